@@ -1,0 +1,91 @@
+// The batch run: output folder, count text, one video after another.
+#include "slideshow.hpp"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <system_error>
+
+namespace tarnquill {
+namespace {
+
+bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// One line on stderr that says what went into a finished video.
+void report_plan(const std::string& output_name, const slideshow_plan& plan) {
+    std::string line = file_name(output_name) + ": " + std::to_string(plan.random_images) + " images x " +
+                       std::to_string(plan.random_time) + " s, music " + file_name(plan.selected_audio) +
+                       ", images";
+    for (std::size_t i = 0; i < plan.selected_images.size(); ++i)
+        line += (i ? ", " : " ") + file_name(plan.selected_images[i]);
+    std::cerr << line << '\n' << std::flush;
+}
+
+}  // namespace
+
+std::int64_t parse_video_count(std::string_view text) {
+    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    const std::string shown(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) throw std::runtime_error("the number of videos '" + shown + "' is not a whole number");
+    constexpr auto max = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            throw std::runtime_error("the number of videos '" + shown + "' is not a whole number");
+        const int digit = c - '0';
+        value = value > (max - digit) / 10 ? max : value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+void create_video(const std::string& output_name, const std::string& image_folder,
+                  const std::string& audio_folder, const render_options& options) {
+    const slideshow_plan plan = plan_slideshow(image_folder, audio_folder);
+    render_slideshow(plan, output_name, options);
+    report_plan(output_name, plan);
+}
+
+void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
+                            const std::string& count_text, const std::string& output_folder,
+                            const batch_hooks& hooks) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(output_folder, ec))) {
+        std::filesystem::create_directories(output_folder, ec);
+        if (ec)
+            throw std::runtime_error("cannot create the output folder '" + output_folder + "': " + ec.message());
+    }
+
+    const std::int64_t count = parse_video_count(count_text);
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    for (std::int64_t index = 0; index < count; ++index) {
+        const std::string name = "created_video_" + std::to_string(index) + ".mp4";
+        const std::string output_name = (std::filesystem::path(output_folder) / name).string();
+
+        render_options options;
+        options.mode = hooks.mode;
+        options.progress = [&](std::int64_t done, std::int64_t total) {
+            if (terminal) {
+                std::cerr << '\r' << name << ": frame " << done << " of " << total
+                          << (done == total ? "\n" : "") << std::flush;
+            }
+            if (hooks.progress)
+                hooks.progress(static_cast<std::uint64_t>(index), static_cast<std::uint64_t>(count), done, total);
+        };
+        create_video(output_name, image_folder, audio_folder, options);
+    }
+    std::cout << "Videos created." << std::endl;
+    if (hooks.completed) hooks.completed();
+}
+
+}  // namespace tarnquill

@@ -1,0 +1,85 @@
+// RAII owners and error helpers for FFmpeg objects.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/error.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace tarnquill {
+
+struct input_format_deleter {
+    void operator()(AVFormatContext* p) const { avformat_close_input(&p); }
+};
+struct output_format_deleter {
+    void operator()(AVFormatContext* p) const {
+        if (p->pb && !(p->oformat->flags & AVFMT_NOFILE)) avio_closep(&p->pb);
+        avformat_free_context(p);
+    }
+};
+struct codec_context_deleter {
+    void operator()(AVCodecContext* p) const { avcodec_free_context(&p); }
+};
+struct frame_deleter {
+    void operator()(AVFrame* p) const { av_frame_free(&p); }
+};
+struct packet_deleter {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct swr_deleter {
+    void operator()(SwrContext* p) const { swr_free(&p); }
+};
+struct sws_deleter {
+    void operator()(SwsContext* p) const { sws_freeContext(p); }
+};
+struct audio_fifo_deleter {
+    void operator()(AVAudioFifo* p) const { av_audio_fifo_free(p); }
+};
+struct dictionary_deleter {
+    void operator()(AVDictionary* p) const { av_dict_free(&p); }
+};
+
+using input_format_ptr = std::unique_ptr<AVFormatContext, input_format_deleter>;
+using output_format_ptr = std::unique_ptr<AVFormatContext, output_format_deleter>;
+using codec_context_ptr = std::unique_ptr<AVCodecContext, codec_context_deleter>;
+using frame_ptr = std::unique_ptr<AVFrame, frame_deleter>;
+using packet_ptr = std::unique_ptr<AVPacket, packet_deleter>;
+using swr_ptr = std::unique_ptr<SwrContext, swr_deleter>;
+using sws_ptr = std::unique_ptr<SwsContext, sws_deleter>;
+using audio_fifo_ptr = std::unique_ptr<AVAudioFifo, audio_fifo_deleter>;
+
+inline std::string av_error_text(int code) {
+    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, buffer, sizeof buffer);
+    return buffer;
+}
+
+// Throws "<what> '<file>': <FFmpeg's reason>" when code is negative.
+inline int check_av(int code, const std::string& what, const std::string& file) {
+    if (code < 0) throw std::runtime_error(what + " '" + file + "': " + av_error_text(code));
+    return code;
+}
+
+inline frame_ptr make_frame() {
+    frame_ptr f(av_frame_alloc());
+    if (!f) throw std::bad_alloc();
+    return f;
+}
+inline packet_ptr make_packet() {
+    packet_ptr p(av_packet_alloc());
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+// Local files only: a name such as "http:x" must never become a network address.
+inline std::string file_url(const std::string& path) { return "file:" + path; }
+
+}  // namespace tarnquill

@@ -1,0 +1,42 @@
+// Writing H.264 P pictures in which every macroblock is skipped. Such a
+// picture repeats its reference picture exactly, so a still image needs the
+// encoder only once; its repeats cost a few bytes each.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tarnquill {
+
+// What a slice header has to agree with, read from the stream's SPS and PPS.
+struct h264_parameters {
+    int sps_id = 0;
+    int pps_id = 0;
+    int chroma_format_idc = 1;
+    int log2_max_frame_num = 4;
+    int poc_type = 0;
+    int log2_max_poc_lsb = 4;
+    bool delta_pic_order_always_zero = false;
+    int max_num_ref_frames = 0;
+    int width_mbs = 0;
+    int height_mbs = 0;
+    bool frame_mbs_only = true;
+    bool cabac = false;
+    bool bottom_field_pic_order_present = false;
+    int num_ref_idx_l0_default = 1;
+    bool weighted_pred = false;
+    int pic_init_qp = 26;
+    bool deblocking_filter_control_present = false;
+    bool redundant_pic_cnt_present = false;
+};
+
+// Reads the first SPS and PPS of codec extradata (Annex B or avcC). Throws
+// std::runtime_error on headers it can't follow.
+h264_parameters parse_h264_headers(const std::uint8_t* data, std::size_t size);
+
+// The `index`-th picture after an IDR picture (index >= 1), as one Annex B NAL
+// unit with start code: a reference P picture, every macroblock skipped.
+std::vector<std::uint8_t> make_skip_picture(const h264_parameters& params, std::int64_t index);
+
+}  // namespace tarnquill

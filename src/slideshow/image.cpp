@@ -1,0 +1,227 @@
+#include "image.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+extern "C" {
+#include <jpeglib.h>
+#include <jerror.h>
+}
+
+namespace tarnquill {
+namespace {
+
+struct jpeg_failure {
+    jpeg_error_mgr manager;  // first member: libjpeg hands us a pointer to it
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void on_jpeg_error(j_common_ptr info) {
+    auto* failure = reinterpret_cast<jpeg_failure*>(info->err);
+    info->err->format_message(info, failure->message);
+    std::longjmp(failure->jump, 1);
+}
+
+// Warnings mean damaged data (a truncated file decodes to grey); only stray
+// bytes between markers, which every viewer ignores, are let through.
+void on_jpeg_message(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code != JWRN_EXTRANEOUS_DATA) on_jpeg_error(info);
+}
+
+int orientation_of(jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
+        if (m->marker == JPEG_APP0 + 1) {
+            int o = exif_orientation(m->data, m->data_length);
+            if (o != 1) return o;
+        }
+    }
+    return 1;
+}
+
+// Kept free of C++ objects with destructors: libjpeg reports errors by
+// longjmp, which must not skip any.
+bool decode_raw(const std::uint8_t* data, std::size_t size, rgb_image* out, int* orientation, char* error) {
+    jpeg_decompress_struct info;
+    jpeg_failure failure;
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = on_jpeg_error;
+    failure.manager.emit_message = on_jpeg_message;
+    if (setjmp(failure.jump)) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(error, JMSG_LENGTH_MAX, "%s", failure.message);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > max_image_side || info.image_height > max_image_side) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "the photo is %ux%u pixels; at most %dx%d are supported",
+                      info.image_width, info.image_height, max_image_side, max_image_side);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    *orientation = orientation_of(info);
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&info);
+
+    const auto width = static_cast<std::size_t>(info.output_width);
+    const auto height = static_cast<std::size_t>(info.output_height);
+    try {
+        out->pixels.resize(width * height * 3);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "not enough memory for %zux%zu pixels", width, height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+
+    JSAMPARRAY cmyk_row =
+        cmyk ? info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                      static_cast<JDIMENSION>(width * 4), 1)
+             : nullptr;
+    // Photoshop writes Adobe-marked CMYK inverted (0 = full ink).
+    const bool inverted = info.saw_Adobe_marker;
+    while (info.output_scanline < info.output_height) {
+        std::uint8_t* rgb = out->pixels.data() + info.output_scanline * width * 3;
+        if (!cmyk) {
+            JSAMPROW row = rgb;
+            jpeg_read_scanlines(&info, &row, 1);
+            continue;
+        }
+        jpeg_read_scanlines(&info, cmyk_row, 1);
+        const std::uint8_t* src = cmyk_row[0];
+        for (std::size_t x = 0; x < width; ++x, src += 4, rgb += 3) {
+            const unsigned k = inverted ? src[3] : 255u - src[3];
+            for (int c = 0; c < 3; ++c) {
+                const unsigned ink = inverted ? src[c] : 255u - src[c];
+                rgb[c] = static_cast<std::uint8_t>((ink * k + 127) / 255);
+            }
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+std::uint32_t read_u16(const std::uint8_t* p, bool little) {
+    return little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
+}
+std::uint32_t read_u32(const std::uint8_t* p, bool little) {
+    return little ? read_u16(p, true) | (read_u16(p + 2, true) << 16)
+                  : (read_u16(p, false) << 16) | read_u16(p + 2, false);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> read_file(const std::string& path, const char* kind) {
+    auto fail = [&](const std::string& reason) {
+        return std::runtime_error(std::string("cannot read ") + kind + " '" + path + "': " + reason);
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw fail(std::strerror(errno));
+    struct closer {
+        int fd;
+        ~closer() { ::close(fd); }
+    } close_on_exit{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw fail(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw fail("it is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) throw fail("it is not a regular file");
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw fail(std::strerror(errno));
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    data.resize(done);
+    return data;
+}
+
+int exif_orientation(const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t signature[] = {'E', 'x', 'i', 'f', 0, 0};
+    if (size < sizeof signature + 8 || std::memcmp(data, signature, sizeof signature) != 0) return 1;
+    const std::uint8_t* tiff = data + sizeof signature;
+    const std::size_t tiff_size = size - sizeof signature;
+    bool little;
+    if (tiff[0] == 'I' && tiff[1] == 'I') little = true;
+    else if (tiff[0] == 'M' && tiff[1] == 'M') little = false;
+    else return 1;
+    if (read_u16(tiff + 2, little) != 42) return 1;
+    const std::uint32_t ifd = read_u32(tiff + 4, little);
+    if (ifd > tiff_size - 2) return 1;
+    const std::uint32_t entries = read_u16(tiff + ifd, little);
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        const std::size_t at = ifd + 2 + std::size_t{12} * i;
+        if (at + 12 > tiff_size) return 1;
+        const std::uint8_t* entry = tiff + at;
+        if (read_u16(entry, little) != 0x0112) continue;
+        // SHORT, count 1: the value sits in the first two bytes of the field.
+        if (read_u16(entry + 2, little) != 3 || read_u32(entry + 4, little) != 1) return 1;
+        const std::uint32_t value = read_u16(entry + 8, little);
+        return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
+    }
+    return 1;
+}
+
+rgb_image apply_orientation(const rgb_image& image, int orientation) {
+    if (orientation < 2 || orientation > 8) return image;
+    const std::int64_t w = image.width, h = image.height;
+    // Source pixel of output (x, y): (ax + bx*x + cx*y, ay + by*x + cy*y).
+    struct mapping {
+        std::int64_t ax, bx, cx, ay, by, cy;
+    };
+    const mapping maps[9] = {
+        {}, {0, 1, 0, 0, 0, 1},                 // 1 upright
+        {w - 1, -1, 0, 0, 0, 1},                // 2 mirrored left-right
+        {w - 1, -1, 0, h - 1, 0, -1},           // 3 rotated 180
+        {0, 1, 0, h - 1, 0, -1},                // 4 mirrored top-bottom
+        {0, 0, 1, 0, 1, 0},                     // 5 transposed
+        {0, 0, 1, h - 1, -1, 0},                // 6 needs 90 clockwise
+        {w - 1, 0, -1, h - 1, -1, 0},           // 7 transversed
+        {w - 1, 0, -1, 0, 1, 0},                // 8 needs 90 counter-clockwise
+    };
+    const mapping& m = maps[orientation];
+    const bool swaps = orientation >= 5;
+    rgb_image out;
+    out.width = swaps ? image.height : image.width;
+    out.height = swaps ? image.width : image.height;
+    out.pixels.resize(image.pixels.size());
+    const std::int64_t step_x = m.bx + m.by * w, step_y = m.cx + m.cy * w;
+    std::uint8_t* dst = out.pixels.data();
+    for (std::int64_t y = 0; y < out.height; ++y) {
+        std::int64_t src = m.ax + m.ay * w + step_y * y;
+        for (std::int64_t x = 0; x < out.width; ++x, src += step_x, dst += 3)
+            std::memcpy(dst, image.pixels.data() + src * 3, 3);
+    }
+    return out;
+}
+
+rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name) {
+    if (size == 0) throw std::runtime_error("cannot decode image '" + name + "': the file is empty");
+    rgb_image image;
+    int orientation = 1;
+    char error[JMSG_LENGTH_MAX] = {};
+    if (!decode_raw(data, size, &image, &orientation, error))
+        throw std::runtime_error("cannot decode image '" + name + "': " + error);
+    return orientation == 1 ? image : apply_orientation(image, orientation);
+}
+
+rgb_image load_jpeg(const std::string& path) {
+    const std::vector<std::uint8_t> data = read_file(path, "image");
+    return decode_jpeg(data.data(), data.size(), path);
+}
+
+}  // namespace tarnquill

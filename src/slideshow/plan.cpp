@@ -1,0 +1,92 @@
+// Drawing the random plan for one video.
+#include "slideshow.hpp"
+
+#include <filesystem>
+#include <numeric>
+#include <optional>
+#include <system_error>
+
+namespace tarnquill {
+namespace {
+
+std::optional<std::uint64_t>& fixed_seed() {
+    static std::optional<std::uint64_t> seed;
+    return seed;
+}
+
+std::uint64_t unpredictable_seed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+bool ends_with(const std::string& name, std::string_view suffix) {
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Every entry of `folder` whose name ends in `suffix` (exact, case-sensitive),
+// joined with the folder path. Entries are not checked for being files.
+std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix,
+                                         const char* folder_kind) {
+    auto fail = [&](const std::error_code& ec) {
+        return std::runtime_error(std::string("cannot list the ") + folder_kind + " folder '" +
+                                  folder + "': " + ec.message());
+    };
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) throw fail(ec);
+    std::vector<std::string> found;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) throw fail(ec);
+        std::string name = it->path().filename().string();
+        if (ends_with(name, suffix)) found.push_back((std::filesystem::path(folder) / name).string());
+    }
+    if (ec) throw fail(ec);
+    return found;
+}
+
+int uniform(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random_generator());
+}
+
+}  // namespace
+
+std::mt19937_64& random_generator() {
+    static std::mt19937_64 generator(fixed_seed() ? *fixed_seed() : unpredictable_seed());
+    return generator;
+}
+
+void seed_random_generator(std::uint64_t seed) {
+    fixed_seed() = seed;
+    random_generator().seed(seed);
+}
+
+slideshow_plan plan_slideshow(const std::string& image_folder, const std::string& audio_folder) {
+    std::vector<std::string> image_files = list_candidates(image_folder, ".jpg", "image");
+    std::vector<std::string> audio_files = list_candidates(audio_folder, ".mp3", "audio");
+
+    slideshow_plan plan;
+    plan.random_images = uniform(7, 13);
+    plan.random_time = uniform(2, 4);
+    plan.total_video_time = plan.random_images * plan.random_time;
+
+    const auto wanted = static_cast<std::size_t>(plan.random_images);
+    if (image_files.size() < wanted) {
+        throw std::runtime_error("the plan needs " + std::to_string(wanted) +
+                                 " \".jpg\" images but the image folder '" + image_folder + "' has " +
+                                 std::to_string(image_files.size()));
+    }
+    // Partial Fisher-Yates: a uniform sample without replacement, in draw order.
+    for (std::size_t i = 0; i < wanted; ++i) {
+        auto j = static_cast<std::size_t>(uniform(static_cast<int>(i), static_cast<int>(image_files.size() - 1)));
+        std::swap(image_files[i], image_files[j]);
+        plan.selected_images.push_back(image_files[i]);
+    }
+
+    if (audio_files.empty())
+        throw std::runtime_error("the audio folder '" + audio_folder + "' has no \".mp3\" file");
+    plan.selected_audio = audio_files[static_cast<std::size_t>(uniform(0, static_cast<int>(audio_files.size() - 1)))];
+    return plan;
+}
+
+}  // namespace tarnquill

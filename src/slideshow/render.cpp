@@ -1,0 +1,495 @@
+// Rendering one plan into an MP4 file: H.264 (libx264) video, AAC audio.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "ffmpeg_util.hpp"
+#include "h264_skip.hpp"
+#include "image.hpp"
+#include "slideshow.hpp"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+namespace tarnquill {
+namespace {
+
+constexpr int frames_per_second = 24;
+// Encoder settings for still photos. B-frames, weighted prediction and
+// macroblock-tree would only matter for moving pictures.
+constexpr const char* x264_preset = "medium";
+constexpr const char* x264_tune = "stillimage";
+constexpr const char* x264_crf = "18";
+constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";
+
+// Macroblock budgets of H.264 levels 5.1 and 6.2.
+constexpr std::int64_t level_51_macroblocks = 36864;
+constexpr std::int64_t level_62_macroblocks = 139264;
+
+struct dictionary {
+    AVDictionary* entries = nullptr;
+    ~dictionary() { av_dict_free(&entries); }
+    void set(const char* key, const std::string& value) { av_dict_set(&entries, key, value.c_str(), 0); }
+};
+
+// --- Audio input -----------------------------------------------------------
+
+struct audio_source {
+    std::string path;
+    input_format_ptr format;
+    codec_context_ptr decoder;
+    int stream_index = -1;
+    packet_ptr packet = make_packet();
+    frame_ptr frame = make_frame();
+    bool have_frame = false;  // `frame` holds decoded samples not yet handed on
+    bool input_done = false;
+    bool drained = false;
+};
+
+// Next decoded frame into source.frame; false at the end of the stream.
+bool next_audio_frame(audio_source& source) {
+    if (source.have_frame) {
+        source.have_frame = false;
+        return true;
+    }
+    while (!source.drained) {
+        const int received = avcodec_receive_frame(source.decoder.get(), source.frame.get());
+        if (received >= 0) return true;
+        if (received == AVERROR_EOF) {
+            source.drained = true;
+            break;
+        }
+        if (received != AVERROR(EAGAIN)) check_av(received, "cannot decode audio", source.path);
+        if (source.input_done) {
+            avcodec_send_packet(source.decoder.get(), nullptr);
+            continue;
+        }
+        const int read = av_read_frame(source.format.get(), source.packet.get());
+        if (read == AVERROR_EOF) {
+            source.input_done = true;
+            avcodec_send_packet(source.decoder.get(), nullptr);
+            continue;
+        }
+        check_av(read, "cannot read audio", source.path);
+        if (source.packet->stream_index == source.stream_index) {
+            const int sent = avcodec_send_packet(source.decoder.get(), source.packet.get());
+            // A damaged frame in the middle of a track is skipped, as players do.
+            if (sent < 0 && sent != AVERROR_INVALIDDATA) check_av(sent, "cannot decode audio", source.path);
+        }
+        av_packet_unref(source.packet.get());
+    }
+    return false;
+}
+
+audio_source open_audio(const std::string& path) {
+    audio_source source;
+    source.path = path;
+    dictionary options;
+    options.set("protocol_whitelist", "file");
+    AVFormatContext* raw = nullptr;
+    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, &options.entries), "cannot open audio", path);
+    source.format.reset(raw);
+    check_av(avformat_find_stream_info(raw, nullptr), "cannot read audio", path);
+    const AVCodec* codec = nullptr;
+    source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (source.stream_index == AVERROR_STREAM_NOT_FOUND)
+        throw std::runtime_error("cannot use audio '" + path + "': it has no audio stream");
+    check_av(source.stream_index, "cannot decode audio", path);
+    source.decoder.reset(avcodec_alloc_context3(codec));
+    if (!source.decoder) throw std::bad_alloc();
+    check_av(avcodec_parameters_to_context(source.decoder.get(), raw->streams[source.stream_index]->codecpar),
+             "cannot decode audio", path);
+    check_av(avcodec_open2(source.decoder.get(), codec, nullptr), "cannot open the audio decoder for", path);
+    // A file is only accepted once it has given sound.
+    if (!next_audio_frame(source))
+        throw std::runtime_error("cannot decode audio '" + path + "': it holds no decodable sound");
+    source.have_frame = true;
+    return source;
+}
+
+// --- Output file -----------------------------------------------------------
+
+// A temporary file beside the final one; removed unless handed over by rename.
+struct temporary_file {
+    std::string path;
+    bool kept = false;
+    ~temporary_file() {
+        if (!kept && !path.empty()) ::unlink(path.c_str());
+    }
+};
+
+temporary_file make_temporary_beside(const std::string& output_name) {
+    const std::filesystem::path target(output_name);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        throw std::runtime_error("cannot write video '" + output_name + "': " + std::strerror(errno));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    return temporary_file{pattern};
+}
+
+struct encoder_output {
+    AVFormatContext* muxer;
+    AVCodecContext* encoder;
+    AVStream* stream;
+    const std::string& name;
+};
+
+void write_packet(const encoder_output& out, AVPacket* packet) {
+    packet->stream_index = out.stream->index;
+    av_packet_rescale_ts(packet, out.encoder->time_base, out.stream->time_base);
+    check_av(av_interleaved_write_frame(out.muxer, packet), "cannot write video", out.name);
+}
+
+// Sends `frame` (null to flush) and passes every finished packet to `take`.
+template <typename Take>
+void encode(const encoder_output& out, const AVFrame* frame, AVPacket* packet, Take&& take) {
+    check_av(avcodec_send_frame(out.encoder, frame), "encoding failed for", out.name);
+    for (;;) {
+        const int got = avcodec_receive_packet(out.encoder, packet);
+        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
+        check_av(got, "encoding failed for", out.name);
+        take(packet);
+    }
+}
+
+// --- Audio output ----------------------------------------------------------
+
+struct audio_track {
+    audio_source source;
+    codec_context_ptr encoder;
+    swr_ptr resampler;
+    audio_fifo_ptr fifo;
+    frame_ptr frame = make_frame();
+    std::int64_t total_samples = 0;
+    std::int64_t samples_sent = 0;
+};
+
+int pick_sample_rate(const AVCodec* codec, int wanted) {
+    const int* rates = codec->supported_samplerates;
+    if (!rates) return wanted;
+    int best = 0;
+    for (const int* r = rates; *r; ++r) {
+        if (*r == wanted) return wanted;
+        if (*r > wanted && (best == 0 || *r < best)) best = *r;
+    }
+    return best ? best : 48000;
+}
+
+void setup_audio_track(audio_track& track, AVFormatContext* muxer, AVStream*& stream, int seconds,
+                       const std::string& output_name) {
+    const AVCodec* codec = avcodec_find_encoder_by_name("aac");
+    if (!codec) throw std::runtime_error("FFmpeg has no \"aac\" encoder");
+    AVCodecContext* decoder = track.source.decoder.get();
+    track.encoder.reset(avcodec_alloc_context3(codec));
+    if (!track.encoder) throw std::bad_alloc();
+    AVCodecContext* enc = track.encoder.get();
+    const bool mono = decoder->ch_layout.nb_channels == 1;
+    av_channel_layout_default(&enc->ch_layout, mono ? 1 : 2);
+    enc->sample_rate = pick_sample_rate(codec, decoder->sample_rate);
+    enc->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    enc->bit_rate = mono ? 96000 : 160000;
+    enc->time_base = AVRational{1, enc->sample_rate};
+    if (muxer->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    check_av(avcodec_open2(enc, codec, nullptr), "cannot open the AAC encoder for", output_name);
+
+    AVChannelLayout in_layout{};
+    if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&in_layout, decoder->ch_layout.nb_channels);
+    else
+        av_channel_layout_copy(&in_layout, &decoder->ch_layout);
+    SwrContext* swr = nullptr;
+    const int made = swr_alloc_set_opts2(&swr, &enc->ch_layout, enc->sample_fmt, enc->sample_rate, &in_layout,
+                                         decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&in_layout);
+    track.resampler.reset(swr);
+    check_av(made, "cannot convert audio", track.source.path);
+    check_av(swr_init(swr), "cannot convert audio", track.source.path);
+    track.fifo.reset(av_audio_fifo_alloc(enc->sample_fmt, enc->ch_layout.nb_channels, enc->frame_size * 4));
+    if (!track.fifo) throw std::bad_alloc();
+
+    stream = avformat_new_stream(muxer, nullptr);
+    if (!stream) throw std::bad_alloc();
+    stream->time_base = enc->time_base;
+    check_av(avcodec_parameters_from_context(stream->codecpar, enc), "cannot write video", output_name);
+    track.total_samples = std::int64_t{seconds} * enc->sample_rate;
+}
+
+// Resamples decoded music into the FIFO until it holds `wanted` samples; past
+// the end of the music it fills up with silence.
+void fill_fifo(audio_track& track, int wanted) {
+    AVCodecContext* enc = track.encoder.get();
+    SwrContext* swr = track.resampler.get();
+    frame_ptr converted = make_frame();
+    while (av_audio_fifo_size(track.fifo.get()) < wanted) {
+        const bool more = next_audio_frame(track.source);
+        const AVFrame* in = more ? track.source.frame.get() : nullptr;
+        const int capacity = swr_get_out_samples(swr, in ? in->nb_samples : 0);
+        int produced = 0;
+        if (capacity > 0) {
+            av_frame_unref(converted.get());
+            converted->format = enc->sample_fmt;
+            converted->nb_samples = capacity;
+            check_av(av_channel_layout_copy(&converted->ch_layout, &enc->ch_layout), "cannot convert audio",
+                     track.source.path);
+            check_av(av_frame_get_buffer(converted.get(), 0), "cannot convert audio", track.source.path);
+            produced = check_av(swr_convert(swr, converted->data, capacity,
+                                            in ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
+                                            in ? in->nb_samples : 0),
+                                "cannot convert audio", track.source.path);
+            if (produced > 0 &&
+                av_audio_fifo_write(track.fifo.get(), reinterpret_cast<void**>(converted->data), produced) < produced)
+                throw std::bad_alloc();
+        }
+        if (in) av_frame_unref(track.source.frame.get());
+        if (!more && produced == 0) {
+            // The music has ended: silence for the rest.
+            const int missing = wanted - av_audio_fifo_size(track.fifo.get());
+            av_frame_unref(converted.get());
+            converted->format = enc->sample_fmt;
+            converted->nb_samples = missing;
+            av_channel_layout_copy(&converted->ch_layout, &enc->ch_layout);
+            check_av(av_frame_get_buffer(converted.get(), 0), "cannot convert audio", track.source.path);
+            av_samples_set_silence(converted->data, 0, missing, enc->ch_layout.nb_channels, enc->sample_fmt);
+            if (av_audio_fifo_write(track.fifo.get(), reinterpret_cast<void**>(converted->data), missing) < missing)
+                throw std::bad_alloc();
+        }
+    }
+}
+
+// Encodes the sound track up to `until` samples (at most its full length).
+void encode_audio_until(audio_track& track, std::int64_t until, const encoder_output& out, AVPacket* packet) {
+    AVCodecContext* enc = track.encoder.get();
+    until = std::min(until, track.total_samples);
+    while (track.samples_sent < until) {
+        const int chunk = static_cast<int>(std::min<std::int64_t>(enc->frame_size, track.total_samples - track.samples_sent));
+        fill_fifo(track, chunk);
+        AVFrame* frame = track.frame.get();
+        av_frame_unref(frame);
+        frame->format = enc->sample_fmt;
+        frame->nb_samples = chunk;
+        frame->sample_rate = enc->sample_rate;
+        av_channel_layout_copy(&frame->ch_layout, &enc->ch_layout);
+        check_av(av_frame_get_buffer(frame, 0), "encoding failed for", out.name);
+        av_audio_fifo_read(track.fifo.get(), reinterpret_cast<void**>(frame->data), chunk);
+        frame->pts = track.samples_sent;
+        track.samples_sent += chunk;
+        encode(out, frame, packet, [&](AVPacket* p) { write_packet(out, p); });
+    }
+}
+
+// --- Pictures --------------------------------------------------------------
+
+// One frame: the image centred on black, converted once to the encoder's format.
+frame_ptr compose(const rgb_image& image, int frame_width, int frame_height, int even_width, int even_height,
+                  std::vector<std::uint8_t>& canvas, SwsContext* converter, const std::string& output_name) {
+    std::fill(canvas.begin(), canvas.end(), std::uint8_t{0});
+    const std::size_t left = static_cast<std::size_t>((frame_width - image.width) / 2);
+    const std::size_t top = static_cast<std::size_t>((frame_height - image.height) / 2);
+    const std::size_t canvas_stride = static_cast<std::size_t>(even_width) * 3;
+    const std::size_t image_stride = static_cast<std::size_t>(image.width) * 3;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(canvas.data() + (top + static_cast<std::size_t>(y)) * canvas_stride + left * 3,
+                    image.pixels.data() + static_cast<std::size_t>(y) * image_stride, image_stride);
+
+    frame_ptr frame = make_frame();
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = even_width;
+    frame->height = even_height;
+    frame->color_range = AVCOL_RANGE_MPEG;
+    frame->colorspace = AVCOL_SPC_BT709;
+    frame->color_primaries = AVCOL_PRI_BT709;
+    frame->color_trc = AVCOL_TRC_BT709;
+    check_av(av_frame_get_buffer(frame.get(), 0), "cannot allocate a frame for", output_name);
+    const std::uint8_t* source[1] = {canvas.data()};
+    const int source_stride[1] = {static_cast<int>(canvas_stride)};
+    sws_scale(converter, source, source_stride, 0, even_height, frame->data, frame->linesize);
+    return frame;
+}
+
+std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+void warn_about_level(int width, int height, const std::string& output_name) {
+    const std::int64_t macroblocks = std::int64_t{(width + 15) / 16} * ((height + 15) / 16);
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (macroblocks > level_62_macroblocks) {
+        std::cerr << "warning: " << file_name(output_name) << ": the frame is " << size << " (" << macroblocks
+                  << " macroblocks), beyond every H.264 level (6.2 allows " << level_62_macroblocks
+                  << "); most players, and all hardware decoders, will refuse it\n";
+    } else if (macroblocks > level_51_macroblocks) {
+        std::cerr << "warning: " << file_name(output_name) << ": the frame is " << size << " (" << macroblocks
+                  << " macroblocks), beyond H.264 level 5.1 (" << level_51_macroblocks
+                  << "); hardware players may not play it\n";
+    }
+}
+
+}  // namespace
+
+void render_slideshow(const slideshow_plan& plan, const std::string& output_name, const render_options& options) {
+    av_log_set_level(AV_LOG_ERROR);
+    if (plan.selected_images.empty() || plan.random_time <= 0)
+        throw std::runtime_error("nothing to render for '" + output_name + "'");
+
+    // 1. All pictures first: a bad photo fails the video before anything is written.
+    std::vector<rgb_image> images;
+    images.reserve(plan.selected_images.size());
+    for (const std::string& path : plan.selected_images) images.push_back(load_jpeg(path));
+
+    // 2. Frame size: the largest width and the largest height; yuv420p needs
+    // even sides, so an odd one gains a black column (right) or row (bottom).
+    int width = 0, height = 0;
+    for (const rgb_image& image : images) {
+        width = std::max(width, image.width);
+        height = std::max(height, image.height);
+    }
+    const int even_width = width + (width & 1);
+    const int even_height = height + (height & 1);
+
+    // 3. The music.
+    audio_track audio;
+    audio.source = open_audio(plan.selected_audio);
+
+    // 4. The output, under a temporary name until it is complete.
+    temporary_file temporary = make_temporary_beside(output_name);
+    const std::string url = file_url(temporary.path);
+    AVFormatContext* raw_muxer = nullptr;
+    check_av(avformat_alloc_output_context2(&raw_muxer, nullptr, "mp4", url.c_str()), "cannot write video",
+             output_name);
+    output_format_ptr muxer(raw_muxer);
+
+    const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
+    if (!x264) throw std::runtime_error("FFmpeg has no \"libx264\" encoder");
+    codec_context_ptr video_encoder(avcodec_alloc_context3(x264));
+    if (!video_encoder) throw std::bad_alloc();
+    AVCodecContext* venc = video_encoder.get();
+    venc->width = even_width;
+    venc->height = even_height;
+    venc->pix_fmt = AV_PIX_FMT_YUV420P;
+    venc->time_base = AVRational{1, frames_per_second};
+    venc->framerate = AVRational{frames_per_second, 1};
+    venc->color_range = AVCOL_RANGE_MPEG;
+    venc->colorspace = AVCOL_SPC_BT709;
+    venc->color_primaries = AVCOL_PRI_BT709;
+    venc->color_trc = AVCOL_TRC_BT709;
+    if (muxer->oformat->flags & AVFMT_GLOBALHEADER) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    std::string params = x264_fixed_params;
+    if (options.keyint > 0) params += ":keyint=" + std::to_string(options.keyint);
+    if (options.cabac >= 0) params += ":cabac=" + std::to_string(options.cabac);
+    dictionary x264_options;
+    x264_options.set("preset", x264_preset);
+    x264_options.set("tune", x264_tune);
+    x264_options.set("crf", x264_crf);
+    x264_options.set("forced-idr", "1");
+    x264_options.set("x264-params", params);
+    check_av(avcodec_open2(venc, x264, &x264_options.entries), "cannot open the libx264 encoder for", output_name);
+
+    AVStream* video_stream = avformat_new_stream(muxer.get(), nullptr);
+    if (!video_stream) throw std::bad_alloc();
+    video_stream->time_base = venc->time_base;
+    check_av(avcodec_parameters_from_context(video_stream->codecpar, venc), "cannot write video", output_name);
+    AVStream* audio_stream = nullptr;
+    setup_audio_track(audio, muxer.get(), audio_stream, plan.total_video_time, output_name);
+
+    const bool skipping = options.mode == render_mode::repeat_by_skipping;
+    h264_parameters h264;
+    if (skipping) h264 = parse_h264_headers(venc->extradata, static_cast<std::size_t>(venc->extradata_size));
+
+    check_av(avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE), "cannot write video", output_name);
+    dictionary muxer_options;
+    muxer_options.set("movflags", "+faststart");
+    check_av(avformat_write_header(muxer.get(), &muxer_options.entries), "cannot write video", output_name);
+    warn_about_level(even_width, even_height, output_name);
+
+    // 5. Pictures and sound.
+    const encoder_output video_out{muxer.get(), venc, video_stream, output_name};
+    const encoder_output audio_out{muxer.get(), audio.encoder.get(), audio_stream, output_name};
+    const std::int64_t frames_per_image = std::int64_t{frames_per_second} * plan.random_time;
+    const std::int64_t total_frames = frames_per_image * static_cast<std::int64_t>(images.size());
+    const std::int64_t samples_per_image = std::int64_t{audio.encoder->sample_rate} * plan.random_time;
+    packet_ptr packet = make_packet();
+    packet_ptr audio_packet = make_packet();
+    auto report = [&](std::int64_t done) {
+        if (options.progress) options.progress(done, total_frames);
+    };
+
+    std::vector<std::uint8_t> canvas(static_cast<std::size_t>(even_width) * even_height * 3);
+    sws_ptr converter(sws_getContext(even_width, even_height, AV_PIX_FMT_RGB24, even_width, even_height,
+                                     AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
+                                     nullptr, nullptr, nullptr));
+    if (!converter) throw std::runtime_error("cannot set up colour conversion for '" + output_name + "'");
+    sws_setColorspaceDetails(converter.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1,
+                             sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
+
+    // Skipping: the encoder sees each image once, as an IDR picture; the rest
+    // of the image's frames are all-skip P pictures that repeat it.
+    std::int64_t images_written = 0;
+    auto write_image = [&](AVPacket* key) {
+        if (!(key->flags & AV_PKT_FLAG_KEY) || key->pts != images_written * frames_per_image)
+            throw std::runtime_error("libx264 did not give a keyframe where one was forced in '" + output_name + "'");
+        const std::int64_t first = images_written * frames_per_image;
+        key->dts = key->pts;
+        key->duration = 1;
+        write_packet(video_out, key);
+        for (std::int64_t i = 1; i < frames_per_image; ++i) {
+            const std::vector<std::uint8_t> skip = make_skip_picture(h264, i);
+            check_av(av_new_packet(packet.get(), static_cast<int>(skip.size())), "cannot write video", output_name);
+            std::memcpy(packet->data, skip.data(), skip.size());
+            packet->pts = packet->dts = first + i;
+            packet->duration = 1;
+            write_packet(video_out, packet.get());
+        }
+        ++images_written;
+        encode_audio_until(audio, images_written * samples_per_image, audio_out, audio_packet.get());
+        report(images_written * frames_per_image);
+    };
+    auto write_direct = [&](AVPacket* p) { write_packet(video_out, p); };
+
+    for (std::size_t k = 0; k < images.size(); ++k) {
+        frame_ptr frame = compose(images[k], width, height, even_width, even_height, canvas, converter.get(),
+                                  output_name);
+        images[k] = rgb_image{};  // its pixels are in the frame now
+        const std::int64_t first = static_cast<std::int64_t>(k) * frames_per_image;
+        if (skipping) {
+            frame->pts = first;
+            frame->pict_type = AV_PICTURE_TYPE_I;
+            encode(video_out, frame.get(), packet.get(), write_image);
+            continue;
+        }
+        for (std::int64_t i = 0; i < frames_per_image; ++i) {
+            frame->pts = first + i;
+            frame->pict_type = i == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+            encode(video_out, frame.get(), packet.get(), write_direct);
+            report(first + i + 1);
+        }
+        encode_audio_until(audio, static_cast<std::int64_t>(k + 1) * samples_per_image, audio_out,
+                           audio_packet.get());
+    }
+    if (skipping) encode(video_out, nullptr, packet.get(), write_image);
+    else encode(video_out, nullptr, packet.get(), write_direct);
+    if (skipping && images_written != static_cast<std::int64_t>(images.size()))
+        throw std::runtime_error("libx264 gave too few pictures for '" + output_name + "'");
+
+    encode_audio_until(audio, audio.total_samples, audio_out, audio_packet.get());
+    encode(audio_out, nullptr, audio_packet.get(), [&](AVPacket* p) { write_packet(audio_out, p); });
+
+    // 6. Finish the file, then put it in place.
+    check_av(av_write_trailer(muxer.get()), "cannot write video", output_name);
+    check_av(avio_closep(&muxer->pb), "cannot write video", output_name);
+    muxer.reset();
+    if (::rename(temporary.path.c_str(), output_name.c_str()) != 0)
+        throw std::runtime_error("cannot write video '" + output_name + "': " + std::strerror(errno));
+    temporary.kept = true;
+}
+
+}  // namespace tarnquill

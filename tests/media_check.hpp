@@ -1,0 +1,67 @@
+// Test helpers: decode what was written, strictly, and describe it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "slideshow/ffmpeg_util.hpp"
+
+namespace tarnquill::check {
+
+struct decoded_video {
+    int width = 0, height = 0;
+    std::string video_codec, audio_codec;
+    AVColorSpace colorspace = AVCOL_SPC_UNSPECIFIED;
+    AVColorRange color_range = AVCOL_RANGE_UNSPECIFIED;
+    std::vector<std::uint64_t> frame_hashes;      // one per decoded frame, in order
+    std::vector<frame_ptr> distinct_frames;       // the first frame of each run of equal frames
+    std::vector<std::int64_t> run_lengths;        // frames in each run
+    std::vector<std::int64_t> packet_pts, packet_dts;  // video packets, in 1/24 s
+    std::vector<bool> packet_key;
+    double video_seconds = 0;   // frames / 24
+    std::int64_t audio_samples = 0;
+    int audio_rate = 0, audio_channels = 0;
+    double audio_seconds = 0;
+    std::vector<float> audio_peak_per_second;  // loudest sample of each second
+    std::vector<std::string> decoder_messages; // warnings and errors while decoding
+    bool index_before_data = false;            // 'moov' ahead of 'mdat'
+};
+
+// Decodes every frame and sample, with FFmpeg's strictest error detection.
+decoded_video decode_video(const std::string& path);
+
+// Y, U, V of a decoded yuv420p frame at (x, y).
+struct yuv {
+    int y, u, v;
+};
+yuv pixel_at(const AVFrame* frame, int x, int y);
+// The video value of an RGB colour (BT.709, limited range).
+yuv expected_yuv(int r, int g, int b);
+bool close_to(const yuv& a, const yuv& b, int tolerance);
+
+// Mean-squared-error PSNR of the luma of two frames of equal size.
+double luma_psnr(const AVFrame* a, const AVFrame* b);
+
+// Collects FFmpeg log lines of warning level and above (installed once).
+void install_log_collector();
+std::vector<std::string> take_log_lines();
+
+// A scratch folder removed at the end of the test.
+struct scratch_folder {
+    std::string path;
+    scratch_folder();
+    ~scratch_folder();
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+// File names in a folder (hidden ones included), sorted.
+std::vector<std::string> folder_entries(const std::string& folder);
+
+}  // namespace tarnquill::check
+
+namespace tarnquill::check {
+// Hash of the first frame shown after seeking to `frame_index` (1/24 s units).
+std::uint64_t frame_hash_after_seek(const std::string& path, std::int64_t frame_index);
+std::uint64_t hash_of(const AVFrame* frame);
+}  // namespace tarnquill::check

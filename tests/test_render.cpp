@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "media_check.hpp"
+#include "samples/sample_media.hpp"
+#include "slideshow/slideshow.hpp"
+
+using namespace tarnquill;
+using namespace tarnquill::check;
+namespace samples = tarnquill::samples;
+
+namespace {
+
+struct colour {
+    std::uint8_t r, g, b;
+};
+constexpr colour palette[] = {{220, 30, 30}, {30, 200, 40}, {40, 60, 220}, {230, 210, 40}, {200, 60, 200}};
+
+struct image_spec {
+    int width, height;
+};
+
+// A plan over flat-coloured images of the given sizes (colours from the palette).
+slideshow_plan flat_plan(const scratch_folder& root, const std::vector<image_spec>& sizes, int seconds,
+                         const samples::audio_settings& music = {6}) {
+    slideshow_plan plan;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const colour c = palette[i % std::size(palette)];
+        const std::string path = root / ("image" + std::to_string(i) + ".jpg");
+        samples::write_jpeg(path, samples::flat_picture(sizes[i].width, sizes[i].height, c.r, c.g, c.b), {95});
+        plan.selected_images.push_back(path);
+    }
+    plan.random_images = static_cast<int>(sizes.size());
+    plan.random_time = seconds;
+    plan.total_video_time = plan.random_images * seconds;
+    plan.selected_audio = root / "music.mp3";
+    samples::write_music(plan.selected_audio, music);
+    return plan;
+}
+
+// The decoded frame shown first for image k.
+const AVFrame* first_frame_of_image(const decoded_video& v, const slideshow_plan& plan, std::size_t k) {
+    std::int64_t start = 0;
+    for (std::size_t run = 0; run < v.run_lengths.size(); start += v.run_lengths[run++])
+        if (start == static_cast<std::int64_t>(k) * 24 * plan.random_time) return v.distinct_frames[run].get();
+    ADD_FAILURE() << "no new picture where image " << k << " starts";
+    return v.distinct_frames.at(0).get();
+}
+
+// Frame count, keyframes, timestamps and the sound track's length; with
+// `identical_repeats`, every frame of an image equals its first frame.
+void expect_timeline(const decoded_video& v, const slideshow_plan& plan, bool identical_repeats = true) {
+    const std::int64_t per_image = 24 * plan.random_time;
+    const std::int64_t total = per_image * plan.random_images;
+    EXPECT_TRUE(v.decoder_messages.empty()) << v.decoder_messages.front();
+    ASSERT_EQ(static_cast<std::int64_t>(v.frame_hashes.size()), total);
+    if (identical_repeats) {
+        EXPECT_EQ(v.run_lengths, std::vector<std::int64_t>(static_cast<std::size_t>(plan.random_images), per_image));
+    }
+    ASSERT_EQ(static_cast<std::int64_t>(v.packet_pts.size()), total);
+    for (std::int64_t i = 0; i < total; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        EXPECT_EQ(v.packet_pts[at], i);
+        EXPECT_EQ(v.packet_dts[at], i);
+        EXPECT_EQ(v.packet_key[at], i % per_image == 0) << "frame " << i;
+    }
+    EXPECT_DOUBLE_EQ(v.video_seconds, plan.total_video_time);
+    EXPECT_NEAR(v.audio_seconds, plan.total_video_time, 1024.0 / v.audio_rate);
+    EXPECT_EQ(v.video_codec, "h264");
+    EXPECT_EQ(v.audio_codec, "aac");
+    EXPECT_TRUE(v.index_before_data);
+}
+
+}  // namespace
+
+// Both ways of writing repeats, and both entropy coders, give the same video.
+TEST(Render, TimelineColoursAndBandsInEveryMode) {
+    struct variant {
+        render_mode mode;
+        int cabac;
+    };
+    for (const variant& variant : {variant{render_mode::repeat_by_skipping, 1}, variant{render_mode::repeat_by_skipping, 0},
+                                   variant{render_mode::every_frame, 1}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(variant.mode) << " cabac " << variant.cabac);
+        scratch_folder root;
+        const slideshow_plan plan = flat_plan(root, {{64, 48}, {96, 64}, {80, 80}}, 2);
+        const std::string out = root / "out.mp4";
+        render_options options;
+        options.mode = variant.mode;
+        options.cabac = variant.cabac;
+        render_slideshow(plan, out, options);
+        const decoded_video v = decode_video(out);
+        // The every-frame path lets libx264 refine a picture over its first
+        // repeats; skipping repeats the first picture exactly.
+        expect_timeline(v, plan, variant.mode == render_mode::repeat_by_skipping);
+        EXPECT_EQ(v.width, 96);
+        EXPECT_EQ(v.height, 80);
+        EXPECT_EQ(v.colorspace, AVCOL_SPC_BT709);
+        EXPECT_EQ(v.color_range, AVCOL_RANGE_MPEG);
+        const yuv black = expected_yuv(0, 0, 0);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const AVFrame* f = first_frame_of_image(v, plan, k);
+            const colour c = palette[k];
+            EXPECT_TRUE(close_to(pixel_at(f, 48, 40), expected_yuv(c.r, c.g, c.b), 4)) << "image " << k;
+        }
+        // 64x48 centred in 96x80: 16 columns and 16 rows of black around it.
+        const AVFrame* first = first_frame_of_image(v, plan, 0);
+        for (auto [x, y] : {std::pair{2, 40}, {93, 40}, {48, 2}, {48, 77}})
+            EXPECT_TRUE(close_to(pixel_at(first, x, y), black, 3)) << x << "," << y;
+        EXPECT_TRUE(close_to(pixel_at(first, 20, 20), expected_yuv(220, 30, 30), 6));
+    }
+}
+
+TEST(Render, FrameIsTheLargestWidthByTheLargestHeight) {
+    struct sizing {
+        std::vector<image_spec> images;
+        int width, height;  // of the video (odd sides gain one black column or row)
+        int left, top;      // where the first image sits
+    };
+    const sizing cases[] = {
+        {{{1280, 720}, {1920, 1080}}, 1920, 1080, 320, 180},
+        {{{1920, 1080}, {1080, 1920}}, 1920, 1920, 0, 420},
+        {{{15, 9}, {8, 8}}, 16, 10, 0, 0},
+        {{{8, 8}, {15, 9}}, 16, 10, 3, 0},
+        {{{1, 1}}, 2, 2, 0, 0},
+        {{{16, 16}}, 16, 16, 0, 0},
+    };
+    for (const sizing& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.images[0].width << "x" << c.images[0].height);
+        scratch_folder root;
+        const slideshow_plan plan = flat_plan(root, c.images, 2, {4});
+        render_slideshow(plan, root / "out.mp4");
+        const decoded_video v = decode_video(root / "out.mp4");
+        expect_timeline(v, plan);
+        EXPECT_EQ(v.width, c.width);
+        EXPECT_EQ(v.height, c.height);
+        const AVFrame* f = v.distinct_frames.at(0).get();
+        const yuv red = expected_yuv(220, 30, 30);
+        const int black = expected_yuv(0, 0, 0).y;
+        const int w = c.images[0].width, h = c.images[0].height;
+        // Inner pixels of the image are its colour; a pixel just outside it is black.
+        if (w >= 4 && h >= 4) {
+            EXPECT_TRUE(close_to(pixel_at(f, c.left + w / 2, c.top + h / 2), red, 6));
+        }
+        if (c.left > 0) {
+            EXPECT_NEAR(pixel_at(f, c.left - 2, c.top + h / 2).y, black, 2);
+        }
+        if (c.top > 0) {
+            EXPECT_NEAR(pixel_at(f, c.left + w / 2, c.top - 2).y, black, 2);
+        }
+        if (c.left + w + 1 < c.width) {
+            EXPECT_NEAR(pixel_at(f, c.left + w + 1, c.top + h / 2).y, black, 2);
+        }
+    }
+}
+
+// Frame sizes that change the slice headers' field widths, and frame_num
+// wrapping many times inside one image (small GOP limit, 96 frames per image).
+TEST(Render, SkippedRepeatsDecodeStrictlyAtAnySize) {
+    struct shape {
+        std::vector<image_spec> images;
+        int seconds, keyint, cabac;
+    };
+    const shape shapes[] = {
+        {{{16, 16}, {32, 16}}, 4, 8, 1},
+        {{{17, 33}, {33, 17}}, 4, 8, 0},
+        {{{4032, 3024}, {3024, 4032}}, 2, 0, 1},
+    };
+    for (const shape& s : shapes) {
+        SCOPED_TRACE(testing::Message() << s.images[0].width << "x" << s.images[0].height << " keyint " << s.keyint);
+        scratch_folder root;
+        const slideshow_plan plan = flat_plan(root, s.images, s.seconds, {4});
+        render_options options;
+        options.keyint = s.keyint;
+        options.cabac = s.cabac;
+        render_slideshow(plan, root / "out.mp4", options);
+        const decoded_video v = decode_video(root / "out.mp4");
+        expect_timeline(v, plan);
+        // Seeking to an image's start shows that image with its first packet.
+        for (std::size_t k = 0; k < s.images.size(); ++k) {
+            EXPECT_EQ(frame_hash_after_seek(root / "out.mp4", static_cast<std::int64_t>(k) * 24 * s.seconds),
+                      hash_of(v.distinct_frames.at(k).get()));
+        }
+    }
+}
+
+TEST(Render, SoundTrackIsTheStartOfTheMusic) {
+    struct music_case {
+        const char* name;
+        samples::audio_settings music;
+        int rate, channels;
+    };
+    const music_case cases[] = {
+        {"stereo 44.1 kHz, longer than the video", {30, 44100, 2}, 44100, 2},
+        {"mono 22.05 kHz", {6, 22050, 1}, 22050, 1},
+        {"48 kHz without Xing header", {6, 48000, 2, "mp3", "libmp3lame", false, false}, 48000, 2},
+        {"cover picture before the sound", {6, 44100, 2, "mp3", "libmp3lame", true}, 44100, 2},
+        {"six channels (WAV named .mp3)", {6, 48000, 6, "wav", "pcm_s16le"}, 48000, 2},
+        {"ends after 2.5 of 4 seconds", {2.5, 44100, 2}, 44100, 2},
+    };
+    for (const music_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scratch_folder root;
+        const slideshow_plan plan = flat_plan(root, {{32, 32}, {32, 32}}, 2, c.music);
+        render_slideshow(plan, root / "out.mp4");
+        const decoded_video v = decode_video(root / "out.mp4");
+        expect_timeline(v, plan);
+        EXPECT_EQ(v.audio_rate, c.rate);
+        EXPECT_EQ(v.audio_channels, c.channels);
+        ASSERT_GE(v.audio_peak_per_second.size(), 4u);
+        EXPECT_GT(v.audio_peak_per_second[0], 0.05f);
+        EXPECT_GT(v.audio_peak_per_second[1], 0.05f);
+        // Music that ends early continues as silence, not as a loop.
+        if (c.music.seconds < 4) {
+            EXPECT_LT(v.audio_peak_per_second[3], 0.001f);
+        } else {
+            EXPECT_GT(v.audio_peak_per_second[3], 0.05f);
+        }
+    }
+}

@@ -82,7 +82,12 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
             if (hooks.progress)
                 hooks.progress(static_cast<std::uint64_t>(index), static_cast<std::uint64_t>(count), done, total);
         };
-        create_video(output_name, image_folder, audio_folder, options);
+        try {
+            create_video(output_name, image_folder, audio_folder, options);
+        } catch (...) {
+            if (terminal) std::cerr << '\n';  // end a progress line cut short
+            throw;
+        }
     }
     std::cout << "Videos created." << std::endl;
     if (hooks.completed) hooks.completed();

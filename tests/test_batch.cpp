@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "media_check.hpp"
+#include "samples/sample_media.hpp"
+#include "slideshow/slideshow.hpp"
+
+using namespace tarnquill;
+using namespace tarnquill::check;
+namespace fs = std::filesystem;
+
+namespace {
+
+// 13 small photos and one short song: every plan succeeds.
+struct batch_folders {
+    scratch_folder root;
+    std::string images = root / "my photos", audio = root / "música", videos = root / "out/videos";
+    batch_folders() {
+        fs::create_directories(images);
+        fs::create_directories(audio);
+        for (int i = 0; i < 13; ++i)
+            samples::write_jpeg(images + "/photo " + std::to_string(i) + ".jpg",
+                                samples::photo_like_picture(48 + 2 * i, 40, static_cast<std::uint32_t>(i)));
+        samples::write_music(audio + "/song.mp3", {3, 22050, 1});
+    }
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct batch_result {
+    std::string out, err, failure;
+    int completions = 0;
+};
+
+batch_result run_batch(const batch_folders& f, const std::string& count, batch_hooks hooks = {}) {
+    batch_result result;
+    hooks.completed = [&] { ++result.completions; };
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    try {
+        create_multiple_videos(f.images, f.audio, count, f.videos, hooks);
+    } catch (const std::exception& e) {
+        result.failure = e.what();
+    }
+    result.err = ::testing::internal::GetCapturedStderr();
+    result.out = ::testing::internal::GetCapturedStdout();
+    return result;
+}
+
+}  // namespace
+
+TEST(Batch, WritesTheCountedVideosThenSaysSo) {
+    batch_folders f;
+    seed_random_generator(3);
+    const batch_result r = run_batch(f, " +3 ");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.out, "Videos created.\n");
+    EXPECT_EQ(r.completions, 1);
+    EXPECT_EQ(folder_entries(f.videos),
+              (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4"}));
+    for (int i = 0; i < 3; ++i) {
+        const decoded_video v = decode_video(f.videos + "/created_video_" + std::to_string(i) + ".mp4");
+        EXPECT_GE(v.frame_hashes.size(), 14u * 24);
+        // The plan line names the video, its music and its photos.
+        EXPECT_NE(r.err.find("created_video_" + std::to_string(i) + ".mp4: "), std::string::npos) << r.err;
+    }
+    EXPECT_NE(r.err.find("music song.mp3, images photo "), std::string::npos) << r.err;
+}
+
+TEST(Batch, CountTextDecidesBeforeAnyVideo) {
+    struct count_case {
+        const char* text;
+        bool fails;
+    };
+    for (const count_case& c : {count_case{"0", false}, {"-4", false}, {"", true}, {"2.5", true}, {"three", true}}) {
+        SCOPED_TRACE(c.text);
+        batch_folders f;
+        const batch_result r = run_batch(f, c.text);
+        EXPECT_TRUE(fs::is_directory(f.videos));  // made before the count is read
+        EXPECT_TRUE(folder_entries(f.videos).empty());
+        EXPECT_EQ(r.failure.empty(), !c.fails) << r.failure;
+        EXPECT_EQ(r.out, c.fails ? "" : "Videos created.\n");
+        EXPECT_EQ(r.completions, c.fails ? 0 : 1);
+    }
+}
+
+TEST(Batch, AnEarlierRunsVideoIsReplaced) {
+    batch_folders f;
+    fs::create_directories(f.videos);
+    std::ofstream(f.videos + "/created_video_0.mp4") << "old";
+    EXPECT_EQ(run_batch(f, "1").failure, "");
+    EXPECT_EQ(decode_video(f.videos + "/created_video_0.mp4").video_codec, "h264");
+    EXPECT_EQ(folder_entries(f.videos), std::vector<std::string>{"created_video_0.mp4"});
+}
+
+// A failure or a cancel ends the batch: finished videos stay, the video in
+// progress leaves nothing (an earlier file of its name is untouched), and
+// there is no completion notice.
+TEST(Batch, FailureAndCancelKeepFinishedVideosOnly) {
+    enum class stop { images_vanish, cancel_midway, output_is_a_file };
+    for (stop how : {stop::images_vanish, stop::cancel_midway, stop::output_is_a_file}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        batch_folders f;
+        if (how == stop::output_is_a_file) {
+            fs::create_directories(fs::path(f.videos).parent_path());
+            std::ofstream(f.videos) << "a file";
+        } else {
+            fs::create_directories(f.videos);
+            std::ofstream(f.videos + "/created_video_1.mp4") << "old";
+        }
+        batch_hooks hooks;
+        hooks.progress = [&](std::uint64_t index, std::uint64_t, std::int64_t done, std::int64_t total) {
+            if (how == stop::images_vanish && index == 0 && done == total) fs::rename(f.images, f.root / "moved");
+            if (how == stop::cancel_midway && index == 1 && done > 0) throw batch_cancelled();
+        };
+        const batch_result r = run_batch(f, "3", hooks);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.completions, 0);
+        if (how == stop::output_is_a_file) {
+            EXPECT_NE(r.failure.find("cannot write video '" + f.videos + "/created_video_0.mp4'"), std::string::npos)
+                << r.failure;
+            EXPECT_EQ(slurp(f.videos), "a file");
+            continue;
+        }
+        EXPECT_EQ(r.failure, how == stop::cancel_midway ? "batch cancelled" : "cannot list the image folder '" + f.images + "': No such file or directory");
+        EXPECT_EQ(folder_entries(f.videos), (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
+        EXPECT_EQ(slurp(f.videos + "/created_video_1.mp4"), "old");
+        EXPECT_TRUE(decode_video(f.videos + "/created_video_0.mp4").decoder_messages.empty());
+    }
+}

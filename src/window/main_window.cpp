@@ -1,0 +1,224 @@
+#include "main_window.hpp"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QUrl>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "slideshow/slideshow.hpp"
+
+namespace tarnquill {
+
+const char* const training_url = TARNQUILL_TRAINING_URL;
+
+namespace {
+
+constexpr int canvas_width = 600;
+constexpr int canvas_height = 800;
+
+QString font_family() {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : {"Nexa", "League Spartan"})
+        if (installed.contains(family)) return family;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QFont canvas_font(int points, bool bold) {
+    QFont font(font_family(), points);
+    font.setBold(bold);
+    return font;
+}
+
+void add_text(main_window& w, double x, double y, const QString& text, int points, bool bold, QColor colour) {
+    auto* item = w.scene->addSimpleText(text, canvas_font(points, bold));
+    item->setBrush(colour);
+    const QRectF box = item->boundingRect();
+    item->setPos(x - box.width() / 2, y - box.height() / 2);
+    w.items.push_back(item);
+}
+
+// Embedded widgets lie above every drawn item.
+template <typename Widget>
+Widget* add_widget(main_window& w, Widget* widget, double x, double y, int width, int height) {
+    widget->setFixedSize(width, height);
+    QGraphicsProxyWidget* proxy = w.scene->addWidget(widget);
+    proxy->setZValue(1);
+    proxy->setPos(x - width / 2.0, y - height / 2.0);
+    w.items.push_back(proxy);
+    return widget;
+}
+
+QLabel* add_folder_label(main_window& w, double x, double y) {
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(canvas_font(10, false));
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor("#FFFFFF"));
+    label->setPalette(palette);
+    return add_widget(w, label, x, y, 150, 25);
+}
+
+// The part of a folder path after its last "/" (empty for a root folder).
+QString folder_name(const QString& folder) { return folder.mid(folder.lastIndexOf('/') + 1); }
+
+void choose(main_window& w, const QString& title, std::optional<std::string>& folder, QString& name, QLabel* label) {
+    const QString chosen = w.services.choose_folder(w.view.get(), title);
+    if (chosen.isEmpty()) return;  // cancelled: the earlier choice stays
+    folder = chosen.toStdString();
+    name = folder_name(chosen);
+    label->setText(name);
+}
+
+}  // namespace
+
+QImage create_gradient(QColor color1, QColor color2, int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(color1);
+    for (int i = 0; i < height; ++i) {
+        const double blend = static_cast<double>(i) / height;
+        auto mix = [blend](int a, int b) { return static_cast<int>(a * (1 - blend) + b * blend); };
+        const QColor row(mix(color1.red(), color2.red()), mix(color1.green(), color2.green()),
+                         mix(color1.blue(), color2.blue()));
+        const QRgb value = row.rgb();
+        for (int x = 0; x < width; ++x) picture.setPixel(x, i, value);
+    }
+    return picture;
+}
+
+QString resource_path(const QString& relative_path) {
+    const QString embedded = ":/" + relative_path;
+    if (QFile::exists(embedded)) return embedded;
+    return QDir(QDir::currentPath()).absoluteFilePath(relative_path);
+}
+
+window_services desktop_services() {
+    window_services services;
+    services.choose_folder = [](QWidget* parent, const QString& title) {
+        return QFileDialog::getExistingDirectory(parent, title);
+    };
+    services.inform = [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox::information(parent, title, text);
+    };
+    services.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    return services;
+}
+
+std::unique_ptr<main_window> make_main_window(window_services services) {
+    auto w = std::make_unique<main_window>();
+    w->services = std::move(services);
+
+    w->view = std::make_unique<QGraphicsView>();
+    w->view->setWindowTitle("Tarnquill");
+    w->view->setWindowIcon(QIcon(resource_path("assets/tarnquill-256.png")));
+    w->view->resize(canvas_width, canvas_height);
+    w->view->setFrameShape(QFrame::NoFrame);
+    w->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w->view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The canvas keeps its coordinates when the window grows: origin top left.
+    w->view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w->scene = new QGraphicsScene(0, 0, canvas_width, canvas_height, w->view.get());
+    w->view->setScene(w->scene);
+
+    const QImage gradient = create_gradient(QColor(235, 235, 255), QColor(0, 8, 24), canvas_width, canvas_height);
+    w->items.push_back(w->scene->addPixmap(QPixmap::fromImage(gradient)));
+
+    const QString logo_path = resource_path(w->services.logo);
+    QImage logo;
+    if (!logo.load(logo_path)) throw std::runtime_error("cannot read the logo '" + logo_path.toStdString() + "'");
+    auto* logo_item = w->scene->addPixmap(QPixmap::fromImage(logo));
+    logo_item->setPos(300 - logo.width() / 2.0, 125 - logo.height() / 2.0);
+    w->items.push_back(logo_item);
+
+    const QColor white("white");
+    add_text(*w, 300, 185, "Quorlith", 16, true, QColor("#000818"));
+    add_text(*w, 300, 225, "Tarnquill", 20, true, white);
+    add_text(*w, 150, 300, "Image Folder", 18, true, white);
+    add_text(*w, 150, 325, "Select the folder with images", 10, false, white);
+    auto* image_button = add_widget(*w, new QPushButton("Select File"), 150, 350, 150, 25);
+    w->image_label = add_folder_label(*w, 150, 375);
+    add_text(*w, 450, 300, "Audio Folder", 18, true, white);
+    add_text(*w, 450, 325, "Select the folder with audio files", 10, false, white);
+    auto* audio_button = add_widget(*w, new QPushButton("Select File"), 450, 350, 150, 25);
+    w->audio_label = add_folder_label(*w, 450, 375);
+    add_text(*w, 300, 450, "Number of Videos", 18, true, white);
+    add_text(*w, 300, 475, "Input number of videos to create", 10, false, white);
+    w->entry_number_of_videos = add_widget(*w, new QLineEdit, 300, 512.5, 150, 25);
+    w->entry_number_of_videos->setAlignment(Qt::AlignCenter);
+    w->start_button = add_widget(*w, new QPushButton("START"), 300, 600, 150, 25);
+    w->start_button->setStyleSheet("background-color: #35CDFF;");
+    w->training_button = add_widget(*w, new QPushButton("Training"), 500, 775, 125, 25);
+
+    main_window* self = w.get();
+    QObject::connect(image_button, &QPushButton::clicked, [self] { select_image_folder(*self); });
+    QObject::connect(audio_button, &QPushButton::clicked, [self] { select_audio_folder(*self); });
+    QObject::connect(w->start_button, &QPushButton::clicked, [self] { start_batch(*self); });
+    QObject::connect(w->training_button, &QPushButton::clicked, [self] { open_url_training(*self); });
+    return w;
+}
+
+void select_image_folder(main_window& w) {
+    choose(w, "Select Folder with Images", w.image_folder, w.image_folder_name, w.image_label);
+}
+
+void select_audio_folder(main_window& w) {
+    choose(w, "Select Folder with Audio", w.audio_folder, w.audio_folder_name, w.audio_label);
+}
+
+void open_url_training(main_window& w) { w.services.open_url(training_url); }
+
+void start_batch(main_window& w) {
+    try {
+        if (!w.image_folder || !w.audio_folder)
+            throw std::runtime_error("choose the image folder and the audio folder before pressing START");
+        // The batch runs on this thread; a modal progress dialog is repainted
+        // between frames and its Cancel button stops the batch.
+        QProgressDialog progress("Preparing...", "Cancel", 0, 1000, w.view.get());
+        progress.setWindowTitle("Tarnquill");
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        batch_hooks hooks;
+        hooks.progress = [&](std::uint64_t index, std::uint64_t count, std::int64_t done, std::int64_t total) {
+            progress.setLabelText(QString("Writing video %1 of %2").arg(index + 1).arg(count));
+            progress.setValue(total > 0 ? static_cast<int>(done * 1000 / total) : 0);
+            QCoreApplication::processEvents();
+            if (progress.wasCanceled()) throw batch_cancelled();
+        };
+        hooks.completed = [&] {
+            progress.close();
+            w.services.inform(w.view.get(), "Tarnquill", "Videos created and saved in the videos folder.");
+        };
+        create_multiple_videos(*w.image_folder, *w.audio_folder, w.entry_number_of_videos->text().toStdString(),
+                               "videos", hooks);
+    } catch (const batch_cancelled&) {
+        std::cerr << "The batch was cancelled; the video in progress was not kept.\n";
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+    }
+}
+
+int build_main_window(QApplication& application, window_services services) {
+    std::unique_ptr<main_window> window = make_main_window(std::move(services));
+    window->view->show();
+    return application.exec();
+}
+
+}  // namespace tarnquill

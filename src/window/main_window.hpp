@@ -1,0 +1,74 @@
+// The main window: a thin Qt layer over the slideshow library.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QApplication;
+class QGraphicsItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tarnquill {
+
+// A width x height RGB picture blending from color1 (top row) toward color2.
+QImage create_gradient(QColor color1, QColor color2, int width, int height);
+
+// Path of a packaged asset: embedded in the program when it is there,
+// otherwise relative to the absolute current folder.
+QString resource_path(const QString& relative_path);
+
+// What the window asks of the desktop; tests put their own in.
+struct window_services {
+    // Folder chooser: title in, chosen folder out ("" when cancelled).
+    std::function<QString(QWidget* parent, const QString& title)> choose_folder;
+    // Completion message box.
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> inform;
+    // Browser launcher; its result is ignored.
+    std::function<void(const QString& url)> open_url;
+    QString logo = "assets/velkoran-transparent.png";
+};
+
+window_services desktop_services();
+
+// The window, its canvas items (in creation order) and its state.
+struct main_window {
+    std::unique_ptr<QGraphicsView> view;  // the top-level window: it is the canvas
+    QGraphicsScene* scene = nullptr;
+    std::vector<QGraphicsItem*> items;
+    QLabel* image_label = nullptr;
+    QLabel* audio_label = nullptr;
+    QLineEdit* entry_number_of_videos = nullptr;
+    QPushButton* start_button = nullptr;
+    QPushButton* training_button = nullptr;
+    std::optional<std::string> image_folder, audio_folder;
+    QString image_folder_name, audio_folder_name;
+    window_services services;
+};
+
+// Builds the window (throws when the logo can't be read); does not show it.
+std::unique_ptr<main_window> make_main_window(window_services services);
+
+void select_image_folder(main_window& window);
+void select_audio_folder(main_window& window);
+void start_batch(main_window& window);
+void open_url_training(main_window& window);
+
+// Start-up: builds and shows the window and runs the event loop; returns the
+// exit status.
+int build_main_window(QApplication& application, window_services services = desktop_services());
+
+extern const char* const training_url;
+
+}  // namespace tarnquill

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "media_check.hpp"
+#include "samples/sample_media.hpp"
+#include "slideshow/slideshow.hpp"
+#include "window/main_window.hpp"
+
+using namespace tarnquill;
+using tarnquill::check::scratch_folder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Services that never block: scripted folder answers, recorded messages and URLs.
+struct fake_desktop {
+    std::vector<QString> folder_answers;
+    std::vector<QString> titles_asked, messages, urls;
+    window_services services() {
+        window_services s;
+        s.choose_folder = [this](QWidget*, const QString& title) {
+            titles_asked.push_back(title);
+            QString answer = folder_answers.empty() ? QString() : folder_answers.front();
+            if (!folder_answers.empty()) folder_answers.erase(folder_answers.begin());
+            return answer;
+        };
+        s.inform = [this](QWidget*, const QString& title, const QString& text) { messages.push_back(title + "|" + text); };
+        s.open_url = [this](const QString& url) { urls.push_back(url); };
+        return s;
+    }
+};
+
+// Runs a test body with the working folder set to a scratch folder.
+struct in_scratch_folder {
+    scratch_folder root;
+    fs::path previous = fs::current_path();
+    in_scratch_folder() { fs::current_path(root.path); }
+    ~in_scratch_folder() { fs::current_path(previous); }
+};
+
+struct captured {
+    std::string out, err;
+};
+template <typename Body>
+captured capture(Body&& body) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    body();
+    captured c;
+    c.err = ::testing::internal::GetCapturedStderr();
+    c.out = ::testing::internal::GetCapturedStdout();
+    return c;
+}
+
+}  // namespace
+
+TEST(Gradient, RowsMatchTheTable) {
+    const QImage g = create_gradient(QColor(235, 235, 255), QColor(0, 8, 24), 600, 800);
+    ASSERT_EQ(g.size(), QSize(600, 800));
+    const std::pair<int, QColor> rows[] = {
+        {0, {235, 235, 255}}, {1, {234, 234, 254}}, {100, {205, 206, 226}}, {200, {176, 178, 197}},
+        {400, {117, 121, 139}}, {600, {58, 64, 81}}, {798, {0, 8, 24}}, {799, {0, 8, 24}},
+    };
+    for (const auto& [row, colour] : rows) {
+        for (int x : {0, 300, 599}) EXPECT_EQ(g.pixelColor(x, row), colour) << "row " << row << " x " << x;
+    }
+    const QImage one = create_gradient(QColor(10, 20, 30), QColor(200, 200, 200), 3, 1);
+    EXPECT_EQ(one.pixelColor(2, 0), QColor(10, 20, 30));
+}
+
+TEST(Window, ItemsSitWhereTheLayoutSays) {
+    fake_desktop desktop;
+    auto w = make_main_window(desktop.services());
+    EXPECT_EQ(w->view->windowTitle(), "Tarnquill");
+    EXPECT_EQ(w->view->size(), QSize(600, 800));
+    struct expected_item {
+        double x, y;  // centre (top-left for the gradient)
+        double width, height;  // 0: not checked (text)
+        QString text;
+    };
+    const expected_item table[] = {
+        {0, 0, 600, 800, ""},
+        {300, 125, 96, 96, ""},
+        {300, 185, 0, 0, "Quorlith"},
+        {300, 225, 0, 0, "Tarnquill"},
+        {150, 300, 0, 0, "Image Folder"},
+        {150, 325, 0, 0, "Select the folder with images"},
+        {150, 350, 150, 25, "Select File"},
+        {150, 375, 150, 25, ""},
+        {450, 300, 0, 0, "Audio Folder"},
+        {450, 325, 0, 0, "Select the folder with audio files"},
+        {450, 350, 150, 25, "Select File"},
+        {450, 375, 150, 25, ""},
+        {300, 450, 0, 0, "Number of Videos"},
+        {300, 475, 0, 0, "Input number of videos to create"},
+        {300, 512.5, 150, 25, ""},
+        {300, 600, 150, 25, "START"},
+        {500, 775, 125, 25, "Training"},
+    };
+    ASSERT_EQ(w->items.size(), std::size(table));
+    for (std::size_t i = 0; i < std::size(table); ++i) {
+        SCOPED_TRACE(i + 1);
+        const expected_item& e = table[i];
+        const QRectF box = w->items[i]->sceneBoundingRect();
+        const QPointF centre = i == 0 ? box.topLeft() : box.center();
+        EXPECT_NEAR(centre.x(), e.x, 1.0);
+        EXPECT_NEAR(centre.y(), e.y, 1.0);
+        if (e.width > 0) {
+            EXPECT_DOUBLE_EQ(box.width(), e.width);
+            EXPECT_DOUBLE_EQ(box.height(), e.height);
+        }
+        QString text;
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(w->items[i])) text = t->text();
+        if (auto* p = dynamic_cast<QGraphicsProxyWidget*>(w->items[i])) {
+            if (auto* b = qobject_cast<QPushButton*>(p->widget())) text = b->text();
+            if (auto* l = qobject_cast<QLabel*>(p->widget())) text = l->text();
+        }
+        EXPECT_EQ(text, e.text);
+    }
+    // Drawn items stack in creation order; embedded widgets above all of them.
+    const QList<QGraphicsItem*> stacked = w->scene->items(Qt::AscendingOrder);
+    std::vector<QGraphicsItem*> drawn, widgets;
+    for (QGraphicsItem* item : w->items) (item->isWidget() ? widgets : drawn).push_back(item);
+    drawn.insert(drawn.end(), widgets.begin(), widgets.end());
+    EXPECT_EQ(std::vector<QGraphicsItem*>(stacked.begin(), stacked.end()), drawn);
+}
+
+TEST(Window, LooksRightWhenGrabbedAndWhenEnlarged) {
+    fake_desktop desktop;
+    auto w = make_main_window(desktop.services());
+    w->view->show();
+    w->view->resize(800, 1000);
+    QApplication::processEvents();
+    const QImage shot = w->view->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(800, 1000));
+    // The gradient stays 600x800 at the top left.
+    EXPECT_EQ(shot.pixelColor(5, 100), QColor(205, 206, 226));
+    EXPECT_EQ(shot.pixelColor(5, 600), QColor(58, 64, 81));
+    EXPECT_EQ(shot.pixelColor(595, 400), QColor(117, 121, 139));
+    EXPECT_NE(shot.pixelColor(700, 400), QColor(117, 121, 139));
+    // The "Quorlith" line has navy pixels; the headings and labels white ones.
+    auto count_colour = [&](QRect area, QColor colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) n += shot.pixelColor(x, y) == colour;
+        return n;
+    };
+    EXPECT_GT(count_colour(QRect(250, 175, 100, 20), QColor(0, 8, 24)), 20);
+    EXPECT_GT(count_colour(QRect(240, 212, 120, 26), QColor(255, 255, 255)), 20);
+    EXPECT_GT(count_colour(QRect(80, 290, 140, 20), QColor(255, 255, 255)), 20);
+    EXPECT_EQ(shot.pixelColor(150, 375), QColor(255, 255, 255));  // empty folder label
+}
+
+TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
+    fake_desktop desktop;
+    desktop.folder_answers = {"/home/ana/Pictures/Holiday", "", "/", "/music/Lieder für dich"};
+    auto w = make_main_window(desktop.services());
+    select_image_folder(*w);
+    EXPECT_EQ(w->image_label->text(), "Holiday");
+    select_image_folder(*w);  // cancelled: the earlier choice stays
+    EXPECT_EQ(w->image_label->text(), "Holiday");
+    EXPECT_EQ(w->image_folder, "/home/ana/Pictures/Holiday");
+    select_image_folder(*w);  // the root folder
+    EXPECT_EQ(w->image_label->text(), "");
+    EXPECT_EQ(w->image_folder, "/");
+    select_audio_folder(*w);
+    EXPECT_EQ(w->audio_label->text(), "Lieder für dich");
+    EXPECT_EQ(desktop.titles_asked, (std::vector<QString>{"Select Folder with Images", "Select Folder with Images",
+                                                          "Select Folder with Images", "Select Folder with Audio"}));
+}
+
+TEST(Window, StartRunsTheBatchAndReportsFailures) {
+    in_scratch_folder here;
+    const std::string images = here.root / "Fotos", audio = here.root / "Musik";
+    fs::create_directories(images);
+    fs::create_directories(audio);
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(images + "/p" + std::to_string(i) + ".jpg", samples::photo_like_picture(40, 32, i));
+    samples::write_music(audio + "/a.mp3", {2, 22050, 1});
+
+    fake_desktop desktop;
+    auto w = make_main_window(desktop.services());
+    // No folders yet: a failure on stderr, and no output folder.
+    w->entry_number_of_videos->setText("1");
+    captured c = capture([&] { w->start_button->click(); });
+    EXPECT_NE(c.err.find("choose the image folder"), std::string::npos);
+    EXPECT_FALSE(fs::exists("videos"));
+
+    desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    for (const char* count : {"0", "1"}) {
+        w->entry_number_of_videos->setText(count);
+        c = capture([&] { w->start_button->click(); });
+        EXPECT_EQ(c.out, "Videos created.\n");
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0], "Tarnquill|Videos created and saved in the videos folder.");
+        desktop.messages.clear();
+    }
+    EXPECT_EQ(check::folder_entries("videos"), std::vector<std::string>{"created_video_0.mp4"});
+
+    // A bad count: reported, no message, and the window is as it was.
+    w->entry_number_of_videos->setText("2.5");
+    c = capture([&] { w->start_button->click(); });
+    EXPECT_NE(c.err.find("not a whole number"), std::string::npos);
+    EXPECT_EQ(c.out, "");
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(w->entry_number_of_videos->text(), "2.5");
+    EXPECT_EQ(w->image_label->text(), "Fotos");
+
+    // Cancel in the progress dialog while the second video is written.
+    w->entry_number_of_videos->setText("3");
+    std::ofstream("videos/created_video_1.mp4") << "old";
+    QTimer poll;
+    int shown = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = w->view->findChild<QProgressDialog*>();
+        if (dialog && dialog->labelText().startsWith("Writing video 2 of 3")) dialog->cancel();
+        shown += dialog != nullptr;
+    });
+    poll.start(0);
+    c = capture([&] { w->start_button->click(); });
+    poll.stop();
+    EXPECT_GT(shown, 0);
+    EXPECT_NE(c.err.find("cancelled"), std::string::npos);
+    EXPECT_EQ(c.out, "");
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(check::folder_entries("videos"), (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
+    EXPECT_EQ(fs::file_size("videos/created_video_1.mp4"), 3u);
+}
+
+TEST(Window, TrainingOpensTheFixedAddress) {
+    fake_desktop desktop;
+    auto w = make_main_window(desktop.services());
+    w->training_button->click();
+    ASSERT_EQ(desktop.urls.size(), 1u);
+    EXPECT_EQ(desktop.urls[0], QString(training_url));
+    EXPECT_TRUE(desktop.urls[0].startsWith("https://"));
+}
+
+TEST(Window, StartUpFailsWithoutItsLogo) {
+    in_scratch_folder here;
+    fake_desktop desktop;
+    window_services services = desktop.services();
+    services.logo = "assets/missing-logo.png";
+    try {
+        make_main_window(services);
+        FAIL() << "a window without its logo";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(here.root.path + "/assets/missing-logo.png"), std::string::npos) << e.what();
+    }
+    // The real logo is inside the program, whatever the working folder.
+    EXPECT_EQ(resource_path("assets/velkoran-transparent.png"), ":/assets/velkoran-transparent.png");
+    EXPECT_EQ(resource_path("assets/other.png"), QString::fromStdString(here.root.path + "/assets/other.png"));
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

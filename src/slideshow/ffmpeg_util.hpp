@@ -62,9 +62,18 @@ inline std::string av_error_text(int code) {
     return buffer;
 }
 
+// FFmpeg's log goes nowhere but here: its last error line is kept to explain
+// the next failure, so a failure is reported once, in one line.
+void keep_ffmpeg_messages();
+std::string take_ffmpeg_message();
+
 // Throws "<what> '<file>': <FFmpeg's reason>" when code is negative.
 inline int check_av(int code, const std::string& what, const std::string& file) {
-    if (code < 0) throw std::runtime_error(what + " '" + file + "': " + av_error_text(code));
+    if (code < 0) {
+        const std::string detail = take_ffmpeg_message();
+        throw std::runtime_error(what + " '" + file + "': " + av_error_text(code) +
+                                 (detail.empty() ? "" : " (" + detail + ")"));
+    }
     return code;
 }
 

@@ -128,7 +128,9 @@ struct temporary_file {
 temporary_file make_temporary_beside(const std::string& output_name) {
     const std::filesystem::path target(output_name);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden_name = ".";
+    hidden_name.append(target.filename().string()).append(".XXXXXX");
+    std::string pattern = (folder / hidden_name).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         throw std::runtime_error("cannot write video '" + output_name + "': " + std::strerror(errno));
@@ -337,7 +339,7 @@ void warn_about_level(int width, int height, const std::string& output_name) {
 }  // namespace
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name, const render_options& options) {
-    av_log_set_level(AV_LOG_ERROR);
+    keep_ffmpeg_messages();
     if (plan.selected_images.empty() || plan.random_time <= 0)
         throw std::runtime_error("nothing to render for '" + output_name + "'");
 

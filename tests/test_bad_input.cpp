@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "media_check.hpp"
+#include "samples/sample_media.hpp"
+#include "slideshow/slideshow.hpp"
+
+using namespace tarnquill;
+using namespace tarnquill::check;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Seven good photos, good music and an output folder holding an earlier
+// video of the name about to be written.
+struct bad_input_setup {
+    scratch_folder root;
+    slideshow_plan plan;
+    std::string videos = root / "videos";
+    std::string output = videos + "/created_video_0.mp4";
+    bad_input_setup() {
+        fs::create_directories(root / "images");
+        for (int i = 0; i < 7; ++i) {
+            const std::string path = root / ("images/ph\u00f6to " + std::to_string(i) + ".jpg");
+            samples::write_jpeg(path, samples::photo_like_picture(64, 48, static_cast<std::uint32_t>(i)));
+            plan.selected_images.push_back(path);
+        }
+        plan.random_images = 7;
+        plan.random_time = 2;
+        plan.total_video_time = 14;
+        plan.selected_audio = root / "song.mp3";
+        samples::write_music(plan.selected_audio, {2, 22050, 1});
+        fs::create_directories(videos);
+        std::ofstream(output) << "earlier video";
+    }
+    void replace_image(int index, const std::string& name, const std::function<void(const std::string&)>& make) {
+        plan.selected_images[static_cast<std::size_t>(index)] = root / ("images/" + name);
+        make(plan.selected_images[static_cast<std::size_t>(index)]);
+    }
+};
+
+void write_text(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string truncated_copy_of(const std::string& source, const std::string& target) {
+    std::ifstream in(source, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(target, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    return target;
+}
+
+}  // namespace
+
+TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
+    struct bad_case {
+        const char* name;
+        std::function<void(bad_input_setup&)> spoil;
+        std::function<std::string(const bad_input_setup&)> culprit;  // the path the message names
+        const char* reason;
+    };
+    auto image3 = [](const bad_input_setup& s) { return s.plan.selected_images[3]; };
+    auto audio = [](const bad_input_setup& s) { return s.plan.selected_audio; };
+    auto output = [](const bad_input_setup& s) { return s.output; };
+    const bad_case cases[] = {
+        {"zero-byte .jpg", [](auto& s) { s.replace_image(3, "empty.jpg", [](auto& p) { write_text(p, ""); }); }, image3,
+         "the file is empty"},
+        {"truncated JPEG",
+         [](auto& s) { s.replace_image(3, "cut.jpg", [&](auto& p) { truncated_copy_of(s.plan.selected_images[0], p); }); },
+         image3, "Premature end of JPEG file"},
+        {"text named .jpg", [](auto& s) { s.replace_image(3, "notes.jpg", [](auto& p) { write_text(p, "hello\n"); }); },
+         image3, "Not a JPEG file"},
+        {"folder named c.jpg", [](auto& s) { s.replace_image(3, "c.jpg", [](auto& p) { fs::create_directory(p); }); },
+         image3, "it is a folder, not a file"},
+        {"photo deleted after the plan", [](auto& s) { fs::remove(s.plan.selected_images[3]); }, image3,
+         "No such file or directory"},
+        {"zero-byte .mp3", [](auto& s) { write_text(s.plan.selected_audio, ""); }, audio, "Invalid argument"},
+        {"text named .mp3", [](auto& s) { write_text(s.plan.selected_audio, std::string(4000, 'x')); }, audio,
+         "Invalid argument"},
+        {"output folder is a file",
+         [](auto& s) {
+             fs::remove_all(s.videos);
+             write_text(s.videos, "a file");
+             s.output = s.videos + "/created_video_0.mp4";
+         },
+         output, "Not a directory"},
+        {"output folder gone", [](auto& s) { fs::remove_all(s.videos); }, output, "No such file or directory"},
+    };
+    for (const bad_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bad_input_setup s;
+        c.spoil(s);
+        std::string message;
+        try {
+            render_slideshow(s.plan, s.output);
+        } catch (const std::exception& e) {
+            message = e.what();
+        }
+        std::string quoted = "'";
+        quoted.append(c.culprit(s)).append("'");
+        EXPECT_NE(message.find(quoted), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        if (fs::is_directory(s.videos)) {
+            EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
+            std::ifstream in(s.output);
+            std::string kept;
+            std::getline(in, kept);
+            EXPECT_EQ(kept, "earlier video");
+        }
+    }
+}
+
+// A full disk: a file-size limit makes every write past 16 KiB fail.
+TEST(BadInput, FullDiskLeavesNoFile) {
+    bad_input_setup s;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16 * 1024, 16 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int status = 3;
+        try {
+            render_slideshow(s.plan, s.output);
+            status = 1;
+        } catch (const std::exception& e) {
+            status = std::string(e.what()).find("File too large") != std::string::npos ? 0 : 2;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no failure, 2: another failure";
+    EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
+    EXPECT_EQ(fs::file_size(s.output), std::string("earlier video").size());
+}
+
+TEST(BadInput, ReadOnlyOutputFolder) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    bad_input_setup s;
+    fs::permissions(s.videos, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(render_slideshow(s.plan, s.output), std::runtime_error);
+    fs::permissions(s.videos, fs::perms::owner_all);
+    EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
+}
+
+// Photos of 8000x6000 and 6000x8000: an 8000x8000 frame, beyond every H.264
+// level, still made as planned, with a warning.
+TEST(BadInput, VeryLargePhotosWorkWithAWarning) {
+    scratch_folder root;
+    slideshow_plan plan;
+    plan.random_images = 2;
+    plan.random_time = 2;
+    plan.total_video_time = 4;
+    plan.selected_images = {root / "wide.jpg", root / "tall.jpg"};
+    samples::write_jpeg(plan.selected_images[0], samples::flat_picture(8000, 6000, 200, 40, 40));
+    samples::write_jpeg(plan.selected_images[1], samples::flat_picture(6000, 8000, 40, 200, 40));
+    plan.selected_audio = root / "song.mp3";
+    samples::write_music(plan.selected_audio, {2, 44100, 2});
+    ::testing::internal::CaptureStderr();
+    render_slideshow(plan, root / "big.mp4");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("8000x8000 (250000 macroblocks), beyond every H.264 level"), std::string::npos) << err;
+    for (int k = 0; k < 2; ++k) EXPECT_NE(frame_hash_after_seek(root / "big.mp4", k * 48), 0u);
+}

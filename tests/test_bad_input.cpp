@@ -117,37 +117,50 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
     }
 }
 
+// Runs `body` in a child process and returns its exit status.
+int in_child(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
 // A full disk: a file-size limit makes every write past 16 KiB fail.
 TEST(BadInput, FullDiskLeavesNoFile) {
     bad_input_setup s;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const int status = in_child([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{16 * 1024, 16 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        int status = 3;
         try {
             render_slideshow(s.plan, s.output);
-            status = 1;
         } catch (const std::exception& e) {
-            status = std::string(e.what()).find("File too large") != std::string::npos ? 0 : 2;
+            return std::string(e.what()).find("File too large") != std::string::npos ? 0 : 2;
         }
-        _exit(status);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no failure, 2: another failure";
+        return 1;
+    });
+    EXPECT_EQ(status, 0) << "1: no failure, 2: another failure";
     EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
     EXPECT_EQ(fs::file_size(s.output), std::string("earlier video").size());
 }
 
 TEST(BadInput, ReadOnlyOutputFolder) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     bad_input_setup s;
-    fs::permissions(s.videos, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(render_slideshow(s.plan, s.output), std::runtime_error);
+    fs::permissions(s.root.path, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+    fs::permissions(s.videos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+    // Root may write anywhere, so the attempt is made as an ordinary user.
+    const int status = in_child([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+        try {
+            render_slideshow(s.plan, s.output);
+        } catch (const std::exception& e) {
+            return std::string(e.what()).find("Permission denied") != std::string::npos ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0) << "1: no failure, 2: another failure, 3: no ordinary user";
     fs::permissions(s.videos, fs::perms::owner_all);
     EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
 }

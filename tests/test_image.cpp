@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
@@ -140,4 +141,24 @@ TEST(Photo, ExifReaderStaysInsideItsData) {
         EXPECT_EQ(exif_orientation(copy, c.data.size()), c.orientation) << c.name;
         std::free(copy);
     }
+}
+
+// Seed inputs and every crash the fuzzer ever found decode or fail cleanly.
+TEST(Photo, FuzzInputsDecodeOrFailCleanly) {
+    namespace fs = std::filesystem;
+    int replayed = 0;
+    for (const char* folder : {"fuzz/corpus/jpeg", "fuzz/regressions"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(TARNQUILL_SOURCE_DIR) / folder)) {
+            if (!entry.is_regular_file() || entry.path().filename().string()[0] == '.') continue;
+            const std::vector<std::uint8_t> data = read_file(entry.path().string(), "fuzz input");
+            exif_orientation(data.data(), data.size());
+            try {
+                const rgb_image image = decode_jpeg(data.data(), data.size(), entry.path().string());
+                EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height * 3);
+            } catch (const std::runtime_error&) {
+            }
+            ++replayed;
+        }
+    }
+    EXPECT_GE(replayed, 6);
 }

@@ -1,0 +1,15 @@
+// libFuzzer target: photo loading (JPEG decoding, EXIF orientation).
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+#include "slideshow/image.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tarnquill::exif_orientation(data, size);
+    try {
+        tarnquill::decode_jpeg(data, size, "fuzz input");
+    } catch (const std::runtime_error&) {
+    }
+    return 0;
+}

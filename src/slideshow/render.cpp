@@ -26,7 +26,12 @@ constexpr int frames_per_second = 24;
 // macroblock-tree would only matter for moving pictures.
 constexpr const char* x264_preset = "medium";
 constexpr const char* x264_tune = "stillimage";
-constexpr const char* x264_crf = "18";
+// Quality: fed every frame of a still picture, libx264 at CRF 18 spends the
+// repeats refining it until it stops changing. A picture that is encoded once
+// has to reach that final quality at once, which CRF 7 does (measured with
+// bench/run.sh on photos: a little more PSNR at under half the size).
+constexpr int every_frame_crf = 18;
+constexpr int key_picture_crf = 7;
 constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";
 
 // Macroblock budgets of H.264 levels 5.1 and 6.2.
@@ -204,7 +209,11 @@ void setup_audio_track(audio_track& track, AVFormatContext* muxer, AVStream*& st
     enc->bit_rate = mono ? 96000 : 160000;
     enc->time_base = AVRational{1, enc->sample_rate};
     if (muxer->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    check_av(avcodec_open2(enc, codec, nullptr), "cannot open the AAC encoder for", output_name);
+    // The fast coder takes a fraction of the default one's time; at these bit
+    // rates the difference is not audible.
+    dictionary aac_options;
+    aac_options.set("aac_coder", "fast");
+    check_av(avcodec_open2(enc, codec, &aac_options.entries), "cannot open the AAC encoder for", output_name);
 
     AVChannelLayout in_layout{};
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
@@ -391,7 +400,9 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
     dictionary x264_options;
     x264_options.set("preset", x264_preset);
     x264_options.set("tune", x264_tune);
-    x264_options.set("crf", x264_crf);
+    const bool skipping = options.mode == render_mode::repeat_by_skipping;
+    const int crf = options.crf > 0 ? options.crf : skipping ? key_picture_crf : every_frame_crf;
+    x264_options.set("crf", std::to_string(crf));
     x264_options.set("forced-idr", "1");
     x264_options.set("x264-params", params);
     check_av(avcodec_open2(venc, x264, &x264_options.entries), "cannot open the libx264 encoder for", output_name);
@@ -403,7 +414,6 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
     AVStream* audio_stream = nullptr;
     setup_audio_track(audio, muxer.get(), audio_stream, plan.total_video_time, output_name);
 
-    const bool skipping = options.mode == render_mode::repeat_by_skipping;
     h264_parameters h264;
     if (skipping) h264 = parse_h264_headers(venc->extradata, static_cast<std::size_t>(venc->extradata_size));
 
@@ -433,6 +443,15 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
     sws_setColorspaceDetails(converter.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1,
                              sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
 
+    // Every image restarts at an IDR picture, so its repeats are the same
+    // pictures each time: made once per video.
+    std::vector<std::vector<std::uint8_t>> skip_pictures;
+    if (skipping) {
+        skip_pictures.resize(static_cast<std::size_t>(frames_per_image));
+        for (std::int64_t i = 1; i < frames_per_image; ++i)
+            skip_pictures[static_cast<std::size_t>(i)] = make_skip_picture(h264, i);
+    }
+
     // Skipping: the encoder sees each image once, as an IDR picture; the rest
     // of the image's frames are all-skip P pictures that repeat it.
     std::int64_t images_written = 0;
@@ -444,7 +463,7 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
         key->duration = 1;
         write_packet(video_out, key);
         for (std::int64_t i = 1; i < frames_per_image; ++i) {
-            const std::vector<std::uint8_t> skip = make_skip_picture(h264, i);
+            const std::vector<std::uint8_t>& skip = skip_pictures[static_cast<std::size_t>(i)];
             check_av(av_new_packet(packet.get(), static_cast<int>(skip.size())), "cannot write video", output_name);
             std::memcpy(packet->data, skip.data(), skip.size());
             packet->pts = packet->dts = first + i;

@@ -48,6 +48,8 @@ struct render_options {
     int keyint = 0;
     // Entropy coder override for tests: -1 default, 0 CAVLC, 1 CABAC.
     int cabac = -1;
+    // libx264 CRF override for benchmarks (0 = the mode's own setting).
+    int crf = 0;
 };
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name,

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "samples/sample_media.hpp"
+#include "slideshow/compose.hpp"
 #include "slideshow/ffmpeg_util.hpp"
 #include "slideshow/image.hpp"
 #include "slideshow/slideshow.hpp"
@@ -55,35 +56,10 @@ void make_set(const std::string& set, const std::string& folder) {
 // The composed source pictures, as the renderer makes them, in yuv420p.
 std::vector<frame_ptr> composed_sources(const slideshow_plan& plan) {
     std::vector<rgb_image> images;
-    int w = 0, h = 0;
-    for (const auto& path : plan.selected_images) {
-        images.push_back(load_jpeg(path));
-        w = std::max(w, images.back().width);
-        h = std::max(h, images.back().height);
-    }
-    const int ew = w + (w & 1), eh = h + (h & 1);
-    sws_ptr sws(sws_getContext(ew, eh, AV_PIX_FMT_RGB24, ew, eh, AV_PIX_FMT_YUV420P,
-                               SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr));
-    sws_setColorspaceDetails(sws.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1, sws_getCoefficients(SWS_CS_ITU709), 0,
-                             0, 1 << 16, 1 << 16);
+    for (const auto& path : plan.selected_images) images.push_back(load_jpeg(path));
+    frame_composer composer = make_frame_composer(images);
     std::vector<frame_ptr> frames;
-    std::vector<std::uint8_t> canvas(static_cast<std::size_t>(ew) * eh * 3);
-    for (const rgb_image& image : images) {
-        std::fill(canvas.begin(), canvas.end(), 0);
-        const int left = (w - image.width) / 2, top = (h - image.height) / 2;
-        for (int y = 0; y < image.height; ++y)
-            std::copy_n(&image.pixels[static_cast<std::size_t>(y) * image.width * 3], image.width * 3,
-                        &canvas[(static_cast<std::size_t>(top + y) * ew + left) * 3]);
-        frame_ptr f = make_frame();
-        f->format = AV_PIX_FMT_YUV420P;
-        f->width = ew;
-        f->height = eh;
-        av_frame_get_buffer(f.get(), 0);
-        const std::uint8_t* src[1] = {canvas.data()};
-        const int stride[1] = {ew * 3};
-        sws_scale(sws.get(), src, stride, 0, eh, f->data, f->linesize);
-        frames.push_back(std::move(f));
-    }
+    for (const rgb_image& image : images) frames.push_back(compose_frame(composer, image));
     return frames;
 }
 

@@ -214,6 +214,15 @@ namespace tarnquill::check {
 
 std::uint64_t hash_of(const AVFrame* frame) { return frame_hash(frame); }
 
+std::vector<std::uint8_t> video_extradata(const std::string& path) {
+    AVFormatContext* raw = nullptr;
+    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "open", path);
+    input_format_ptr format(raw);
+    check_av(avformat_find_stream_info(raw, nullptr), "stream info", path);
+    const AVCodecParameters* par = raw->streams[av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)]->codecpar;
+    return std::vector<std::uint8_t>(par->extradata, par->extradata + par->extradata_size);
+}
+
 std::uint64_t frame_hash_after_seek(const std::string& path, std::int64_t frame_index) {
     AVFormatContext* raw = nullptr;
     check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "open", path);

@@ -64,4 +64,6 @@ namespace tarnquill::check {
 // Hash of the first frame shown after seeking to `frame_index` (1/24 s units).
 std::uint64_t frame_hash_after_seek(const std::string& path, std::int64_t frame_index);
 std::uint64_t hash_of(const AVFrame* frame);
+// The video stream's codec extradata (its SPS and PPS).
+std::vector<std::uint8_t> video_extradata(const std::string& path);
 }  // namespace tarnquill::check

@@ -4,6 +4,7 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
+#include "slideshow/h264_skip.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -177,6 +178,12 @@ TEST(Render, SkippedRepeatsDecodeStrictlyAtAnySize) {
         render_slideshow(plan, root / "out.mp4", options);
         const decoded_video v = decode_video(root / "out.mp4");
         expect_timeline(v, plan);
+        const std::vector<std::uint8_t> headers = video_extradata(root / "out.mp4");
+        const h264_parameters h264 = parse_h264_headers(headers.data(), headers.size());
+        EXPECT_EQ(h264.cabac, s.cabac == 1);
+        if (s.keyint > 0) {
+            EXPECT_LT(1 << h264.log2_max_frame_num, 24 * s.seconds) << "frame_num never wraps";
+        }
         // Seeking to an image's start shows that image with its first packet.
         for (std::size_t k = 0; k < s.images.size(); ++k) {
             EXPECT_EQ(frame_hash_after_seek(root / "out.mp4", static_cast<std::int64_t>(k) * 24 * s.seconds),

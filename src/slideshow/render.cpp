@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "compose.hpp"
 #include "ffmpeg_util.hpp"
 #include "h264_skip.hpp"
 #include "image.hpp"
@@ -300,35 +301,6 @@ void encode_audio_until(audio_track& track, std::int64_t until, const encoder_ou
     }
 }
 
-// --- Pictures --------------------------------------------------------------
-
-// One frame: the image centred on black, converted once to the encoder's format.
-frame_ptr compose(const rgb_image& image, int frame_width, int frame_height, int even_width, int even_height,
-                  std::vector<std::uint8_t>& canvas, SwsContext* converter, const std::string& output_name) {
-    std::fill(canvas.begin(), canvas.end(), std::uint8_t{0});
-    const std::size_t left = static_cast<std::size_t>((frame_width - image.width) / 2);
-    const std::size_t top = static_cast<std::size_t>((frame_height - image.height) / 2);
-    const std::size_t canvas_stride = static_cast<std::size_t>(even_width) * 3;
-    const std::size_t image_stride = static_cast<std::size_t>(image.width) * 3;
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(canvas.data() + (top + static_cast<std::size_t>(y)) * canvas_stride + left * 3,
-                    image.pixels.data() + static_cast<std::size_t>(y) * image_stride, image_stride);
-
-    frame_ptr frame = make_frame();
-    frame->format = AV_PIX_FMT_YUV420P;
-    frame->width = even_width;
-    frame->height = even_height;
-    frame->color_range = AVCOL_RANGE_MPEG;
-    frame->colorspace = AVCOL_SPC_BT709;
-    frame->color_primaries = AVCOL_PRI_BT709;
-    frame->color_trc = AVCOL_TRC_BT709;
-    check_av(av_frame_get_buffer(frame.get(), 0), "cannot allocate a frame for", output_name);
-    const std::uint8_t* source[1] = {canvas.data()};
-    const int source_stride[1] = {static_cast<int>(canvas_stride)};
-    sws_scale(converter, source, source_stride, 0, even_height, frame->data, frame->linesize);
-    return frame;
-}
-
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 void warn_about_level(int width, int height, const std::string& output_name) {
@@ -357,15 +329,9 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
     images.reserve(plan.selected_images.size());
     for (const std::string& path : plan.selected_images) images.push_back(load_jpeg(path));
 
-    // 2. Frame size: the largest width and the largest height; yuv420p needs
-    // even sides, so an odd one gains a black column (right) or row (bottom).
-    int width = 0, height = 0;
-    for (const rgb_image& image : images) {
-        width = std::max(width, image.width);
-        height = std::max(height, image.height);
-    }
-    const int even_width = width + (width & 1);
-    const int even_height = height + (height & 1);
+    // 2. Frame size.
+    frame_composer composer = make_frame_composer(images);
+    const int even_width = composer.even_width, even_height = composer.even_height;
 
     // 3. The music.
     audio_track audio;
@@ -435,14 +401,6 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
         if (options.progress) options.progress(done, total_frames);
     };
 
-    std::vector<std::uint8_t> canvas(static_cast<std::size_t>(even_width) * even_height * 3);
-    sws_ptr converter(sws_getContext(even_width, even_height, AV_PIX_FMT_RGB24, even_width, even_height,
-                                     AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
-                                     nullptr, nullptr, nullptr));
-    if (!converter) throw std::runtime_error("cannot set up colour conversion for '" + output_name + "'");
-    sws_setColorspaceDetails(converter.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1,
-                             sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
-
     // Every image restarts at an IDR picture, so its repeats are the same
     // pictures each time: made once per video.
     std::vector<std::vector<std::uint8_t>> skip_pictures;
@@ -477,8 +435,7 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
     auto write_direct = [&](AVPacket* p) { write_packet(video_out, p); };
 
     for (std::size_t k = 0; k < images.size(); ++k) {
-        frame_ptr frame = compose(images[k], width, height, even_width, even_height, canvas, converter.get(),
-                                  output_name);
+        frame_ptr frame = compose_frame(composer, images[k]);
         images[k] = rgb_image{};  // its pixels are in the frame now
         const std::int64_t first = static_cast<std::int64_t>(k) * frames_per_image;
         if (skipping) {

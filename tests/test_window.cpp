@@ -91,22 +91,25 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
         double x, y;  // centre (top-left for the gradient)
         double width, height;  // 0: not checked (text)
         QString text;
+        int points = 0;  // text items: font size, weight and colour
+        bool bold = false;
+        QColor colour = QColor("white");
     };
     const expected_item table[] = {
         {0, 0, 600, 800, ""},
         {300, 125, 96, 96, ""},
-        {300, 185, 0, 0, "Quorlith"},
-        {300, 225, 0, 0, "Tarnquill"},
-        {150, 300, 0, 0, "Image Folder"},
-        {150, 325, 0, 0, "Select the folder with images"},
+        {300, 185, 0, 0, "Quorlith", 16, true, QColor("#000818")},
+        {300, 225, 0, 0, "Tarnquill", 20, true},
+        {150, 300, 0, 0, "Image Folder", 18, true},
+        {150, 325, 0, 0, "Select the folder with images", 10},
         {150, 350, 150, 25, "Select File"},
         {150, 375, 150, 25, ""},
-        {450, 300, 0, 0, "Audio Folder"},
-        {450, 325, 0, 0, "Select the folder with audio files"},
+        {450, 300, 0, 0, "Audio Folder", 18, true},
+        {450, 325, 0, 0, "Select the folder with audio files", 10},
         {450, 350, 150, 25, "Select File"},
         {450, 375, 150, 25, ""},
-        {300, 450, 0, 0, "Number of Videos"},
-        {300, 475, 0, 0, "Input number of videos to create"},
+        {300, 450, 0, 0, "Number of Videos", 18, true},
+        {300, 475, 0, 0, "Input number of videos to create", 10},
         {300, 512.5, 150, 25, ""},
         {300, 600, 150, 25, "START"},
         {500, 775, 125, 25, "Training"},
@@ -124,7 +127,13 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
             EXPECT_DOUBLE_EQ(box.height(), e.height);
         }
         QString text;
-        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(w->items[i])) text = t->text();
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(w->items[i])) {
+            text = t->text();
+            EXPECT_EQ(t->font().pointSize(), e.points);
+            EXPECT_EQ(t->font().bold(), e.bold);
+            EXPECT_EQ(t->brush().color(), e.colour);
+            EXPECT_TRUE(t->font().family() == "Nexa" || t->font().family() == "League Spartan") << t->font().family().toStdString();
+        }
         if (auto* p = dynamic_cast<QGraphicsProxyWidget*>(w->items[i])) {
             if (auto* b = qobject_cast<QPushButton*>(p->widget())) text = b->text();
             if (auto* l = qobject_cast<QLabel*>(p->widget())) text = l->text();

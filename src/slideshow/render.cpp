@@ -435,6 +435,9 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
     auto write_direct = [&](AVPacket* p) { write_packet(video_out, p); };
 
     for (std::size_t k = 0; k < images.size(); ++k) {
+        // Between pictures too: the encoder may hold several before the first
+        // comes out, and a window showing progress must stay responsive.
+        report(skipping ? images_written * frames_per_image : static_cast<std::int64_t>(k) * frames_per_image);
         frame_ptr frame = compose_frame(composer, images[k]);
         images[k] = rgb_image{};  // its pixels are in the frame now
         const std::int64_t first = static_cast<std::int64_t>(k) * frames_per_image;

@@ -56,8 +56,12 @@ void make_set(const std::string& set, const std::string& folder) {
 // The composed source pictures, as the renderer makes them, in yuv420p.
 std::vector<frame_ptr> composed_sources(const slideshow_plan& plan) {
     std::vector<rgb_image> images;
-    for (const auto& path : plan.selected_images) images.push_back(load_jpeg(path));
-    frame_composer composer = make_frame_composer(images);
+    std::vector<picture_size> sizes;
+    for (const auto& path : plan.selected_images) {
+        images.push_back(load_jpeg(path));
+        sizes.push_back({images.back().width, images.back().height});
+    }
+    frame_composer composer = make_frame_composer(sizes);
     std::vector<frame_ptr> frames;
     for (const rgb_image& image : images) frames.push_back(compose_frame(composer, image));
     return frames;

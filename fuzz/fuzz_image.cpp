@@ -2,11 +2,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "slideshow/image.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tarnquill::exif_orientation(data, size);
+    try {
+        tarnquill::check_photo(std::vector<std::uint8_t>(data, data + size), "fuzz input");
+    } catch (const std::runtime_error&) {
+    }
     try {
         tarnquill::decode_jpeg(data, size, "fuzz input");
     } catch (const std::runtime_error&) {

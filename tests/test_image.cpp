@@ -153,6 +153,10 @@ TEST(Photo, FuzzInputsDecodeOrFailCleanly) {
             const std::vector<std::uint8_t> data = read_file(entry.path().string(), "fuzz input");
             exif_orientation(data.data(), data.size());
             try {
+                check_photo(data, entry.path().string());
+            } catch (const std::runtime_error&) {
+            }
+            try {
                 const rgb_image image = decode_jpeg(data.data(), data.size(), entry.path().string());
                 EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height * 3);
             } catch (const std::runtime_error&) {

@@ -6,11 +6,11 @@
 
 namespace tarnquill {
 
-frame_composer make_frame_composer(const std::vector<rgb_image>& images) {
+frame_composer make_frame_composer(const std::vector<picture_size>& sizes) {
     frame_composer c;
-    for (const rgb_image& image : images) {
-        c.width = std::max(c.width, image.width);
-        c.height = std::max(c.height, image.height);
+    for (const picture_size& size : sizes) {
+        c.width = std::max(c.width, size.width);
+        c.height = std::max(c.height, size.height);
     }
     c.even_width = c.width + (c.width & 1);
     c.even_height = c.height + (c.height & 1);

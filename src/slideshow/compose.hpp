@@ -18,7 +18,10 @@ struct frame_composer {
 
 // Frame size for these photos: the largest width by the largest height; an odd
 // side gains one black column on the right or one black row at the bottom.
-frame_composer make_frame_composer(const std::vector<rgb_image>& images);
+struct picture_size {
+    int width, height;
+};
+frame_composer make_frame_composer(const std::vector<picture_size>& sizes);
 
 // The photo centred on black (an odd margin puts the extra pixel right or
 // below), as one BT.709-tagged yuv420p frame.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 extern "C" {
 #include <jpeglib.h>
@@ -45,9 +46,12 @@ int orientation_of(jpeg_decompress_struct& info) {
     return 1;
 }
 
-// Kept free of C++ objects with destructors: libjpeg reports errors by
-// longjmp, which must not skip any.
-bool decode_raw(const std::uint8_t* data, std::size_t size, rgb_image* out, int* orientation, char* error) {
+// Decodes `data`; with `eighth`, at 1/8 scale (every bit of the entropy-coded
+// data is still read, so damage is found, but little is computed or kept).
+// `width` and `height` receive the stored full size. Kept free of C++ objects
+// with destructors: libjpeg reports errors by longjmp, which must not skip any.
+bool decode_raw(const std::uint8_t* data, std::size_t size, bool eighth, rgb_image* out, int* width, int* height,
+                int* orientation, char* error) {
     jpeg_decompress_struct info;
     jpeg_failure failure;
     info.err = jpeg_std_error(&failure.manager);
@@ -68,31 +72,38 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, rgb_image* out, int*
         jpeg_destroy_decompress(&info);
         return false;
     }
+    *width = static_cast<int>(info.image_width);
+    *height = static_cast<int>(info.image_height);
     *orientation = orientation_of(info);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    if (eighth) {
+        info.scale_num = 1;
+        info.scale_denom = 8;
+        info.dct_method = JDCT_IFAST;
+    }
     jpeg_start_decompress(&info);
 
-    const auto width = static_cast<std::size_t>(info.output_width);
-    const auto height = static_cast<std::size_t>(info.output_height);
+    const auto out_width = static_cast<std::size_t>(info.output_width);
+    const auto out_height = static_cast<std::size_t>(info.output_height);
     try {
-        out->pixels.resize(width * height * 3);
+        out->pixels.resize(out_width * out_height * 3);
     } catch (const std::bad_alloc&) {
-        std::snprintf(error, JMSG_LENGTH_MAX, "not enough memory for %zux%zu pixels", width, height);
+        std::snprintf(error, JMSG_LENGTH_MAX, "not enough memory for %zux%zu pixels", out_width, out_height);
         jpeg_destroy_decompress(&info);
         return false;
     }
-    out->width = static_cast<int>(width);
-    out->height = static_cast<int>(height);
+    out->width = static_cast<int>(out_width);
+    out->height = static_cast<int>(out_height);
 
     JSAMPARRAY cmyk_row =
         cmyk ? info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                      static_cast<JDIMENSION>(width * 4), 1)
+                                      static_cast<JDIMENSION>(out_width * 4), 1)
              : nullptr;
     // Photoshop writes Adobe-marked CMYK inverted (0 = full ink).
     const bool inverted = info.saw_Adobe_marker;
     while (info.output_scanline < info.output_height) {
-        std::uint8_t* rgb = out->pixels.data() + info.output_scanline * width * 3;
+        std::uint8_t* rgb = out->pixels.data() + info.output_scanline * out_width * 3;
         if (!cmyk) {
             JSAMPROW row = rgb;
             jpeg_read_scanlines(&info, &row, 1);
@@ -100,7 +111,7 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, rgb_image* out, int*
         }
         jpeg_read_scanlines(&info, cmyk_row, 1);
         const std::uint8_t* src = cmyk_row[0];
-        for (std::size_t x = 0; x < width; ++x, src += 4, rgb += 3) {
+        for (std::size_t x = 0; x < out_width; ++x, src += 4, rgb += 3) {
             const unsigned k = inverted ? src[3] : 255u - src[3];
             for (int c = 0; c < 3; ++c) {
                 const unsigned ink = inverted ? src[c] : 255u - src[c];
@@ -212,9 +223,9 @@ rgb_image apply_orientation(const rgb_image& image, int orientation) {
 rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name) {
     if (size == 0) throw std::runtime_error("cannot decode image '" + name + "': the file is empty");
     rgb_image image;
-    int orientation = 1;
+    int width = 0, height = 0, orientation = 1;
     char error[JMSG_LENGTH_MAX] = {};
-    if (!decode_raw(data, size, &image, &orientation, error))
+    if (!decode_raw(data, size, false, &image, &width, &height, &orientation, error))
         throw std::runtime_error("cannot decode image '" + name + "': " + error);
     return orientation == 1 ? image : apply_orientation(image, orientation);
 }
@@ -222,6 +233,27 @@ rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::str
 rgb_image load_jpeg(const std::string& path) {
     const std::vector<std::uint8_t> data = read_file(path, "image");
     return decode_jpeg(data.data(), data.size(), path);
+}
+
+jpeg_photo read_photo(const std::string& path) { return check_photo(read_file(path, "image"), path); }
+
+jpeg_photo check_photo(std::vector<std::uint8_t> data, const std::string& path) {
+    jpeg_photo photo;
+    photo.path = path;
+    photo.data = std::move(data);
+    if (photo.data.empty()) throw std::runtime_error("cannot decode image '" + path + "': the file is empty");
+    rgb_image small;
+    int orientation = 1;
+    char error[JMSG_LENGTH_MAX] = {};
+    if (!decode_raw(photo.data.data(), photo.data.size(), true, &small, &photo.width, &photo.height, &orientation,
+                    error))
+        throw std::runtime_error("cannot decode image '" + path + "': " + error);
+    if (orientation >= 5) std::swap(photo.width, photo.height);
+    return photo;
+}
+
+rgb_image decode_photo(const jpeg_photo& photo) {
+    return decode_jpeg(photo.data.data(), photo.data.size(), photo.path);
 }
 
 }  // namespace tarnquill

@@ -325,12 +325,15 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
         throw std::runtime_error("nothing to render for '" + output_name + "'");
 
     // 1. All pictures first: a bad photo fails the video before anything is written.
-    std::vector<rgb_image> images;
-    images.reserve(plan.selected_images.size());
-    for (const std::string& path : plan.selected_images) images.push_back(load_jpeg(path));
+    std::vector<jpeg_photo> images;
+    std::vector<picture_size> sizes;
+    for (const std::string& path : plan.selected_images) {
+        images.push_back(read_photo(path));
+        sizes.push_back({images.back().width, images.back().height});
+    }
 
     // 2. Frame size.
-    frame_composer composer = make_frame_composer(images);
+    frame_composer composer = make_frame_composer(sizes);
     const int even_width = composer.even_width, even_height = composer.even_height;
 
     // 3. The music.
@@ -438,8 +441,8 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
         // Between pictures too: the encoder may hold several before the first
         // comes out, and a window showing progress must stay responsive.
         report(skipping ? images_written * frames_per_image : static_cast<std::int64_t>(k) * frames_per_image);
-        frame_ptr frame = compose_frame(composer, images[k]);
-        images[k] = rgb_image{};  // its pixels are in the frame now
+        frame_ptr frame = compose_frame(composer, decode_photo(images[k]));
+        images[k] = jpeg_photo{};
         const std::int64_t first = static_cast<std::int64_t>(k) * frames_per_image;
         if (skipping) {
             frame->pts = first;

@@ -201,7 +201,7 @@ TEST(Render, SoundTrackIsTheStartOfTheMusic) {
     const music_case cases[] = {
         {"stereo 44.1 kHz, longer than the video", {30, 44100, 2}, 44100, 2},
         {"mono 22.05 kHz", {6, 22050, 1}, 22050, 1},
-        {"48 kHz without Xing header", {6, 48000, 2, "mp3", "libmp3lame", false, false}, 48000, 2},
+        {"48 kHz VBR without Xing header", {6, 48000, 2, "mp3", "libmp3lame", false, false, true}, 48000, 2},
         {"cover picture before the sound", {6, 44100, 2, "mp3", "libmp3lame", true}, 44100, 2},
         {"six channels (WAV named .mp3)", {6, 48000, 6, "wav", "pcm_s16le"}, 48000, 2},
         {"ends after 2.5 of 4 seconds", {2.5, 44100, 2}, 44100, 2},

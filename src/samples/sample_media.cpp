@@ -139,6 +139,10 @@ void write_music(const std::string& path, const audio_settings& settings) {
     av_channel_layout_default(&enc->ch_layout, settings.channels);
     enc->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
     enc->bit_rate = 128000;
+    if (settings.variable_bit_rate) {
+        enc->flags |= AV_CODEC_FLAG_QSCALE;
+        enc->global_quality = FF_QP2LAMBDA * 4;
+    }
     enc->time_base = AVRational{1, settings.sample_rate};
     if (muxer->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     check_av(avcodec_open2(enc.get(), codec, nullptr), "cannot open encoder for", path);

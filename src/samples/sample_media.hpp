@@ -37,6 +37,7 @@ struct audio_settings {
     std::string codec = "libmp3lame";  // FFmpeg encoder name
     bool cover_picture = false;      // attach an ID3 cover (mp3 only)
     bool xing_header = true;         // mp3 only
+    bool variable_bit_rate = false;  // libmp3lame only
 };
 
 // A few chords with rhythm, so the track sounds and looks like music.

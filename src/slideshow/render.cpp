@@ -30,7 +30,7 @@ constexpr const char* x264_tune = "stillimage";
 // Quality: fed every frame of a still picture, libx264 at CRF 18 spends the
 // repeats refining it until it stops changing. A picture that is encoded once
 // has to reach that final quality at once, which CRF 7 does (measured with
-// bench/run.sh on photos: a little more PSNR at under half the size).
+// bench/run.sh on photos: at least the same PSNR on every photo, smaller files).
 constexpr int every_frame_crf = 18;
 constexpr int key_picture_crf = 7;
 constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";

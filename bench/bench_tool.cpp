@@ -1,7 +1,7 @@
 // Helpers for bench/run.sh:
 //   bench_tool make-set SET FOLDER         photo set "phone" or "hd" (13 images) and music
 //   bench_tool render MODE FOLDER OUT      MODE: skip | every-frame; plan = 13 images x 4 s
-//   bench_tool lower-bound FOLDER CRF      seconds: JPEG decoding + one libx264 encode per image
+//   bench_tool lower-bound FOLDER          seconds: JPEG decoding + one libx264 encode per image + sound
 //   bench_tool quality FOLDER VIDEO        mean and lowest per-image luma PSNR against the source
 #include <chrono>
 #include <cmath>
@@ -13,6 +13,7 @@
 
 #include "samples/sample_media.hpp"
 #include "slideshow/compose.hpp"
+#include "slideshow/encoder_settings.hpp"
 #include "slideshow/ffmpeg_util.hpp"
 #include "slideshow/image.hpp"
 #include "slideshow/slideshow.hpp"
@@ -73,7 +74,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 
 // Decoding the JPEGs plus one libx264 encode of each composed picture (as a
 // keyframe, with the renderer's settings), timed apart from composing.
-void lower_bound(const std::string& folder, const std::string& crf) {
+void lower_bound(const std::string& folder) {
     const slideshow_plan plan = plan_for(folder);
     auto start = std::chrono::steady_clock::now();
     for (const auto& path : plan.selected_images) load_jpeg(path);
@@ -89,14 +90,13 @@ void lower_bound(const std::string& folder, const std::string& crf) {
     enc->time_base = {1, 24};
     enc->framerate = {24, 1};
     enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "preset", "medium", 0);
-    av_dict_set(&options, "tune", "stillimage", 0);
-    av_dict_set(&options, "crf", crf.c_str(), 0);
-    av_dict_set(&options, "forced-idr", "1", 0);
-    av_dict_set(&options, "x264-params", "bframes=0:ref=1:weightp=0:mbtree=0", 0);
-    check_av(avcodec_open2(enc.get(), codec, &options), "open", "libx264");
-    av_dict_free(&options);
+    dictionary options;
+    options.set("preset", x264_preset);
+    options.set("tune", x264_tune);
+    options.set("crf", std::to_string(key_picture_crf));
+    options.set("forced-idr", "1");
+    options.set("x264-params", x264_fixed_params);
+    check_av(avcodec_open2(enc.get(), codec, &options.entries), "open", "libx264");
     packet_ptr packet = make_packet();
     auto drain = [&] {
         while (avcodec_receive_packet(enc.get(), packet.get()) >= 0) av_packet_unref(packet.get());
@@ -191,8 +191,8 @@ int main(int argc, char** argv) {
             options.mode = std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
             if (const char* crf = std::getenv("BENCH_CRF")) options.crf = std::atoi(crf);
             render_slideshow(plan_for(argv[3]), argv[4], options);
-        } else if (command == "lower-bound" && argc == 4) {
-            lower_bound(argv[2], argv[3]);
+        } else if (command == "lower-bound" && argc == 3) {
+            lower_bound(argv[2]);
         } else if (command == "quality" && argc == 4) {
             quality(argv[2], argv[3]);
         } else {

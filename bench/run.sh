@@ -21,6 +21,7 @@ tool=build-bench/bench/bench_tool
 work=build-bench/work
 mkdir -p "$work"
 
+# As in src/slideshow/encoder_settings.hpp.
 x264_params="bframes=0:ref=1:weightp=0:mbtree=0"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
@@ -66,7 +67,7 @@ for set in hd phone; do
   results="$work/results-$set"
   : > "$results"
   lower=()
-  for _ in $(seq "$runs"); do lower+=("$("$tool" lower-bound "$work/$set" 7 2>/dev/null | awk '{print $1}')"); done
+  for _ in $(seq "$runs"); do lower+=("$("$tool" lower-bound "$work/$set" 2>/dev/null | awk '{print $1}')"); done
   echo "lower-bound $(printf '%s\n' "${lower[@]}" | median) - - - -" >> "$results"
   measure tarnquill "$work/$set-tarnquill.mp4" "$tool" render skip "$work/$set" "$work/$set-tarnquill.mp4" >> "$results"
   measure every-frame "$work/$set-every.mp4" "$tool" render every-frame "$work/$set" "$work/$set-every.mp4" >> "$results"

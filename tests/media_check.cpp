@@ -178,17 +178,6 @@ bool close_to(const yuv& a, const yuv& b, int tolerance) {
     return std::abs(a.y - b.y) <= tolerance && std::abs(a.u - b.u) <= tolerance && std::abs(a.v - b.v) <= tolerance;
 }
 
-double luma_psnr(const AVFrame* a, const AVFrame* b) {
-    double sum = 0;
-    for (int y = 0; y < a->height; ++y)
-        for (int x = 0; x < a->width; ++x) {
-            const double d = a->data[0][y * a->linesize[0] + x] - b->data[0][y * b->linesize[0] + x];
-            sum += d * d;
-        }
-    const double mse = sum / (static_cast<double>(a->width) * a->height);
-    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
 scratch_folder::scratch_folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarnquill-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

@@ -40,8 +40,6 @@ yuv pixel_at(const AVFrame* frame, int x, int y);
 yuv expected_yuv(int r, int g, int b);
 bool close_to(const yuv& a, const yuv& b, int tolerance);
 
-// Mean-squared-error PSNR of the luma of two frames of equal size.
-double luma_psnr(const AVFrame* a, const AVFrame* b);
 
 // Collects FFmpeg log lines of warning level and above (installed once).
 void install_log_collector();

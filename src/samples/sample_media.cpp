@@ -168,11 +168,9 @@ void write_music(const std::string& path, const audio_settings& settings) {
         cover->codecpar->height = 64;
     }
     check_av(avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE), "cannot create", path);
-    AVDictionary* options = nullptr;
-    if (settings.container == "mp3" && !settings.xing_header) av_dict_set(&options, "write_xing", "0", 0);
-    const int header = avformat_write_header(muxer.get(), &options);
-    av_dict_free(&options);
-    check_av(header, "cannot write", path);
+    dictionary options;
+    if (settings.container == "mp3" && !settings.xing_header) options.set("write_xing", "0");
+    check_av(avformat_write_header(muxer.get(), &options.entries), "cannot write", path);
 
     packet_ptr packet = make_packet();
     auto drain = [&] {

@@ -43,9 +43,6 @@ struct sws_deleter {
 struct audio_fifo_deleter {
     void operator()(AVAudioFifo* p) const { av_audio_fifo_free(p); }
 };
-struct dictionary_deleter {
-    void operator()(AVDictionary* p) const { av_dict_free(&p); }
-};
 
 using input_format_ptr = std::unique_ptr<AVFormatContext, input_format_deleter>;
 using output_format_ptr = std::unique_ptr<AVFormatContext, output_format_deleter>;
@@ -55,6 +52,16 @@ using packet_ptr = std::unique_ptr<AVPacket, packet_deleter>;
 using swr_ptr = std::unique_ptr<SwrContext, swr_deleter>;
 using sws_ptr = std::unique_ptr<SwsContext, sws_deleter>;
 using audio_fifo_ptr = std::unique_ptr<AVAudioFifo, audio_fifo_deleter>;
+
+// Options handed to an FFmpeg open call, freed with it.
+struct dictionary {
+    AVDictionary* entries = nullptr;
+    dictionary() = default;
+    dictionary(const dictionary&) = delete;
+    dictionary& operator=(const dictionary&) = delete;
+    ~dictionary() { av_dict_free(&entries); }
+    void set(const char* key, const std::string& value) { av_dict_set(&entries, key, value.c_str(), 0); }
+};
 
 inline std::string av_error_text(int code) {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};

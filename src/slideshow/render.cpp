@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "compose.hpp"
+#include "encoder_settings.hpp"
 #include "ffmpeg_util.hpp"
 #include "h264_skip.hpp"
 #include "image.hpp"
@@ -22,28 +23,9 @@ extern "C" {
 namespace tarnquill {
 namespace {
 
-constexpr int frames_per_second = 24;
-// Encoder settings for still photos. B-frames, weighted prediction and
-// macroblock-tree would only matter for moving pictures.
-constexpr const char* x264_preset = "medium";
-constexpr const char* x264_tune = "stillimage";
-// Quality: fed every frame of a still picture, libx264 at CRF 18 spends the
-// repeats refining it until it stops changing. A picture that is encoded once
-// has to reach that final quality at once, which CRF 7 does (measured with
-// bench/run.sh on photos: at least the same PSNR on every photo, smaller files).
-constexpr int every_frame_crf = 18;
-constexpr int key_picture_crf = 7;
-constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";
-
 // Macroblock budgets of H.264 levels 5.1 and 6.2.
 constexpr std::int64_t level_51_macroblocks = 36864;
 constexpr std::int64_t level_62_macroblocks = 139264;
-
-struct dictionary {
-    AVDictionary* entries = nullptr;
-    ~dictionary() { av_dict_free(&entries); }
-    void set(const char* key, const std::string& value) { av_dict_set(&entries, key, value.c_str(), 0); }
-};
 
 // --- Audio input -----------------------------------------------------------
 

@@ -299,6 +299,39 @@ void warn_about_level(int width, int height, const std::string& output_name) {
     }
 }
 
+// libx264 for still photos; see encoder_settings.hpp.
+codec_context_ptr open_video_encoder(const AVFormatContext* muxer, int width, int height, const render_options& options,
+                                     const std::string& output_name) {
+    const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
+    if (!x264) throw std::runtime_error("FFmpeg has no \"libx264\" encoder");
+    codec_context_ptr encoder(avcodec_alloc_context3(x264));
+    if (!encoder) throw std::bad_alloc();
+    AVCodecContext* venc = encoder.get();
+    venc->width = width;
+    venc->height = height;
+    venc->pix_fmt = AV_PIX_FMT_YUV420P;
+    venc->time_base = AVRational{1, frames_per_second};
+    venc->framerate = AVRational{frames_per_second, 1};
+    venc->color_range = AVCOL_RANGE_MPEG;
+    venc->colorspace = AVCOL_SPC_BT709;
+    venc->color_primaries = AVCOL_PRI_BT709;
+    venc->color_trc = AVCOL_TRC_BT709;
+    if (muxer->oformat->flags & AVFMT_GLOBALHEADER) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    std::string params = x264_fixed_params;
+    if (options.keyint > 0) params += ":keyint=" + std::to_string(options.keyint);
+    if (options.cabac >= 0) params += ":cabac=" + std::to_string(options.cabac);
+    const bool skipping = options.mode == render_mode::repeat_by_skipping;
+    const int crf = options.crf > 0 ? options.crf : skipping ? key_picture_crf : every_frame_crf;
+    dictionary x264_options;
+    x264_options.set("preset", x264_preset);
+    x264_options.set("tune", x264_tune);
+    x264_options.set("crf", std::to_string(crf));
+    x264_options.set("forced-idr", "1");
+    x264_options.set("x264-params", params);
+    check_av(avcodec_open2(venc, x264, &x264_options.entries), "cannot open the libx264 encoder for", output_name);
+    return encoder;
+}
+
 }  // namespace
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name, const render_options& options) {
@@ -330,33 +363,9 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
              output_name);
     output_format_ptr muxer(raw_muxer);
 
-    const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
-    if (!x264) throw std::runtime_error("FFmpeg has no \"libx264\" encoder");
-    codec_context_ptr video_encoder(avcodec_alloc_context3(x264));
-    if (!video_encoder) throw std::bad_alloc();
-    AVCodecContext* venc = video_encoder.get();
-    venc->width = even_width;
-    venc->height = even_height;
-    venc->pix_fmt = AV_PIX_FMT_YUV420P;
-    venc->time_base = AVRational{1, frames_per_second};
-    venc->framerate = AVRational{frames_per_second, 1};
-    venc->color_range = AVCOL_RANGE_MPEG;
-    venc->colorspace = AVCOL_SPC_BT709;
-    venc->color_primaries = AVCOL_PRI_BT709;
-    venc->color_trc = AVCOL_TRC_BT709;
-    if (muxer->oformat->flags & AVFMT_GLOBALHEADER) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    std::string params = x264_fixed_params;
-    if (options.keyint > 0) params += ":keyint=" + std::to_string(options.keyint);
-    if (options.cabac >= 0) params += ":cabac=" + std::to_string(options.cabac);
-    dictionary x264_options;
-    x264_options.set("preset", x264_preset);
-    x264_options.set("tune", x264_tune);
     const bool skipping = options.mode == render_mode::repeat_by_skipping;
-    const int crf = options.crf > 0 ? options.crf : skipping ? key_picture_crf : every_frame_crf;
-    x264_options.set("crf", std::to_string(crf));
-    x264_options.set("forced-idr", "1");
-    x264_options.set("x264-params", params);
-    check_av(avcodec_open2(venc, x264, &x264_options.entries), "cannot open the libx264 encoder for", output_name);
+    codec_context_ptr video_encoder = open_video_encoder(muxer.get(), even_width, even_height, options, output_name);
+    AVCodecContext* venc = video_encoder.get();
 
     AVStream* video_stream = avformat_new_stream(muxer.get(), nullptr);
     if (!video_stream) throw std::bad_alloc();

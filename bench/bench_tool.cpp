@@ -82,21 +82,7 @@ void lower_bound(const std::string& folder) {
     const std::vector<frame_ptr> sources = composed_sources(plan);
 
     start = std::chrono::steady_clock::now();
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-    codec_context_ptr enc(avcodec_alloc_context3(codec));
-    enc->width = sources[0]->width;
-    enc->height = sources[0]->height;
-    enc->pix_fmt = AV_PIX_FMT_YUV420P;
-    enc->time_base = {1, 24};
-    enc->framerate = {24, 1};
-    enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    dictionary options;
-    options.set("preset", x264_preset);
-    options.set("tune", x264_tune);
-    options.set("crf", std::to_string(key_picture_crf));
-    options.set("forced-idr", "1");
-    options.set("x264-params", x264_fixed_params);
-    check_av(avcodec_open2(enc.get(), codec, &options.entries), "open", "libx264");
+    codec_context_ptr enc = open_video_encoder(sources[0]->width, sources[0]->height, true, {}, "lower bound");
     packet_ptr packet = make_packet();
     auto drain = [&] {
         while (avcodec_receive_packet(enc.get(), packet.get()) >= 0) av_packet_unref(packet.get());

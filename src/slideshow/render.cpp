@@ -299,8 +299,9 @@ void warn_about_level(int width, int height, const std::string& output_name) {
     }
 }
 
-// libx264 for still photos; see encoder_settings.hpp.
-codec_context_ptr open_video_encoder(const AVFormatContext* muxer, int width, int height, const render_options& options,
+}  // namespace
+
+codec_context_ptr open_video_encoder(int width, int height, bool global_header, const render_options& options,
                                      const std::string& output_name) {
     const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
     if (!x264) throw std::runtime_error("FFmpeg has no \"libx264\" encoder");
@@ -316,7 +317,7 @@ codec_context_ptr open_video_encoder(const AVFormatContext* muxer, int width, in
     venc->colorspace = AVCOL_SPC_BT709;
     venc->color_primaries = AVCOL_PRI_BT709;
     venc->color_trc = AVCOL_TRC_BT709;
-    if (muxer->oformat->flags & AVFMT_GLOBALHEADER) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (global_header) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     std::string params = x264_fixed_params;
     if (options.keyint > 0) params += ":keyint=" + std::to_string(options.keyint);
     if (options.cabac >= 0) params += ":cabac=" + std::to_string(options.cabac);
@@ -331,8 +332,6 @@ codec_context_ptr open_video_encoder(const AVFormatContext* muxer, int width, in
     check_av(avcodec_open2(venc, x264, &x264_options.entries), "cannot open the libx264 encoder for", output_name);
     return encoder;
 }
-
-}  // namespace
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name, const render_options& options) {
     keep_ffmpeg_messages();
@@ -364,7 +363,9 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
     output_format_ptr muxer(raw_muxer);
 
     const bool skipping = options.mode == render_mode::repeat_by_skipping;
-    codec_context_ptr video_encoder = open_video_encoder(muxer.get(), even_width, even_height, options, output_name);
+    codec_context_ptr video_encoder =
+        open_video_encoder(even_width, even_height, (muxer->oformat->flags & AVFMT_GLOBALHEADER) != 0, options,
+                           output_name);
     AVCodecContext* venc = video_encoder.get();
 
     AVStream* video_stream = avformat_new_stream(muxer.get(), nullptr);

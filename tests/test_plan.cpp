@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <set>
+
+#include <stdlib.h>
 
 #include "media_check.hpp"
 #include "slideshow/slideshow.hpp"
@@ -130,4 +133,60 @@ TEST(Plan, FailuresComeInOrder) {
     }
     EXPECT_GT(successes, 60);
     EXPECT_LT(successes, 145);
+}
+
+// The same seed gives the same plans whatever order the file system lists
+// the candidates in: here the same names made in opposite orders, one folder
+// on disk and one in memory (tmpfs).
+TEST(Plan, SameSeedSamePlansOnAnyFileSystem) {
+    scratch_folder disk;
+    std::string memory_root = "/dev/shm/tarnquill-plan-XXXXXX";
+    ASSERT_NE(mkdtemp(memory_root.data()), nullptr);
+    struct remover {
+        std::string path;
+        ~remover() { std::filesystem::remove_all(path); }
+    } remove_memory{memory_root};
+    const std::string roots[] = {disk.path, memory_root};
+    for (int r = 0; r < 2; ++r) {
+        std::filesystem::create_directories(roots[r] + "/i");
+        std::filesystem::create_directories(roots[r] + "/a");
+        for (int k = 0; k < 20; ++k) {
+            const int i = r == 0 ? k : 19 - k;
+            touch(roots[r] + "/i/photo " + std::string(1, static_cast<char>('a' + i)) + ".jpg");
+        }
+        for (const char* song : r == 0 ? std::vector<const char*>{"x.mp3", "y.mp3", "\xc3\xa9.mp3"}
+                                       : std::vector<const char*>{"\xc3\xa9.mp3", "y.mp3", "x.mp3"})
+            touch(roots[r] + "/a/" + song);
+    }
+    auto names = [](const slideshow_plan& plan) {
+        std::string text = std::to_string(plan.random_images) + "x" + std::to_string(plan.random_time) + " " +
+                           std::filesystem::path(plan.selected_audio).filename().string() + ":";
+        for (const auto& p : plan.selected_images) text += " " + std::filesystem::path(p).filename().string().substr(6, 1);
+        return text;
+    };
+    std::vector<std::string> plans[2];
+    for (int r = 0; r < 2; ++r) {
+        seed_random_generator(2026);
+        for (int v = 0; v < 5; ++v) plans[r].push_back(names(plan_slideshow(roots[r] + "/i", roots[r] + "/a")));
+    }
+    EXPECT_EQ(plans[0], plans[1]);
+    // Pinned: a change of the draw method shows here before users see other plans.
+    // (Worked out apart from this code, with the standard's mt19937_64.)
+    EXPECT_EQ(plans[0], (std::vector<std::string>{"9x3 y.mp3: j p g o i s q h n", "9x2 y.mp3: a o n q j m b k f",
+                                                  "8x3 y.mp3: k t s c e a p i",
+                                                  "13x3 \xc3\xa9.mp3: b f d h e g o q n p l s j",
+                                                  "13x2 \xc3\xa9.mp3: l s e g j b f q i k p r d"}));
+}
+
+TEST(Plan, BoundedDrawsAreUniformAndPortable) {
+    std::mt19937_64 generator(5);
+    std::vector<int> seen(7, 0);
+    for (int i = 0; i < 70000; ++i) ++seen[uniform_below(generator, 7)];
+    for (int count : seen) EXPECT_NEAR(count, 10000, 450);
+    // The reference sequence of mt19937_64 is fixed by the C++ standard, so
+    // these values are the same with any compiler and library.
+    std::mt19937_64 fixed(1);
+    std::vector<std::uint64_t> draws;
+    for (std::uint64_t bound : {2ull, 3ull, 13ull, 1000ull, 1ull << 63, ~0ull}) draws.push_back(uniform_below(fixed, bound));
+    EXPECT_EQ(draws, (std::vector<std::uint64_t>{0, 0, 5, 21, 3236463850450465692ull, 16811588669333006408ull}));
 }

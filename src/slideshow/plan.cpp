@@ -1,8 +1,8 @@
 // Drawing the random plan for one video.
 #include "slideshow.hpp"
 
+#include <algorithm>
 #include <filesystem>
-#include <numeric>
 #include <optional>
 #include <system_error>
 
@@ -35,21 +35,44 @@ std::vector<std::string> list_candidates(const std::string& folder, std::string_
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
     if (ec) throw fail(ec);
-    std::vector<std::string> found;
+    std::vector<std::string> names;
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (ec) throw fail(ec);
         std::string name = it->path().filename().string();
-        if (ends_with(name, suffix)) found.push_back((std::filesystem::path(folder) / name).string());
+        if (ends_with(name, suffix)) names.push_back(std::move(name));
     }
     if (ec) throw fail(ec);
+    // The file system's listing order differs between file systems and
+    // machines; sorted by name (byte order), the same seed gives the same
+    // plan everywhere.
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> found;
+    found.reserve(names.size());
+    for (const std::string& name : names) found.push_back((std::filesystem::path(folder) / name).string());
     return found;
 }
 
 int uniform(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random_generator());
+    return low + static_cast<int>(uniform_below(random_generator(), static_cast<std::uint64_t>(high - low) + 1));
 }
 
 }  // namespace
+
+std::uint64_t uniform_below(std::mt19937_64& generator, std::uint64_t bound) {
+    // Lemire's multiply-and-reject: unbiased, and unlike
+    // std::uniform_int_distribution the same on every standard library.
+    using wide = unsigned __int128;
+    wide product = wide{generator()} * bound;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < bound) {
+        const std::uint64_t threshold = (0 - bound) % bound;
+        while (low < threshold) {
+            product = wide{generator()} * bound;
+            low = static_cast<std::uint64_t>(product);
+        }
+    }
+    return static_cast<std::uint64_t>(product >> 64);
+}
 
 std::mt19937_64& random_generator() {
     static std::mt19937_64 generator(fixed_seed() ? *fixed_seed() : unpredictable_seed());

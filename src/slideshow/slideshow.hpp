@@ -30,6 +30,9 @@ struct batch_cancelled : std::runtime_error {
 // seed_random_generator() was called before.
 std::mt19937_64& random_generator();
 void seed_random_generator(std::uint64_t seed);
+// A uniform whole number in [0, bound) (bound >= 1) from `generator`, drawn
+// the same way on every platform.
+std::uint64_t uniform_below(std::mt19937_64& generator, std::uint64_t bound);
 
 slideshow_plan plan_slideshow(const std::string& image_folder, const std::string& audio_folder);
 

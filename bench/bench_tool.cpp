@@ -62,9 +62,9 @@ std::vector<frame_ptr> composed_sources(const slideshow_plan& plan) {
         images.push_back(load_jpeg(path));
         sizes.push_back({images.back().width, images.back().height});
     }
-    frame_composer composer = make_frame_composer(sizes);
+    const frame_geometry frame = frame_for(sizes);
     std::vector<frame_ptr> frames;
-    for (const rgb_image& image : images) frames.push_back(compose_frame(composer, image));
+    for (const rgb_image& image : images) frames.push_back(compose_frame(frame, image));
     return frames;
 }
 
@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
             render_options options;
             options.mode = std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
             if (const char* crf = std::getenv("BENCH_CRF")) options.crf = std::atoi(crf);
+            if (const char* threads = std::getenv("BENCH_THREADS")) options.threads = std::atoi(threads);
             render_slideshow(plan_for(argv[3]), argv[4], options);
         } else if (command == "lower-bound" && argc == 3) {
             lower_bound(argv[2]);

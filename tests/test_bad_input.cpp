@@ -178,9 +178,11 @@ TEST(BadInput, VeryLargePhotosWorkWithAWarning) {
     samples::write_jpeg(plan.selected_images[1], samples::flat_picture(6000, 8000, 40, 200, 40));
     plan.selected_audio = root / "song.mp3";
     samples::write_music(plan.selected_audio, {2, 44100, 2});
-    ::testing::internal::CaptureStderr();
-    render_slideshow(plan, root / "big.mp4");
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::string err;
+    render_options options;
+    options.warn = [&](const std::string& line) { err += line + "\n"; };
+    render_slideshow(plan, root / "big.mp4", options);
     EXPECT_NE(err.find("8000x8000 (250000 macroblocks), beyond every H.264 level"), std::string::npos) << err;
+    EXPECT_NE(err.find("--fit"), std::string::npos) << err;
     for (int k = 0; k < 2; ++k) EXPECT_NE(frame_hash_after_seek(root / "big.mp4", k * 48), 0u);
 }

@@ -37,12 +37,14 @@ std::string slurp(const std::string& path) {
 
 struct batch_result {
     std::string out, err, failure;
+    std::vector<std::string> lines;  // one per finished video
     int completions = 0;
 };
 
 batch_result run_batch(const batch_folders& f, const std::string& count, batch_hooks hooks = {}) {
     batch_result result;
     hooks.completed = [&] { ++result.completions; };
+    hooks.video_created = [&](const std::string& line) { result.lines.push_back(line); };
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     try {
@@ -66,13 +68,16 @@ TEST(Batch, WritesTheCountedVideosThenSaysSo) {
     EXPECT_EQ(r.completions, 1);
     EXPECT_EQ(folder_entries(f.videos),
               (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4"}));
+    EXPECT_EQ(r.err, "");  // the library leaves printing to the programs
+    ASSERT_EQ(r.lines.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const decoded_video v = decode_video(f.videos + "/created_video_" + std::to_string(i) + ".mp4");
         EXPECT_GE(v.frame_hashes.size(), 14u * 24);
         // The plan line names the video, its music and its photos.
-        EXPECT_NE(r.err.find("created_video_" + std::to_string(i) + ".mp4: "), std::string::npos) << r.err;
+        const std::string& line = r.lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(line.rfind("created_video_" + std::to_string(i) + ".mp4: ", 0), 0u) << line;
+        EXPECT_NE(line.find(" s, music song.mp3, images photo "), std::string::npos) << line;
     }
-    EXPECT_NE(r.err.find("music song.mp3, images photo "), std::string::npos) << r.err;
 }
 
 TEST(Batch, CountTextDecidesBeforeAnyVideo) {

@@ -1,4 +1,7 @@
 // tarnquill-batch: the START button's batch run, for scripts and automation.
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -10,24 +13,31 @@
 namespace {
 
 constexpr const char* usage_text =
-    "usage: tarnquill-batch [--seed N] [--output DIR] IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
+    "usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]\n"
+    "                       IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
     "\n"
     "Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of\n"
     "the \".jpg\" images of IMAGE_FOLDER and the \".mp3\" music of AUDIO_FOLDER.\n"
     "\n"
-    "  --seed N      seed the random choices (0 to 18446744073709551615), so the\n"
-    "                same folders give the same plans\n"
-    "  --output DIR  folder for the videos (default: videos)\n"
-    "  --help        show this text\n"
+    "  --seed N          seed the random choices (0 to 18446744073709551615), so\n"
+    "                    the same folders give the same plans on any machine\n"
+    "  --output DIR      folder for the videos (default: videos)\n"
+    "  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...\n"
+    "                    (default 0), so several jobs can share one folder\n"
+    "  --fit WxH         scale photos larger than W x H down to fit inside it,\n"
+    "                    e.g. 1920x1080 or 3840x2160 (default: never scale)\n"
+    "  --version         show the version\n"
+    "  --help            show this text\n"
     "\n"
-    "Exit status: 0 done, 1 the batch failed, 2 usage error.\n";
+    "Exit status: 0 done, 1 the batch failed, 2 usage error,\n"
+    "130 or 143 stopped by SIGINT or SIGTERM.\n";
 
 int usage_error(const std::string& message) {
     std::cerr << "tarnquill-batch: " << message << "\n" << usage_text;
     return 2;
 }
 
-bool parse_seed(const std::string& text, std::uint64_t& seed) {
+bool parse_number(const std::string& text, std::uint64_t& number) {
     if (text.empty() || text.size() > 20) return false;
     std::uint64_t value = 0;
     for (char c : text) {
@@ -36,56 +46,139 @@ bool parse_seed(const std::string& text, std::uint64_t& seed) {
         if (value > (UINT64_MAX - digit) / 10) return false;
         value = value * 10 + digit;
     }
-    seed = value;
+    number = value;
     return true;
+}
+
+// "1920x1080": two whole numbers from 16 to 16384.
+bool parse_box(const std::string& text, tarnquill::fit_box& box) {
+    const std::size_t x = text.find_first_of("xX");
+    std::uint64_t width = 0, height = 0;
+    if (x == std::string::npos || !parse_number(text.substr(0, x), width) ||
+        !parse_number(text.substr(x + 1), height))
+        return false;
+    if (width < 16 || height < 16 || width > 16384 || height > 16384) return false;
+    box = {static_cast<int>(width), static_cast<int>(height)};
+    return true;
+}
+
+// SIGINT and SIGTERM stop the batch as Cancel does; a second one ends the
+// program at once.
+volatile std::sig_atomic_t stop_signal = 0;
+
+void on_stop_signal(int signal) { stop_signal = signal; }
+
+void catch_stop_signals() {
+    struct sigaction action {};
+    action.sa_handler = on_stop_signal;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+struct options {
+    std::vector<std::string> positional;
+    std::string output = "videos";
+    bool seeded = false;
+    std::uint64_t seed = 0;
+    tarnquill::batch_hooks hooks;
+};
+
+// Reads the command line into `o`; returns -1 to go on, else an exit status.
+int parse_arguments(int argc, char** argv, options& o) {
+    bool options_done = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (options_done || arg.rfind("--", 0) != 0) {
+            o.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            options_done = true;
+            continue;
+        }
+        if (arg == "--help") {
+            std::cout << usage_text;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "tarnquill-batch " << TARNQUILL_VERSION << "\n";
+            return 0;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit")
+            return usage_error("unknown option '" + arg + "'");
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else {
+            if (i + 1 >= argc) return usage_error(arg + " needs a value");
+            value = argv[++i];
+        }
+        if (name == "--seed") {
+            if (!parse_number(value, o.seed)) return usage_error("the seed '" + value + "' is not a whole number");
+            o.seeded = true;
+        } else if (name == "--first-index") {
+            if (!parse_number(value, o.hooks.first_index))
+                return usage_error("the first index '" + value + "' is not a whole number");
+        } else if (name == "--fit") {
+            if (!parse_box(value, o.hooks.fit))
+                return usage_error("the box '" + value + "' is not WIDTHxHEIGHT with sides from 16 to 16384");
+        } else {
+            if (value.empty()) return usage_error("--output needs a folder");
+            o.output = value;
+        }
+    }
+    if (o.positional.size() != 3) return usage_error("expected IMAGE_FOLDER AUDIO_FOLDER COUNT");
+    return -1;
+}
+
+// On a terminal, a progress line that rewrites itself.
+bool line_open = false;
+
+void end_progress_line() {
+    if (line_open) std::cerr << '\n';
+    line_open = false;
+}
+
+// Lines on standard error: the plan of each video, warnings and progress.
+void print_to_stderr(tarnquill::batch_hooks& hooks) {
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    hooks.progress = [terminal, first = hooks.first_index](
+                         std::uint64_t index, std::uint64_t, std::int64_t done, std::int64_t total) {
+        if (stop_signal != 0) throw tarnquill::batch_cancelled();
+        if (!terminal) return;
+        std::cerr << "\rcreated_video_" << first + index << ".mp4: frame " << done << " of " << total << std::flush;
+        line_open = true;
+        if (done == total) end_progress_line();
+    };
+    auto print_line = [](const std::string& line) {
+        end_progress_line();
+        std::cerr << line << '\n' << std::flush;
+    };
+    hooks.video_created = print_line;
+    hooks.warning = print_line;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> positional;
-    std::string output = "videos";
-    bool seeded = false;
-    std::uint64_t seed = 0;
-    bool options_done = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (options_done || arg.rfind("--", 0) != 0) {
-            positional.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            options_done = true;
-        } else if (arg == "--help") {
-            std::cout << usage_text;
-            return 0;
-        } else if (arg == "--seed" || arg.rfind("--seed=", 0) == 0 || arg == "--output" ||
-                   arg.rfind("--output=", 0) == 0) {
-            const bool is_seed = arg.rfind("--seed", 0) == 0;
-            const std::size_t equals = arg.find('=');
-            std::string value;
-            if (equals != std::string::npos) {
-                value = arg.substr(equals + 1);
-            } else {
-                if (i + 1 >= argc) return usage_error(arg + " needs a value");
-                value = argv[++i];
-            }
-            if (is_seed) {
-                if (!parse_seed(value, seed)) return usage_error("the seed '" + value + "' is not a whole number");
-                seeded = true;
-            } else {
-                if (value.empty()) return usage_error("--output needs a folder");
-                output = value;
-            }
-        } else {
-            return usage_error("unknown option '" + arg + "'");
-        }
-    }
-    if (positional.size() != 3) return usage_error("expected IMAGE_FOLDER AUDIO_FOLDER COUNT");
-    if (seeded) tarnquill::seed_random_generator(seed);
+    options o;
+    if (const int status = parse_arguments(argc, argv, o); status >= 0) return status;
+    if (o.seeded) tarnquill::seed_random_generator(o.seed);
+    print_to_stderr(o.hooks);
+    catch_stop_signals();
     try {
-        tarnquill::create_multiple_videos(positional[0], positional[1], positional[2], output);
+        tarnquill::create_multiple_videos(o.positional[0], o.positional[1], o.positional[2], o.output, o.hooks);
+    } catch (const tarnquill::batch_cancelled&) {
+        end_progress_line();
+        std::cerr << "tarnquill-batch: stopped by " << (stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
+                  << "; the video in progress was not kept, finished videos stay\n";
+        return 128 + stop_signal;
     } catch (const std::exception& failure) {
+        end_progress_line();
         std::cerr << "tarnquill-batch: " << failure.what() << "\n";
         return 1;
     }

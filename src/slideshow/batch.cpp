@@ -1,13 +1,14 @@
 // The batch run: output folder, count text, one video after another.
 #include "slideshow.hpp"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 #include <system_error>
+
+#include "key_pictures.hpp"
+#include "video_output.hpp"
 
 namespace tarnquill {
 namespace {
@@ -15,16 +16,6 @@ namespace {
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-// One line on stderr that says what went into a finished video.
-void report_plan(const std::string& output_name, const slideshow_plan& plan) {
-    std::string line = file_name(output_name) + ": " + std::to_string(plan.random_images) + " images x " +
-                       std::to_string(plan.random_time) + " s, music " + file_name(plan.selected_audio) +
-                       ", images";
-    for (std::size_t i = 0; i < plan.selected_images.size(); ++i)
-        line += (i ? ", " : " ") + file_name(plan.selected_images[i]);
-    std::cerr << line << '\n' << std::flush;
-}
 
 }  // namespace
 
@@ -49,11 +40,20 @@ std::int64_t parse_video_count(std::string_view text) {
     return negative ? -value : value;
 }
 
-void create_video(const std::string& output_name, const std::string& image_folder,
-                  const std::string& audio_folder, const render_options& options) {
-    const slideshow_plan plan = plan_slideshow(image_folder, audio_folder);
+std::string describe_video(const std::string& output_name, const slideshow_plan& plan) {
+    std::string line = file_name(output_name) + ": " + std::to_string(plan.random_images) + " images x " +
+                       std::to_string(plan.random_time) + " s, music " + file_name(plan.selected_audio) +
+                       ", images";
+    for (std::size_t i = 0; i < plan.selected_images.size(); ++i)
+        line += (i ? ", " : " ") + file_name(plan.selected_images[i]);
+    return line;
+}
+
+slideshow_plan create_video(const std::string& output_name, const std::string& image_folder,
+                            const std::string& audio_folder, const render_options& options) {
+    slideshow_plan plan = plan_slideshow(image_folder, audio_folder);
     render_slideshow(plan, output_name, options);
-    report_plan(output_name, plan);
+    return plan;
 }
 
 void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
@@ -65,29 +65,34 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
         if (ec)
             throw std::runtime_error("cannot create the output folder '" + output_folder + "': " + ec.message());
     }
+    // What a batch that was killed, or lost its machine, left half-written.
+    remove_stale_temporary_videos(output_folder);
 
     const std::int64_t count = parse_video_count(count_text);
-    const bool terminal = isatty(STDERR_FILENO) == 1;
-    for (std::int64_t index = 0; index < count; ++index) {
-        const std::string name = "created_video_" + std::to_string(index) + ".mp4";
+    if (count > 0 &&
+        hooks.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
+        throw std::runtime_error("the video numbers would run past " +
+                                 std::to_string(std::numeric_limits<std::uint64_t>::max()));
+    // Key pictures are kept for the whole batch: a photo shown in several
+    // videos at the same frame size is encoded once.
+    key_picture_store store(output_folder);
+    for (std::int64_t i = 0; i < count; ++i) {
+        const auto place = static_cast<std::uint64_t>(i);
+        const std::string name = "created_video_" + std::to_string(hooks.first_index + place) + ".mp4";
         const std::string output_name = (std::filesystem::path(output_folder) / name).string();
 
         render_options options;
         options.mode = hooks.mode;
-        options.progress = [&](std::int64_t done, std::int64_t total) {
-            if (terminal) {
-                std::cerr << '\r' << name << ": frame " << done << " of " << total
-                          << (done == total ? "\n" : "") << std::flush;
-            }
-            if (hooks.progress)
-                hooks.progress(static_cast<std::uint64_t>(index), static_cast<std::uint64_t>(count), done, total);
-        };
-        try {
-            create_video(output_name, image_folder, audio_folder, options);
-        } catch (...) {
-            if (terminal) std::cerr << '\n';  // end a progress line cut short
-            throw;
+        options.fit = hooks.fit;
+        options.store = &store;
+        options.warn = hooks.warning;
+        if (hooks.progress) {
+            options.progress = [&](std::int64_t done, std::int64_t total) {
+                hooks.progress(place, static_cast<std::uint64_t>(count), done, total);
+            };
         }
+        const slideshow_plan plan = create_video(output_name, image_folder, audio_folder, options);
+        if (hooks.video_created) hooks.video_created(describe_video(output_name, plan));
     }
     std::cout << "Videos created." << std::endl;
     if (hooks.completed) hooks.completed();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "compose.hpp"
 #include "ffmpeg_util.hpp"
 #include "slideshow.hpp"
 
@@ -21,9 +22,30 @@ constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";
 constexpr int every_frame_crf = 18;
 constexpr int key_picture_crf = 7;
 
-// libx264 opened with these settings for width x height yuv420p frames at
-// 24 fps, BT.709 limited range; the CRF follows options.mode (or options.crf).
+// Everything that shapes a key picture's bits, for one video.
+struct key_picture_settings {
+    std::string preset = x264_preset;
+    int crf = key_picture_crf;   // used unless qp > 0
+    int qp = 0;
+    std::string params;          // x264-params
+    int refinement_pictures = 0; // P pictures of the same photo after the IDR picture
+    // Text that differs whenever the pictures would.
+    std::string id() const;
+};
+key_picture_settings key_picture_settings_for(const render_options& options);
+
+// libx264 for width x height yuv420p frames at 24 fps, BT.709 limited range,
+// with the every-frame settings (all threads).
 codec_context_ptr open_video_encoder(int width, int height, bool global_header, const render_options& options,
                                      const std::string& output_name);
+// libx264 for one key picture: one thread, so its bits depend on nothing but
+// the picture and the settings.
+codec_context_ptr open_key_picture_encoder(int width, int height, const key_picture_settings& settings,
+                                           const std::string& output_name);
+
+// The video stream's parameters for pictures of `frame` coded with `headers`
+// (SPS and PPS).
+void set_video_parameters(AVCodecParameters* parameters, const frame_geometry& frame,
+                          const std::vector<std::uint8_t>& headers);
 
 }  // namespace tarnquill

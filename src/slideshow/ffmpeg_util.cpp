@@ -1,13 +1,13 @@
 #include "ffmpeg_util.hpp"
 
 #include <cstdarg>
-#include <mutex>
 
 namespace tarnquill {
 namespace {
 
-std::mutex message_mutex;
-std::string last_message;
+// Per thread: encoders run on worker threads, and a failure must be
+// explained by the message of its own thread.
+thread_local std::string last_message;
 
 void keep_error_lines(void* context, int level, const char* format, va_list args) {
     if (level > AV_LOG_ERROR) return;
@@ -17,7 +17,6 @@ void keep_error_lines(void* context, int level, const char* format, va_list args
     std::string text(line);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
     if (text.empty()) return;
-    std::lock_guard<std::mutex> lock(message_mutex);
     last_message = text;
 }
 
@@ -29,7 +28,6 @@ void keep_ffmpeg_messages() {
 }
 
 std::string take_ffmpeg_message() {
-    std::lock_guard<std::mutex> lock(message_mutex);
     std::string taken;
     taken.swap(last_message);
     return taken;

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+
+#include "ffmpeg_util.hpp"
 
 extern "C" {
 #include <jpeglib.h>
@@ -24,6 +27,12 @@ struct jpeg_failure {
     char message[JMSG_LENGTH_MAX];
 };
 
+[[noreturn]] void fail_with(j_common_ptr info, const char* text) {
+    auto* failure = reinterpret_cast<jpeg_failure*>(info->err);
+    std::snprintf(failure->message, sizeof failure->message, "%s", text);
+    std::longjmp(failure->jump, 1);
+}
+
 [[noreturn]] void on_jpeg_error(j_common_ptr info) {
     auto* failure = reinterpret_cast<jpeg_failure*>(info->err);
     info->err->format_message(info, failure->message);
@@ -36,6 +45,17 @@ void on_jpeg_message(j_common_ptr info, int level) {
     if (level < 0 && info->err->msg_code != JWRN_EXTRANEOUS_DATA) on_jpeg_error(info);
 }
 
+// Each progressive scan passes over the whole picture: thousands of tiny
+// scans would take minutes, so their number is bounded (as TurboJPEG does).
+void on_jpeg_progress(j_common_ptr info) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > max_jpeg_scans) {
+        char text[96];
+        std::snprintf(text, sizeof text, "it has more than %d progressive scans", max_jpeg_scans);
+        fail_with(info, text);
+    }
+}
+
 int orientation_of(jpeg_decompress_struct& info) {
     for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
         if (m->marker == JPEG_APP0 + 1) {
@@ -46,14 +66,20 @@ int orientation_of(jpeg_decompress_struct& info) {
     return 1;
 }
 
-// Decodes `data`; with `eighth`, at 1/8 scale (every bit of the entropy-coded
-// data is still read, so damage is found, but little is computed or kept).
-// `width` and `height` receive the stored full size. Kept free of C++ objects
-// with destructors: libjpeg reports errors by longjmp, which must not skip any.
-bool decode_raw(const std::uint8_t* data, std::size_t size, bool eighth, rgb_image* out, int* width, int* height,
+// libjpeg's own working memory (a progressive photo keeps all its
+// coefficients): enough for the largest photo accepted, and no more.
+constexpr long jpeg_memory_limit = static_cast<long>(max_image_pixels * 3 * 2 + (64 << 20));
+
+// Decodes `data` at `eighths`/8 of its size (8: full size; 1 with `fast`:
+// every bit of the entropy-coded data is still read, so damage is found, but
+// little is computed or kept). `width` and `height` receive the stored full size. Kept
+// free of C++ objects with destructors: libjpeg reports errors by longjmp,
+// which must not skip any.
+bool decode_raw(const std::uint8_t* data, std::size_t size, int eighths, bool fast, rgb_image* out, int* width, int* height,
                 int* orientation, char* error) {
     jpeg_decompress_struct info;
     jpeg_failure failure;
+    jpeg_progress_mgr progress;
     info.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = on_jpeg_error;
     failure.manager.emit_message = on_jpeg_message;
@@ -63,12 +89,23 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, bool eighth, rgb_ima
         return false;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = jpeg_memory_limit;
+    progress.progress_monitor = on_jpeg_progress;
+    info.progress = &progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+    // Checked before anything is decoded: the header alone may claim a size
+    // that the data can't fill.
     if (info.image_width > max_image_side || info.image_height > max_image_side) {
         std::snprintf(error, JMSG_LENGTH_MAX, "the photo is %ux%u pixels; at most %dx%d are supported",
                       info.image_width, info.image_height, max_image_side, max_image_side);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (std::int64_t{info.image_width} * info.image_height > max_image_pixels) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "the photo is %ux%u pixels; at most %lld megapixels are supported",
+                      info.image_width, info.image_height, static_cast<long long>(max_image_pixels / 1000000));
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -77,11 +114,11 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, bool eighth, rgb_ima
     *orientation = orientation_of(info);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    if (eighth) {
-        info.scale_num = 1;
+    if (eighths < 8) {
+        info.scale_num = static_cast<unsigned>(eighths);
         info.scale_denom = 8;
-        info.dct_method = JDCT_IFAST;
     }
+    if (fast) info.dct_method = JDCT_IFAST;
     jpeg_start_decompress(&info);
 
     const auto out_width = static_cast<std::size_t>(info.output_width);
@@ -124,6 +161,47 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, bool eighth, rgb_ima
     return true;
 }
 
+// Stored size of a photo, from its header only.
+bool read_size(const std::uint8_t* data, std::size_t size, int* width, int* height, int* orientation) {
+    jpeg_decompress_struct info;
+    jpeg_failure failure;
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = on_jpeg_error;
+    failure.manager.emit_message = on_jpeg_message;
+    if (setjmp(failure.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+    *width = static_cast<int>(info.image_width);
+    *height = static_cast<int>(info.image_height);
+    *orientation = orientation_of(info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+// Scales RGB to exactly width x height with a Lanczos filter.
+rgb_image resize(const rgb_image& image, int width, int height, const std::string& name) {
+    if (image.width == width && image.height == height) return image;
+    sws_ptr scaler(sws_getContext(image.width, image.height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_RGB24,
+                                  SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr,
+                                  nullptr, nullptr));
+    if (!scaler) throw std::runtime_error("cannot scale image '" + name + "'");
+    rgb_image out;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(static_cast<std::size_t>(width) * height * 3);
+    const std::uint8_t* source[1] = {image.pixels.data()};
+    const int source_stride[1] = {image.width * 3};
+    std::uint8_t* target[1] = {out.pixels.data()};
+    const int target_stride[1] = {width * 3};
+    sws_scale(scaler.get(), source, source_stride, 0, image.height, target, target_stride);
+    return out;
+}
+
 std::uint32_t read_u16(const std::uint8_t* p, bool little) {
     return little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
 }
@@ -134,7 +212,7 @@ std::uint32_t read_u32(const std::uint8_t* p, bool little) {
 
 }  // namespace
 
-std::vector<std::uint8_t> read_file(const std::string& path, const char* kind) {
+file_contents open_file(const std::string& path, const char* kind, bool read_data, std::int64_t max_bytes) {
     auto fail = [&](const std::string& reason) {
         return std::runtime_error(std::string("cannot read ") + kind + " '" + path + "': " + reason);
     };
@@ -148,7 +226,17 @@ std::vector<std::uint8_t> read_file(const std::string& path, const char* kind) {
     if (::fstat(fd, &info) != 0) throw fail(std::strerror(errno));
     if (S_ISDIR(info.st_mode)) throw fail("it is a folder, not a file");
     if (!S_ISREG(info.st_mode)) throw fail("it is not a regular file");
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(info.st_size));
+    if (info.st_size > max_bytes)
+        throw fail("the file is " + std::to_string(info.st_size >> 20) + " MB; at most " +
+                   std::to_string(max_bytes >> 20) + " MB are supported");
+    file_contents contents;
+    contents.identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                         static_cast<std::uint64_t>(info.st_size),
+                         std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec,
+                         std::int64_t{info.st_ctim.tv_sec} * 1000000000 + info.st_ctim.tv_nsec};
+    if (!read_data) return contents;
+    std::vector<std::uint8_t>& data = contents.data;
+    data.resize(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
@@ -158,7 +246,23 @@ std::vector<std::uint8_t> read_file(const std::string& path, const char* kind) {
         done += static_cast<std::size_t>(n);
     }
     data.resize(done);
-    return data;
+    return contents;
+}
+
+std::vector<std::uint8_t> read_file(const std::string& path, const char* kind) {
+    return open_file(path, kind, true).data;
+}
+
+void fitted_size(int& width, int& height, const fit_box& box) {
+    if (box.empty() || (width <= box.width && height <= box.height)) return;
+    const std::int64_t w = width, h = height;
+    if (w * box.height >= h * box.width) {  // the width is what binds
+        height = static_cast<int>(std::clamp<std::int64_t>((h * box.width + w / 2) / w, 1, box.height));
+        width = box.width;
+    } else {
+        width = static_cast<int>(std::clamp<std::int64_t>((w * box.height + h / 2) / h, 1, box.width));
+        height = box.height;
+    }
 }
 
 int exif_orientation(const std::uint8_t* data, std::size_t size) {
@@ -220,14 +324,37 @@ rgb_image apply_orientation(const rgb_image& image, int orientation) {
     return out;
 }
 
-rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name) {
+rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box) {
     if (size == 0) throw std::runtime_error("cannot decode image '" + name + "': the file is empty");
-    rgb_image image;
     int width = 0, height = 0, orientation = 1;
     char error[JMSG_LENGTH_MAX] = {};
-    if (!decode_raw(data, size, false, &image, &width, &height, &orientation, error))
+    // Fitting: libjpeg's DCT scaling to the smallest size at or above the
+    // target (cheap, and sharp), then a Lanczos resize to the exact size.
+    int eighths = 8, target_width = 0, target_height = 0;
+    if (!box.empty() && read_size(data, size, &width, &height, &orientation)) {
+        const bool turned = orientation >= 5;
+        int upright_width = turned ? height : width, upright_height = turned ? width : height;
+        fitted_size(upright_width, upright_height, box);
+        target_width = turned ? upright_height : upright_width;
+        target_height = turned ? upright_width : upright_height;
+        if (target_width != width || target_height != height) {
+            // Output size at n/8 is ceil(side * n / 8).
+            auto covers = [&](int n) {
+                return (std::int64_t{width} * n + 7) / 8 >= target_width &&
+                       (std::int64_t{height} * n + 7) / 8 >= target_height;
+            };
+            eighths = 1;
+            while (eighths < 8 && !covers(eighths)) ++eighths;
+        } else {
+            target_width = target_height = 0;
+        }
+    }
+    rgb_image image;
+    if (!decode_raw(data, size, eighths, false, &image, &width, &height, &orientation, error))
         throw std::runtime_error("cannot decode image '" + name + "': " + error);
-    return orientation == 1 ? image : apply_orientation(image, orientation);
+    if (target_width > 0) image = resize(image, target_width, target_height, name);
+    if (orientation == 1) return image;
+    return apply_orientation(image, orientation);
 }
 
 rgb_image load_jpeg(const std::string& path) {
@@ -235,7 +362,12 @@ rgb_image load_jpeg(const std::string& path) {
     return decode_jpeg(data.data(), data.size(), path);
 }
 
-jpeg_photo read_photo(const std::string& path) { return check_photo(read_file(path, "image"), path); }
+jpeg_photo read_photo(const std::string& path) {
+    file_contents file = open_file(path, "image", true);
+    jpeg_photo photo = check_photo(std::move(file.data), path);
+    photo.identity = file.identity;
+    return photo;
+}
 
 jpeg_photo check_photo(std::vector<std::uint8_t> data, const std::string& path) {
     jpeg_photo photo;
@@ -245,15 +377,15 @@ jpeg_photo check_photo(std::vector<std::uint8_t> data, const std::string& path) 
     rgb_image small;
     int orientation = 1;
     char error[JMSG_LENGTH_MAX] = {};
-    if (!decode_raw(photo.data.data(), photo.data.size(), true, &small, &photo.width, &photo.height, &orientation,
+    if (!decode_raw(photo.data.data(), photo.data.size(), 1, true, &small, &photo.width, &photo.height, &orientation,
                     error))
         throw std::runtime_error("cannot decode image '" + path + "': " + error);
     if (orientation >= 5) std::swap(photo.width, photo.height);
     return photo;
 }
 
-rgb_image decode_photo(const jpeg_photo& photo) {
-    return decode_jpeg(photo.data.data(), photo.data.size(), photo.path);
+rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box) {
+    return decode_jpeg(photo.data.data(), photo.data.size(), photo.path, box);
 }
 
 }  // namespace tarnquill

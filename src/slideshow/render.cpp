@@ -1,24 +1,24 @@
 // Rendering one plan into an MP4 file: H.264 (libx264) video, AAC audio.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
+//
+// The stages, in order: the photos (all checked before anything is written),
+// the frame size, the music, the key pictures (made on worker threads, or
+// taken from the batch's store), and the file.
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
+#include <mutex>
+#include <thread>
 
+#include "audio.hpp"
 #include "compose.hpp"
 #include "encoder_settings.hpp"
 #include "ffmpeg_util.hpp"
 #include "h264_skip.hpp"
 #include "image.hpp"
+#include "key_pictures.hpp"
+#include "memory.hpp"
 #include "slideshow.hpp"
-
-extern "C" {
-#include <libavutil/opt.h>
-}
+#include "video_output.hpp"
 
 namespace tarnquill {
 namespace {
@@ -27,445 +27,367 @@ namespace {
 constexpr std::int64_t level_51_macroblocks = 36864;
 constexpr std::int64_t level_62_macroblocks = 139264;
 
-// --- Audio input -----------------------------------------------------------
-
-struct audio_source {
-    std::string path;
-    input_format_ptr format;
-    codec_context_ptr decoder;
-    int stream_index = -1;
-    packet_ptr packet = make_packet();
-    frame_ptr frame = make_frame();
-    bool have_frame = false;  // `frame` holds decoded samples not yet handed on
-    bool input_done = false;
-    bool drained = false;
-};
-
-// Next decoded frame into source.frame; false at the end of the stream.
-bool next_audio_frame(audio_source& source) {
-    if (source.have_frame) {
-        source.have_frame = false;
-        return true;
-    }
-    while (!source.drained) {
-        const int received = avcodec_receive_frame(source.decoder.get(), source.frame.get());
-        if (received >= 0) return true;
-        if (received == AVERROR_EOF) {
-            source.drained = true;
-            break;
-        }
-        if (received != AVERROR(EAGAIN)) check_av(received, "cannot decode audio", source.path);
-        if (source.input_done) {
-            avcodec_send_packet(source.decoder.get(), nullptr);
-            continue;
-        }
-        const int read = av_read_frame(source.format.get(), source.packet.get());
-        if (read == AVERROR_EOF) {
-            source.input_done = true;
-            avcodec_send_packet(source.decoder.get(), nullptr);
-            continue;
-        }
-        check_av(read, "cannot read audio", source.path);
-        if (source.packet->stream_index == source.stream_index) {
-            const int sent = avcodec_send_packet(source.decoder.get(), source.packet.get());
-            // A damaged frame in the middle of a track is skipped, as players do.
-            if (sent < 0 && sent != AVERROR_INVALIDDATA) check_av(sent, "cannot decode audio", source.path);
-        }
-        av_packet_unref(source.packet.get());
-    }
-    return false;
-}
-
-audio_source open_audio(const std::string& path) {
-    audio_source source;
-    source.path = path;
-    dictionary options;
-    options.set("protocol_whitelist", "file");
-    AVFormatContext* raw = nullptr;
-    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, &options.entries), "cannot open audio", path);
-    source.format.reset(raw);
-    check_av(avformat_find_stream_info(raw, nullptr), "cannot read audio", path);
-    const AVCodec* codec = nullptr;
-    source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (source.stream_index == AVERROR_STREAM_NOT_FOUND)
-        throw std::runtime_error("cannot use audio '" + path + "': it has no audio stream");
-    check_av(source.stream_index, "cannot decode audio", path);
-    source.decoder.reset(avcodec_alloc_context3(codec));
-    if (!source.decoder) throw std::bad_alloc();
-    check_av(avcodec_parameters_to_context(source.decoder.get(), raw->streams[source.stream_index]->codecpar),
-             "cannot decode audio", path);
-    check_av(avcodec_open2(source.decoder.get(), codec, nullptr), "cannot open the audio decoder for", path);
-    // A file is only accepted once it has given sound.
-    if (!next_audio_frame(source))
-        throw std::runtime_error("cannot decode audio '" + path + "': it holds no decodable sound");
-    source.have_frame = true;
-    return source;
-}
-
-// --- Output file -----------------------------------------------------------
-
-// A temporary file beside the final one; removed unless handed over by rename.
-struct temporary_file {
-    std::string path;
-    bool kept = false;
-    ~temporary_file() {
-        if (!kept && !path.empty()) ::unlink(path.c_str());
-    }
-};
-
-temporary_file make_temporary_beside(const std::string& output_name) {
-    const std::filesystem::path target(output_name);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string hidden_name = ".";
-    hidden_name.append(target.filename().string()).append(".XXXXXX");
-    std::string pattern = (folder / hidden_name).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw std::runtime_error("cannot write video '" + output_name + "': " + std::strerror(errno));
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    return temporary_file{pattern};
-}
-
-struct encoder_output {
-    AVFormatContext* muxer;
-    AVCodecContext* encoder;
-    AVStream* stream;
-    const std::string& name;
-};
-
-void write_packet(const encoder_output& out, AVPacket* packet) {
-    packet->stream_index = out.stream->index;
-    av_packet_rescale_ts(packet, out.encoder->time_base, out.stream->time_base);
-    check_av(av_interleaved_write_frame(out.muxer, packet), "cannot write video", out.name);
-}
-
-// Sends `frame` (null to flush) and passes every finished packet to `take`.
-template <typename Take>
-void encode(const encoder_output& out, const AVFrame* frame, AVPacket* packet, Take&& take) {
-    check_av(avcodec_send_frame(out.encoder, frame), "encoding failed for", out.name);
-    for (;;) {
-        const int got = avcodec_receive_packet(out.encoder, packet);
-        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
-        check_av(got, "encoding failed for", out.name);
-        take(packet);
-    }
-}
-
-// --- Audio output ----------------------------------------------------------
-
-struct audio_track {
-    audio_source source;
-    codec_context_ptr encoder;
-    swr_ptr resampler;
-    audio_fifo_ptr fifo;
-    frame_ptr frame = make_frame();
-    std::int64_t total_samples = 0;
-    std::int64_t samples_sent = 0;
-};
-
-int pick_sample_rate(const AVCodec* codec, int wanted) {
-    const int* rates = codec->supported_samplerates;
-    if (!rates) return wanted;
-    int best = 0;
-    for (const int* r = rates; *r; ++r) {
-        if (*r == wanted) return wanted;
-        if (*r > wanted && (best == 0 || *r < best)) best = *r;
-    }
-    return best ? best : 48000;
-}
-
-void setup_audio_track(audio_track& track, AVFormatContext* muxer, AVStream*& stream, int seconds,
-                       const std::string& output_name) {
-    const AVCodec* codec = avcodec_find_encoder_by_name("aac");
-    if (!codec) throw std::runtime_error("FFmpeg has no \"aac\" encoder");
-    AVCodecContext* decoder = track.source.decoder.get();
-    track.encoder.reset(avcodec_alloc_context3(codec));
-    if (!track.encoder) throw std::bad_alloc();
-    AVCodecContext* enc = track.encoder.get();
-    const bool mono = decoder->ch_layout.nb_channels == 1;
-    av_channel_layout_default(&enc->ch_layout, mono ? 1 : 2);
-    enc->sample_rate = pick_sample_rate(codec, decoder->sample_rate);
-    enc->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    enc->bit_rate = mono ? 96000 : 160000;
-    enc->time_base = AVRational{1, enc->sample_rate};
-    if (muxer->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // The fast coder takes a fraction of the default one's time; at these bit
-    // rates the difference is not audible.
-    dictionary aac_options;
-    aac_options.set("aac_coder", "fast");
-    check_av(avcodec_open2(enc, codec, &aac_options.entries), "cannot open the AAC encoder for", output_name);
-
-    AVChannelLayout in_layout{};
-    if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&in_layout, decoder->ch_layout.nb_channels);
-    else
-        av_channel_layout_copy(&in_layout, &decoder->ch_layout);
-    SwrContext* swr = nullptr;
-    const int made = swr_alloc_set_opts2(&swr, &enc->ch_layout, enc->sample_fmt, enc->sample_rate, &in_layout,
-                                         decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&in_layout);
-    track.resampler.reset(swr);
-    check_av(made, "cannot convert audio", track.source.path);
-    check_av(swr_init(swr), "cannot convert audio", track.source.path);
-    track.fifo.reset(av_audio_fifo_alloc(enc->sample_fmt, enc->ch_layout.nb_channels, enc->frame_size * 4));
-    if (!track.fifo) throw std::bad_alloc();
-
-    stream = avformat_new_stream(muxer, nullptr);
-    if (!stream) throw std::bad_alloc();
-    stream->time_base = enc->time_base;
-    check_av(avcodec_parameters_from_context(stream->codecpar, enc), "cannot write video", output_name);
-    track.total_samples = std::int64_t{seconds} * enc->sample_rate;
-}
-
-// Resamples decoded music into the FIFO until it holds `wanted` samples; past
-// the end of the music it fills up with silence.
-void fill_fifo(audio_track& track, int wanted) {
-    AVCodecContext* enc = track.encoder.get();
-    SwrContext* swr = track.resampler.get();
-    frame_ptr converted = make_frame();
-    while (av_audio_fifo_size(track.fifo.get()) < wanted) {
-        const bool more = next_audio_frame(track.source);
-        const AVFrame* in = more ? track.source.frame.get() : nullptr;
-        const int capacity = swr_get_out_samples(swr, in ? in->nb_samples : 0);
-        int produced = 0;
-        if (capacity > 0) {
-            av_frame_unref(converted.get());
-            converted->format = enc->sample_fmt;
-            converted->nb_samples = capacity;
-            check_av(av_channel_layout_copy(&converted->ch_layout, &enc->ch_layout), "cannot convert audio",
-                     track.source.path);
-            check_av(av_frame_get_buffer(converted.get(), 0), "cannot convert audio", track.source.path);
-            produced = check_av(swr_convert(swr, converted->data, capacity,
-                                            in ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
-                                            in ? in->nb_samples : 0),
-                                "cannot convert audio", track.source.path);
-            if (produced > 0 &&
-                av_audio_fifo_write(track.fifo.get(), reinterpret_cast<void**>(converted->data), produced) < produced)
-                throw std::bad_alloc();
-        }
-        if (in) av_frame_unref(track.source.frame.get());
-        if (!more && produced == 0) {
-            // The music has ended: silence for the rest.
-            const int missing = wanted - av_audio_fifo_size(track.fifo.get());
-            av_frame_unref(converted.get());
-            converted->format = enc->sample_fmt;
-            converted->nb_samples = missing;
-            av_channel_layout_copy(&converted->ch_layout, &enc->ch_layout);
-            check_av(av_frame_get_buffer(converted.get(), 0), "cannot convert audio", track.source.path);
-            av_samples_set_silence(converted->data, 0, missing, enc->ch_layout.nb_channels, enc->sample_fmt);
-            if (av_audio_fifo_write(track.fifo.get(), reinterpret_cast<void**>(converted->data), missing) < missing)
-                throw std::bad_alloc();
-        }
-    }
-}
-
-// Encodes the sound track up to `until` samples (at most its full length).
-void encode_audio_until(audio_track& track, std::int64_t until, const encoder_output& out, AVPacket* packet) {
-    AVCodecContext* enc = track.encoder.get();
-    until = std::min(until, track.total_samples);
-    while (track.samples_sent < until) {
-        const int chunk = static_cast<int>(std::min<std::int64_t>(enc->frame_size, track.total_samples - track.samples_sent));
-        fill_fifo(track, chunk);
-        AVFrame* frame = track.frame.get();
-        av_frame_unref(frame);
-        frame->format = enc->sample_fmt;
-        frame->nb_samples = chunk;
-        frame->sample_rate = enc->sample_rate;
-        av_channel_layout_copy(&frame->ch_layout, &enc->ch_layout);
-        check_av(av_frame_get_buffer(frame, 0), "encoding failed for", out.name);
-        av_audio_fifo_read(track.fifo.get(), reinterpret_cast<void**>(frame->data), chunk);
-        frame->pts = track.samples_sent;
-        track.samples_sent += chunk;
-        encode(out, frame, packet, [&](AVPacket* p) { write_packet(out, p); });
-    }
-}
-
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-void warn_about_level(int width, int height, const std::string& output_name) {
-    const std::int64_t macroblocks = std::int64_t{(width + 15) / 16} * ((height + 15) / 16);
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    if (macroblocks > level_62_macroblocks) {
-        std::cerr << "warning: " << file_name(output_name) << ": the frame is " << size << " (" << macroblocks
-                  << " macroblocks), beyond every H.264 level (6.2 allows " << level_62_macroblocks
-                  << "); most players, and all hardware decoders, will refuse it\n";
-    } else if (macroblocks > level_51_macroblocks) {
-        std::cerr << "warning: " << file_name(output_name) << ": the frame is " << size << " (" << macroblocks
-                  << " macroblocks), beyond H.264 level 5.1 (" << level_51_macroblocks
-                  << "); hardware players may not play it\n";
+// Frames and samples of a plan.
+struct timeline {
+    std::int64_t frames_per_image, total_frames, samples_per_image;
+    timeline(const slideshow_plan& plan, int sample_rate)
+        : frames_per_image(std::int64_t{frames_per_second} * plan.random_time),
+          total_frames(frames_per_image * static_cast<std::int64_t>(plan.selected_images.size())),
+          samples_per_image(std::int64_t{sample_rate} * plan.random_time) {}
+};
+
+// Progress reports: frames done of the total.
+struct progress_report {
+    const render_options& options;
+    std::int64_t total;
+    void operator()(std::int64_t done) const {
+        if (options.progress) options.progress(done, total);
     }
+};
+
+// --- Stage 1: the photos -----------------------------------------------------
+
+// A photo of the plan as it will be shown.
+struct shown_photo {
+    jpeg_photo file;            // path and identity; its bytes when they were read
+    int width = 0, height = 0;  // as shown (fitted into the box)
+};
+
+std::string photo_key(const std::string& path, const fit_box& fit) {
+    return path + '\n' + std::to_string(fit.width) + "x" + std::to_string(fit.height);
+}
+
+std::string picture_key(const std::string& path, const render_options& options, const frame_geometry& frame,
+                        const key_picture_settings& settings) {
+    return photo_key(path, options.fit) + '\n' + std::to_string(frame.width) + "x" + std::to_string(frame.height) +
+           '\n' + settings.id();
+}
+
+shown_photo read_and_check(const std::string& path, const render_options& options) {
+    shown_photo photo;
+    photo.file = read_photo(path);
+    photo.width = photo.file.width;
+    photo.height = photo.file.height;
+    fitted_size(photo.width, photo.height, options.fit);
+    if (options.store)
+        options.store->remember_photo(photo_key(path, options.fit), {photo.file.identity, photo.width, photo.height});
+    return photo;
+}
+
+// A photo the batch has checked before, unchanged since, is not read again.
+shown_photo check_photo_file(const std::string& path, const render_options& options) {
+    if (options.store) {
+        const file_contents file = open_file(path, "image", false);
+        const auto record = options.store->photo(photo_key(path, options.fit));
+        if (record && record->identity == file.identity) {
+            shown_photo photo;
+            photo.file.path = path;
+            photo.file.identity = file.identity;
+            photo.width = record->width;
+            photo.height = record->height;
+            return photo;
+        }
+    }
+    return read_and_check(path, options);
+}
+
+// Every photo, in order, before anything is written: a bad one fails the video here.
+std::vector<shown_photo> check_photos(const slideshow_plan& plan, const render_options& options) {
+    std::vector<shown_photo> photos;
+    for (const std::string& path : plan.selected_images) photos.push_back(check_photo_file(path, options));
+    return photos;
+}
+
+// --- Stage 2: the frame ------------------------------------------------------
+
+frame_geometry frame_for(const std::vector<shown_photo>& photos) {
+    std::vector<picture_size> sizes;
+    for (const shown_photo& p : photos) sizes.push_back({p.width, p.height});
+    return frame_for(sizes);
+}
+
+void warn_about_level(const frame_geometry& frame, const std::string& output_name, const render_options& options) {
+    if (!options.warn) return;
+    const std::int64_t macroblocks = std::int64_t{(frame.even_width + 15) / 16} * ((frame.even_height + 15) / 16);
+    const std::string size = std::to_string(frame.even_width) + "x" + std::to_string(frame.even_height);
+    const std::string way_out = "; tarnquill-batch --fit 3840x2160 (or 1920x1080 for phones) scales photos down to a "
+                                "frame they play";
+    if (macroblocks > level_62_macroblocks) {
+        options.warn("warning: " + file_name(output_name) + ": the frame is " + size + " (" +
+                     std::to_string(macroblocks) + " macroblocks), beyond every H.264 level (6.2 allows " +
+                     std::to_string(level_62_macroblocks) + "); most players, and all hardware decoders, will refuse it" +
+                     way_out);
+    } else if (macroblocks > level_51_macroblocks) {
+        options.warn("warning: " + file_name(output_name) + ": the frame is " + size + " (" +
+                     std::to_string(macroblocks) + " macroblocks), beyond H.264 level 5.1 (" +
+                     std::to_string(level_51_macroblocks) + "); hardware players may not play it" + way_out);
+    }
+}
+
+// --- Stage 3: the key pictures -------------------------------------------------
+
+// Makes the key pictures of one video that the store doesn't hold, on worker
+// threads, in showing order, at most one per thread at a time; the video
+// takes them in order.
+class key_picture_jobs {
+public:
+    key_picture_jobs(std::vector<shown_photo>& photos, const frame_geometry& frame, const render_options& options,
+                     const key_picture_settings& settings, const std::string& output_name);
+    key_picture_jobs(const key_picture_jobs&) = delete;
+    key_picture_jobs& operator=(const key_picture_jobs&) = delete;
+    ~key_picture_jobs();
+
+    // Photo k's key picture; `waiting` is called about ten times a second
+    // until it is ready. A failure to make it is thrown here.
+    std::shared_ptr<const key_picture> take(std::size_t k, const std::function<void()>& waiting);
+
+private:
+    struct job {
+        jpeg_photo photo;
+        std::string key;
+        std::shared_ptr<const key_picture> result;
+        std::exception_ptr failure;
+        bool wanted = false, started = false, done = false;
+    };
+    void start_threads(int threads);
+    void work();
+
+    frame_geometry frame_;
+    const render_options& options_;
+    key_picture_settings settings_;
+    std::string output_name_;
+    std::vector<job> jobs_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool abandoned_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// A photo whose bytes were not read (the store knew it) but whose key picture
+// is not stored for this frame is read now, still before anything is written.
+jpeg_photo bytes_of(const shown_photo& photo, const render_options& options) {
+    if (!photo.file.data.empty()) return photo.file;
+    const shown_photo fresh = read_and_check(photo.file.path, options);
+    if (fresh.width != photo.width || fresh.height != photo.height)
+        throw std::runtime_error("cannot use image '" + photo.file.path + "': it changed while the video was being made");
+    return fresh.file;
+}
+
+key_picture_jobs::key_picture_jobs(std::vector<shown_photo>& photos, const frame_geometry& frame,
+                                   const render_options& options, const key_picture_settings& settings,
+                                   const std::string& output_name)
+    : frame_(frame), options_(options), settings_(settings), output_name_(output_name), jobs_(photos.size()) {
+    std::size_t wanted = 0;
+    std::int64_t largest_photo = 0;
+    for (std::size_t k = 0; k < photos.size(); ++k) {
+        job& j = jobs_[k];
+        j.key = picture_key(photos[k].file.path, options, frame, settings);
+        if (options.store) j.result = options.store->find(j.key, photos[k].file.identity);
+        if (j.result) {
+            j.done = true;
+            continue;
+        }
+        j.photo = bytes_of(photos[k], options);
+        photos[k].file.data.clear();
+        j.wanted = true;
+        ++wanted;
+        largest_photo = std::max(largest_photo, std::int64_t{j.photo.width} * j.photo.height);
+    }
+    if (wanted == 0) return;
+    const int threads = threads_for_key_pictures(frame, largest_photo, static_cast<int>(wanted), options, output_name);
+    start_threads(threads);
+}
+
+void key_picture_jobs::start_threads(int threads) {
+    try {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    } catch (...) {
+        if (threads_.empty()) throw;  // with at least one thread the video can still be made
+    }
+}
+
+key_picture_jobs::~key_picture_jobs() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        abandoned_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+void key_picture_jobs::work() {
+    for (;;) {
+        job* next = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (abandoned_) return;
+            for (job& j : jobs_) {
+                if (j.wanted && !j.started) {
+                    next = &j;
+                    break;
+                }
+            }
+            if (!next) return;
+            next->started = true;
+        }
+        std::shared_ptr<const key_picture> result;
+        std::exception_ptr failure;
+        try {
+            frame_ptr picture;
+            {
+                const rgb_image image = decode_photo(next->photo, options_.fit);
+                next->photo.data = {};
+                picture = compose_frame(frame_, image);
+            }
+            result = std::make_shared<key_picture>(encode_key_picture(picture.get(), settings_, output_name_));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            next->result = std::move(result);
+            next->failure = failure;
+            next->done = true;
+        }
+        changed_.notify_all();
+    }
+}
+
+std::shared_ptr<const key_picture> key_picture_jobs::take(std::size_t k, const std::function<void()>& waiting) {
+    job& j = jobs_[k];
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!changed_.wait_for(lock, std::chrono::milliseconds(100), [&] { return j.done; })) {
+            lock.unlock();
+            waiting();
+            lock.lock();
+        }
+    }
+    if (j.failure) std::rethrow_exception(j.failure);
+    if (j.wanted && options_.store) options_.store->keep(j.key, j.photo.identity, j.result);
+    return std::move(j.result);
+}
+
+// --- Stage 4: the file -------------------------------------------------------
+
+// A packet of `bytes` at frame `index`, one frame long.
+void write_picture(video_output& out, AVStream* stream, const std::vector<std::uint8_t>& bytes, std::int64_t index,
+                   bool key, AVPacket* packet) {
+    check_av(av_new_packet(packet, static_cast<int>(bytes.size())), "cannot write video", out.name());
+    std::memcpy(packet->data, bytes.data(), bytes.size());
+    packet->pts = packet->dts = index;
+    packet->duration = 1;
+    if (key) packet->flags |= AV_PKT_FLAG_KEY;
+    out.write(stream, packet, AVRational{1, frames_per_second});
+}
+
+void write_sound_until(video_output& out, AVStream* stream, sound_track& sound, std::int64_t until) {
+    sound.take_until(until, [&](AVPacket* p) { out.write(stream, p, sound.encoder()->time_base); });
+}
+
+// Each photo is its key picture, then pictures in which every macroblock is
+// skipped, which repeat it exactly and cost a few bytes each.
+void write_key_pictures_and_skips(const slideshow_plan& plan, std::vector<shown_photo>& photos,
+                                  const frame_geometry& frame, audio_source music, const std::string& output_name,
+                                  const render_options& options) {
+    const key_picture_settings settings = key_picture_settings_for(options);
+    key_picture_jobs jobs(photos, frame, options, settings, output_name);
+    video_output out(output_name);
+    sound_track sound(std::move(music), plan.total_video_time, out.wants_global_headers(), output_name);
+    const timeline time(plan, sound.encoder()->sample_rate);
+    const progress_report report{options, time.total_frames};
+    std::int64_t done = 0;
+    const std::function<void()> waiting = [&] { report(done); };
+
+    // The stream's headers come with the first key picture.
+    report(0);
+    std::shared_ptr<const key_picture> first = jobs.take(0, waiting);
+    AVStream* video = out.add_stream(AVRational{1, frames_per_second});
+    set_video_parameters(video->codecpar, frame, first->headers);
+    AVStream* audio = out.add_stream(sound.encoder());
+    const h264_parameters h264 = parse_h264_headers(first->headers.data(), first->headers.size());
+    const std::int64_t first_skip = static_cast<std::int64_t>(first->pictures.size());
+    std::vector<std::vector<std::uint8_t>> skips;
+    for (std::int64_t i = first_skip; i < time.frames_per_image; ++i) skips.push_back(make_skip_picture(h264, i));
+
+    out.begin();
+    warn_about_level(frame, output_name, options);
+    sound.start();
+    packet_ptr packet = make_packet();
+    for (std::size_t k = 0; k < photos.size(); ++k) {
+        report(done);
+        const std::shared_ptr<const key_picture> key = k == 0 ? first : jobs.take(k, waiting);
+        if (key->headers != first->headers || static_cast<std::int64_t>(key->pictures.size()) != first_skip)
+            throw std::logic_error("key pictures of one video were coded with different settings");
+        for (std::size_t i = 0; i < key->pictures.size(); ++i)
+            write_picture(out, video, key->pictures[i], done + static_cast<std::int64_t>(i), i == 0, packet.get());
+        for (std::size_t i = 0; i < skips.size(); ++i)
+            write_picture(out, video, skips[i], done + first_skip + static_cast<std::int64_t>(i), false, packet.get());
+        done += time.frames_per_image;
+        write_sound_until(out, audio, sound, static_cast<std::int64_t>(k + 1) * time.samples_per_image);
+        report(done);
+    }
+    write_sound_until(out, audio, sound, INT64_MAX);
+    out.commit();
+}
+
+// Every frame through the encoder: the reference the fast path is measured against.
+void write_every_frame(const slideshow_plan& plan, std::vector<shown_photo>& photos, const frame_geometry& frame,
+                       audio_source music, const std::string& output_name, const render_options& options) {
+    video_output out(output_name);
+    codec_context_ptr encoder =
+        open_video_encoder(frame.even_width, frame.even_height, out.wants_global_headers(), options, output_name);
+    sound_track sound(std::move(music), plan.total_video_time, out.wants_global_headers(), output_name);
+    const timeline time(plan, sound.encoder()->sample_rate);
+    const progress_report report{options, time.total_frames};
+    AVStream* video = out.add_stream(encoder.get());
+    AVStream* audio = out.add_stream(sound.encoder());
+    out.begin();
+    warn_about_level(frame, output_name, options);
+    sound.start();
+
+    packet_ptr packet = make_packet();
+    auto encode = [&](const AVFrame* picture) {
+        check_av(avcodec_send_frame(encoder.get(), picture), "encoding failed for", output_name);
+        for (;;) {
+            const int got = avcodec_receive_packet(encoder.get(), packet.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
+            check_av(got, "encoding failed for", output_name);
+            out.write(video, packet.get(), encoder->time_base);
+        }
+    };
+    for (std::size_t k = 0; k < photos.size(); ++k) {
+        const std::int64_t first = static_cast<std::int64_t>(k) * time.frames_per_image;
+        report(first);
+        frame_ptr picture = compose_frame(frame, decode_photo(bytes_of(photos[k], options), options.fit));
+        for (std::int64_t i = 0; i < time.frames_per_image; ++i) {
+            picture->pts = first + i;
+            picture->pict_type = i == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+            encode(picture.get());
+            report(first + i + 1);
+        }
+        write_sound_until(out, audio, sound, static_cast<std::int64_t>(k + 1) * time.samples_per_image);
+    }
+    encode(nullptr);
+    write_sound_until(out, audio, sound, INT64_MAX);
+    out.commit();
 }
 
 }  // namespace
-
-codec_context_ptr open_video_encoder(int width, int height, bool global_header, const render_options& options,
-                                     const std::string& output_name) {
-    const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
-    if (!x264) throw std::runtime_error("FFmpeg has no \"libx264\" encoder");
-    codec_context_ptr encoder(avcodec_alloc_context3(x264));
-    if (!encoder) throw std::bad_alloc();
-    AVCodecContext* venc = encoder.get();
-    venc->width = width;
-    venc->height = height;
-    venc->pix_fmt = AV_PIX_FMT_YUV420P;
-    venc->time_base = AVRational{1, frames_per_second};
-    venc->framerate = AVRational{frames_per_second, 1};
-    venc->color_range = AVCOL_RANGE_MPEG;
-    venc->colorspace = AVCOL_SPC_BT709;
-    venc->color_primaries = AVCOL_PRI_BT709;
-    venc->color_trc = AVCOL_TRC_BT709;
-    if (global_header) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    std::string params = x264_fixed_params;
-    if (options.keyint > 0) params += ":keyint=" + std::to_string(options.keyint);
-    if (options.cabac >= 0) params += ":cabac=" + std::to_string(options.cabac);
-    const bool skipping = options.mode == render_mode::repeat_by_skipping;
-    const int crf = options.crf > 0 ? options.crf : skipping ? key_picture_crf : every_frame_crf;
-    dictionary x264_options;
-    x264_options.set("preset", x264_preset);
-    x264_options.set("tune", x264_tune);
-    x264_options.set("crf", std::to_string(crf));
-    x264_options.set("forced-idr", "1");
-    x264_options.set("x264-params", params);
-    check_av(avcodec_open2(venc, x264, &x264_options.entries), "cannot open the libx264 encoder for", output_name);
-    return encoder;
-}
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name, const render_options& options) {
     keep_ffmpeg_messages();
     if (plan.selected_images.empty() || plan.random_time <= 0)
         throw std::runtime_error("nothing to render for '" + output_name + "'");
-
-    // 1. All pictures first: a bad photo fails the video before anything is written.
-    std::vector<jpeg_photo> images;
-    std::vector<picture_size> sizes;
-    for (const std::string& path : plan.selected_images) {
-        images.push_back(read_photo(path));
-        sizes.push_back({images.back().width, images.back().height});
-    }
-
-    // 2. Frame size.
-    frame_composer composer = make_frame_composer(sizes);
-    const int even_width = composer.even_width, even_height = composer.even_height;
-
-    // 3. The music.
-    audio_track audio;
-    audio.source = open_audio(plan.selected_audio);
-
-    // 4. The output, under a temporary name until it is complete.
-    temporary_file temporary = make_temporary_beside(output_name);
-    const std::string url = file_url(temporary.path);
-    AVFormatContext* raw_muxer = nullptr;
-    check_av(avformat_alloc_output_context2(&raw_muxer, nullptr, "mp4", url.c_str()), "cannot write video",
-             output_name);
-    output_format_ptr muxer(raw_muxer);
-
-    const bool skipping = options.mode == render_mode::repeat_by_skipping;
-    codec_context_ptr video_encoder =
-        open_video_encoder(even_width, even_height, (muxer->oformat->flags & AVFMT_GLOBALHEADER) != 0, options,
-                           output_name);
-    AVCodecContext* venc = video_encoder.get();
-
-    AVStream* video_stream = avformat_new_stream(muxer.get(), nullptr);
-    if (!video_stream) throw std::bad_alloc();
-    video_stream->time_base = venc->time_base;
-    check_av(avcodec_parameters_from_context(video_stream->codecpar, venc), "cannot write video", output_name);
-    AVStream* audio_stream = nullptr;
-    setup_audio_track(audio, muxer.get(), audio_stream, plan.total_video_time, output_name);
-
-    h264_parameters h264;
-    if (skipping) h264 = parse_h264_headers(venc->extradata, static_cast<std::size_t>(venc->extradata_size));
-
-    check_av(avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE), "cannot write video", output_name);
-    dictionary muxer_options;
-    muxer_options.set("movflags", "+faststart");
-    check_av(avformat_write_header(muxer.get(), &muxer_options.entries), "cannot write video", output_name);
-    warn_about_level(even_width, even_height, output_name);
-
-    // 5. Pictures and sound.
-    const encoder_output video_out{muxer.get(), venc, video_stream, output_name};
-    const encoder_output audio_out{muxer.get(), audio.encoder.get(), audio_stream, output_name};
-    const std::int64_t frames_per_image = std::int64_t{frames_per_second} * plan.random_time;
-    const std::int64_t total_frames = frames_per_image * static_cast<std::int64_t>(images.size());
-    const std::int64_t samples_per_image = std::int64_t{audio.encoder->sample_rate} * plan.random_time;
-    packet_ptr packet = make_packet();
-    packet_ptr audio_packet = make_packet();
-    auto report = [&](std::int64_t done) {
-        if (options.progress) options.progress(done, total_frames);
-    };
-
-    // Every image restarts at an IDR picture, so its repeats are the same
-    // pictures each time: made once per video.
-    std::vector<std::vector<std::uint8_t>> skip_pictures;
-    if (skipping) {
-        skip_pictures.resize(static_cast<std::size_t>(frames_per_image));
-        for (std::int64_t i = 1; i < frames_per_image; ++i)
-            skip_pictures[static_cast<std::size_t>(i)] = make_skip_picture(h264, i);
-    }
-
-    // Skipping: the encoder sees each image once, as an IDR picture; the rest
-    // of the image's frames are all-skip P pictures that repeat it.
-    std::int64_t images_written = 0;
-    auto write_image = [&](AVPacket* key) {
-        if (!(key->flags & AV_PKT_FLAG_KEY) || key->pts != images_written * frames_per_image)
-            throw std::runtime_error("libx264 did not give a keyframe where one was forced in '" + output_name + "'");
-        const std::int64_t first = images_written * frames_per_image;
-        key->dts = key->pts;
-        key->duration = 1;
-        write_packet(video_out, key);
-        for (std::int64_t i = 1; i < frames_per_image; ++i) {
-            const std::vector<std::uint8_t>& skip = skip_pictures[static_cast<std::size_t>(i)];
-            check_av(av_new_packet(packet.get(), static_cast<int>(skip.size())), "cannot write video", output_name);
-            std::memcpy(packet->data, skip.data(), skip.size());
-            packet->pts = packet->dts = first + i;
-            packet->duration = 1;
-            write_packet(video_out, packet.get());
-        }
-        ++images_written;
-        encode_audio_until(audio, images_written * samples_per_image, audio_out, audio_packet.get());
-        report(images_written * frames_per_image);
-    };
-    auto write_direct = [&](AVPacket* p) { write_packet(video_out, p); };
-
-    for (std::size_t k = 0; k < images.size(); ++k) {
-        // Between pictures too: the encoder may hold several before the first
-        // comes out, and a window showing progress must stay responsive.
-        report(skipping ? images_written * frames_per_image : static_cast<std::int64_t>(k) * frames_per_image);
-        frame_ptr frame = compose_frame(composer, decode_photo(images[k]));
-        images[k] = jpeg_photo{};
-        const std::int64_t first = static_cast<std::int64_t>(k) * frames_per_image;
-        if (skipping) {
-            frame->pts = first;
-            frame->pict_type = AV_PICTURE_TYPE_I;
-            encode(video_out, frame.get(), packet.get(), write_image);
-            continue;
-        }
-        for (std::int64_t i = 0; i < frames_per_image; ++i) {
-            frame->pts = first + i;
-            frame->pict_type = i == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
-            encode(video_out, frame.get(), packet.get(), write_direct);
-            report(first + i + 1);
-        }
-        encode_audio_until(audio, static_cast<std::int64_t>(k + 1) * samples_per_image, audio_out,
-                           audio_packet.get());
-    }
-    if (skipping) encode(video_out, nullptr, packet.get(), write_image);
-    else encode(video_out, nullptr, packet.get(), write_direct);
-    if (skipping && images_written != static_cast<std::int64_t>(images.size()))
-        throw std::runtime_error("libx264 gave too few pictures for '" + output_name + "'");
-
-    encode_audio_until(audio, audio.total_samples, audio_out, audio_packet.get());
-    encode(audio_out, nullptr, audio_packet.get(), [&](AVPacket* p) { write_packet(audio_out, p); });
-
-    // 6. Finish the file, then put it in place.
-    check_av(av_write_trailer(muxer.get()), "cannot write video", output_name);
-    check_av(avio_closep(&muxer->pb), "cannot write video", output_name);
-    muxer.reset();
-    if (::rename(temporary.path.c_str(), output_name.c_str()) != 0)
-        throw std::runtime_error("cannot write video '" + output_name + "': " + std::strerror(errno));
-    temporary.kept = true;
+    std::vector<shown_photo> photos = check_photos(plan, options);
+    const frame_geometry frame = frame_for(photos);
+    audio_source music = open_audio(plan.selected_audio);
+    if (options.mode == render_mode::every_frame)
+        write_every_frame(plan, photos, frame, std::move(music), output_name, options);
+    else
+        write_key_pictures_and_skips(plan, photos, frame, std::move(music), output_name, options);
 }
 
 }  // namespace tarnquill

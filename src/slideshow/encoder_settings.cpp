@@ -1,0 +1,92 @@
+#include "encoder_settings.hpp"
+
+#include <cstring>
+
+namespace tarnquill {
+namespace {
+
+codec_context_ptr open_x264(int width, int height, bool global_header, int threads, const std::string& preset,
+                            const std::string& rate, const std::string& params, const std::string& output_name) {
+    const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
+    if (!x264) throw std::runtime_error("FFmpeg has no \"libx264\" encoder");
+    codec_context_ptr encoder(avcodec_alloc_context3(x264));
+    if (!encoder) throw std::bad_alloc();
+    AVCodecContext* venc = encoder.get();
+    venc->width = width;
+    venc->height = height;
+    venc->pix_fmt = AV_PIX_FMT_YUV420P;
+    venc->time_base = AVRational{1, frames_per_second};
+    venc->framerate = AVRational{frames_per_second, 1};
+    venc->color_range = AVCOL_RANGE_MPEG;
+    venc->colorspace = AVCOL_SPC_BT709;
+    venc->color_primaries = AVCOL_PRI_BT709;
+    venc->color_trc = AVCOL_TRC_BT709;
+    venc->thread_count = threads;
+    if (global_header) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    dictionary x264_options;
+    x264_options.set("preset", preset);
+    x264_options.set("tune", x264_tune);
+    const std::size_t equals = rate.find('=');
+    x264_options.set(rate.substr(0, equals).c_str(), rate.substr(equals + 1));
+    x264_options.set("forced-idr", "1");
+    x264_options.set("x264-params", params);
+    check_av(avcodec_open2(venc, x264, &x264_options.entries), "cannot open the libx264 encoder for", output_name);
+    return encoder;
+}
+
+std::string test_params(const render_options& options) {
+    std::string params;
+    if (options.keyint > 0) params += ":keyint=" + std::to_string(options.keyint);
+    if (options.cabac >= 0) params += ":cabac=" + std::to_string(options.cabac);
+    return params;
+}
+
+}  // namespace
+
+std::string key_picture_settings::id() const {
+    return preset + "/" + (qp > 0 ? "qp" + std::to_string(qp) : "crf" + std::to_string(crf)) + "/" + params + "/r" +
+           std::to_string(refinement_pictures);
+}
+
+key_picture_settings key_picture_settings_for(const render_options& options) {
+    key_picture_settings s;
+    if (options.crf > 0) s.crf = options.crf;
+    s.params = std::string(x264_fixed_params) + test_params(options);
+    return s;
+}
+
+codec_context_ptr open_video_encoder(int width, int height, bool global_header, const render_options& options,
+                                     const std::string& output_name) {
+    const int crf = options.crf > 0 ? options.crf : every_frame_crf;
+    return open_x264(width, height, global_header, 0, x264_preset, "crf=" + std::to_string(crf),
+                     x264_fixed_params + test_params(options), output_name);
+}
+
+codec_context_ptr open_key_picture_encoder(int width, int height, const key_picture_settings& settings,
+                                           const std::string& output_name) {
+    const std::string rate = settings.qp > 0 ? "qp=" + std::to_string(settings.qp) : "crf=" + std::to_string(settings.crf);
+    return open_x264(width, height, true, 1, settings.preset, rate, settings.params, output_name);
+}
+
+void set_video_parameters(AVCodecParameters* p, const frame_geometry& frame, const std::vector<std::uint8_t>& headers) {
+    p->codec_type = AVMEDIA_TYPE_VIDEO;
+    p->codec_id = AV_CODEC_ID_H264;
+    p->width = frame.even_width;
+    p->height = frame.even_height;
+    p->format = AV_PIX_FMT_YUV420P;
+    p->color_range = AVCOL_RANGE_MPEG;
+    p->color_space = AVCOL_SPC_BT709;
+    p->color_primaries = AVCOL_PRI_BT709;
+    p->color_trc = AVCOL_TRC_BT709;
+    p->sample_aspect_ratio = AVRational{0, 1};
+    p->field_order = AV_FIELD_PROGRESSIVE;
+    p->video_delay = 0;
+    av_freep(&p->extradata);
+    p->extradata_size = 0;
+    p->extradata = static_cast<std::uint8_t*>(av_mallocz(headers.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!p->extradata) throw std::bad_alloc();
+    std::memcpy(p->extradata, headers.data(), headers.size());
+    p->extradata_size = static_cast<int>(headers.size());
+}
+
+}  // namespace tarnquill

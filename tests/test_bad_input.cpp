@@ -12,6 +12,7 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
+#include "slideshow/image.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -185,4 +186,89 @@ TEST(BadInput, VeryLargePhotosWorkWithAWarning) {
     EXPECT_NE(err.find("8000x8000 (250000 macroblocks), beyond every H.264 level"), std::string::npos) << err;
     EXPECT_NE(err.find("--fit"), std::string::npos) << err;
     for (int k = 0; k < 2; ++k) EXPECT_NE(frame_hash_after_seek(root / "big.mp4", k * 48), 0u);
+}
+
+namespace {
+
+std::vector<std::uint8_t> bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The JPEG with its frame header (SOF0 or SOF2) claiming another size.
+std::vector<std::uint8_t> claiming_size(std::vector<std::uint8_t> jpeg, int width, int height) {
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<std::uint8_t>(height);
+            jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<std::uint8_t>(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+}  // namespace
+
+// Photos made to cost time or memory rather than to fail: each fails at once
+// with its reason, and the memory it took stays small (measured in a child
+// process, which has nothing else to grow).
+TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
+    scratch_folder root;
+    samples::write_jpeg(root / "small.jpg", samples::photo_like_picture(64, 48, 1));
+    samples::write_jpeg(root / "small-progressive.jpg", samples::photo_like_picture(64, 48, 1), {90, true});
+    samples::jpeg_settings many_scans{90, true};
+    many_scans.one_coefficient_per_scan = true;
+    samples::write_jpeg(root / "scans.jpg", samples::photo_like_picture(256, 256, 2), many_scans);
+    struct crafted {
+        const char* name;
+        std::vector<std::uint8_t> data;
+        const char* reason;
+    };
+    const crafted cases[] = {
+        {"1135 progressive scans", bytes_of(root / "scans.jpg"), "it has more than 500 progressive scans"},
+        {"16000x12000 claimed over 2 KB", claiming_size(bytes_of(root / "small.jpg"), 16000, 12000),
+         "premature end of data segment"},
+        {"progressive 16000x12000 claimed over 2 KB",
+         claiming_size(bytes_of(root / "small-progressive.jpg"), 16000, 12000), "premature end of data segment"},
+        {"16384x16384 claimed", claiming_size(bytes_of(root / "small.jpg"), 16384, 16384),
+         "the photo is 16384x16384 pixels; at most 201 megapixels are supported"},
+        {"20000x100 claimed", claiming_size(bytes_of(root / "small.jpg"), 20000, 100),
+         "the photo is 20000x100 pixels; at most 16384x16384 are supported"},
+    };
+    for (const crafted& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int status = in_child([&] {
+            rusage before{}, after{};
+            getrusage(RUSAGE_SELF, &before);
+            try {
+                check_photo(c.data, "crafted.jpg");
+                return 1;
+            } catch (const std::exception& e) {
+                if (std::string(e.what()).find(c.reason) == std::string::npos) {
+                    std::fprintf(stderr, "%s\n", e.what());
+                    return 2;
+                }
+            }
+            getrusage(RUSAGE_SELF, &after);
+            return after.ru_maxrss - before.ru_maxrss < 256 * 1024 ? 0 : 3;  // kilobytes
+        });
+        EXPECT_EQ(status, 0) << "1: decoded, 2: another reason, 3: took over 256 MB";
+    }
+    // The same limits hold for the full decode.
+    EXPECT_THROW(decode_jpeg(cases[0].data.data(), cases[0].data.size(), "scans.jpg"), std::runtime_error);
+
+    // A file too large to be a photo is not read at all.
+    const std::string huge = root / "huge.jpg";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, (std::uintmax_t{256} << 20) + 1);
+    try {
+        read_photo(huge);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("the file is larger than 256 MB, the most supported"), std::string::npos)
+            << e.what();
+    }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +15,7 @@
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 
+using tarnquill::check::folder_entries;
 using tarnquill::check::scratch_folder;
 namespace samples = tarnquill::samples;
 namespace fs = std::filesystem;
@@ -32,26 +36,32 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
-// Runs tarnquill-batch with `args` in `folder`, capturing its output.
-run_result run_command(const std::string& folder, std::vector<std::string> args) {
+// Starts tarnquill-batch with `args` in `folder`, its output going to files
+// named by `tag` there.
+pid_t start_command(const std::string& folder, std::vector<std::string> args, const std::string& tag = "") {
     args.insert(args.begin(), TARNQUILL_BATCH_COMMAND);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const std::string out = folder + "/.stdout", err = folder + "/.stderr";
+    const std::string out = folder + "/.stdout" + tag, err = folder + "/.stderr" + tag;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
-    run_result r;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits for a started command; status 128 + N when signal N ended it.
+run_result finish_command(const std::string& folder, pid_t pid, const std::string& tag = "") {
+    run_result r;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid)
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    const std::string out = folder + "/.stdout" + tag, err = folder + "/.stderr" + tag;
     r.out = slurp(out);
     r.err = slurp(err);
     fs::remove(out);
@@ -59,15 +69,44 @@ run_result run_command(const std::string& folder, std::vector<std::string> args)
     return r;
 }
 
+// Runs tarnquill-batch with `args` in `folder`, capturing its output.
+run_result run_command(const std::string& folder, std::vector<std::string> args) {
+    return finish_command(folder, start_command(folder, std::move(args)));
+}
+
+// A folder of photos and music in `root`.
+void make_media(const scratch_folder& root, int width, int height, double music_seconds = 1) {
+    fs::create_directories(root / "images");
+    fs::create_directories(root / "audio");
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(root / ("images/p" + std::to_string(i) + ".jpg"),
+                            samples::photo_like_picture(width, height, static_cast<std::uint32_t>(i)));
+    samples::write_music(root / "audio/s.mp3", {music_seconds, 22050, 1});
+}
+
+// Hidden files of the pattern the batch writes to.
+std::vector<std::string> temporary_files(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const std::string& name : folder_entries(folder))
+        if (name.rfind(".created_video_", 0) == 0) found.push_back(name);
+    return found;
+}
+
+// Polls until `done` holds (at most a minute).
+template <typename Condition>
+bool eventually(Condition&& done) {
+    for (int i = 0; i < 6000; ++i) {
+        if (done()) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
     scratch_folder root;
-    fs::create_directories(root / "images");
-    fs::create_directories(root / "audio");
-    for (int i = 0; i < 13; ++i)
-        samples::write_jpeg(root / ("images/p" + std::to_string(i) + ".jpg"), samples::photo_like_picture(32, 24, i));
-    samples::write_music(root / "audio/s.mp3", {1, 22050, 1});
+    make_media(root, 32, 24);
 
     struct command_case {
         std::vector<std::string> args;
@@ -78,6 +117,12 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
     };
     const command_case cases[] = {
         {{"--help"}, 0, nullptr, "", ""},
+        {{"--version"}, 0, "tarnquill-batch " TARNQUILL_VERSION "\n", "", ""},
+        {{"--first-index", "-1", "images", "audio", "1"}, 2, "", "the first index '-1' is not a whole number", ""},
+        {{"--fit", "1920", "images", "audio", "1"}, 2, "", "the box '1920' is not WIDTHxHEIGHT", ""},
+        {{"--fit=8x8", "images", "audio", "1"}, 2, "", "sides from 16 to 16384", ""},
+        {{"--first-index=7", "--fit", "16x16", "images", "audio", "1"}, 0, "Videos created.\n",
+         "created_video_7.mp4: ", "videos/created_video_7.mp4"},
         {{}, 2, "", "usage: tarnquill-batch", ""},
         {{"images", "audio"}, 2, "", "expected IMAGE_FOLDER AUDIO_FOLDER COUNT", ""},
         {{"--seed", "x", "images", "audio", "1"}, 2, "", "the seed 'x' is not a whole number", ""},
@@ -113,4 +158,94 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.err, second.err);
     EXPECT_NE(first.err.find("images p"), std::string::npos) << first.err;
+}
+
+// Three jobs, each with its own seed and first index, write slices of one
+// batch into one folder at the same time: every name once, every video whole.
+TEST(BatchCommand, SlicesOfOneBatchShareAFolder) {
+    scratch_folder root;
+    make_media(root, 64, 48);
+    std::vector<pid_t> jobs;
+    for (int job = 0; job < 3; ++job) {
+        jobs.push_back(start_command(root.path, {"--seed", std::to_string(100 + job), "--first-index",
+                                                 std::to_string(2 * job), "--output", "shared", "images", "audio", "2"},
+                                     std::to_string(job)));
+    }
+    for (int job = 0; job < 3; ++job) {
+        const run_result r = finish_command(root.path, jobs[static_cast<std::size_t>(job)], std::to_string(job));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "Videos created.\n");
+        for (int k : {2 * job, 2 * job + 1})
+            EXPECT_NE(r.err.find("created_video_" + std::to_string(k) + ".mp4: "), std::string::npos) << r.err;
+    }
+    std::vector<std::string> expected;
+    for (int k = 0; k < 6; ++k) expected.push_back("created_video_" + std::to_string(k) + ".mp4");
+    EXPECT_EQ(folder_entries(root / "shared"), expected);
+    for (const std::string& name : expected) {
+        const tarnquill::check::decoded_video v = tarnquill::check::decode_video(root / ("shared/" + name));
+        EXPECT_TRUE(v.decoder_messages.empty()) << name;
+        EXPECT_GE(v.video_seconds, 14) << name;
+        EXPECT_NEAR(v.audio_seconds, v.video_seconds, 0.05) << name;
+    }
+}
+
+// SIGINT and SIGTERM stop a batch as Cancel does: the video in progress
+// leaves nothing, finished ones stay, one line says so, and the exit status
+// tells which signal it was.
+TEST(BatchCommand, SignalsStopTheBatchLikeCancel) {
+    scratch_folder root;
+    make_media(root, 320, 240);
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(root / "videos");
+        const pid_t pid = start_command(root.path, {"images", "audio", "1000"});
+        ASSERT_TRUE(eventually([&] { return fs::exists(root / "videos/created_video_0.mp4"); }));
+        kill(pid, signal);
+        const run_result r = finish_command(root.path, pid);
+        EXPECT_EQ(r.status, 128 + signal) << r.err;
+        EXPECT_EQ(r.out, "");
+        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        EXPECT_NE(r.err.find("tarnquill-batch: stopped by " + name + "; the video in progress was not kept"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(temporary_files(root / "videos").empty());
+        const std::vector<std::string> made = folder_entries(root / "videos");
+        ASSERT_GE(made.size(), 1u);
+        for (const std::string& video : made)
+            EXPECT_TRUE(tarnquill::check::decode_video(root / ("videos/" + video)).decoder_messages.empty());
+    }
+}
+
+// A batch killed outright leaves its temporary file; the next batch into that
+// folder removes it, and only it: not a file another batch is writing now,
+// not other names, not other folders.
+TEST(BatchCommand, NextBatchRemovesWhatAKilledOneLeft) {
+    scratch_folder root;
+    make_media(root, 1280, 960, 20);
+    const pid_t pid = start_command(root.path, {"images", "audio", "1000"});
+    ASSERT_TRUE(eventually([&] { return fs::exists(root / "videos") && !temporary_files(root / "videos").empty(); }));
+    kill(pid, SIGKILL);
+    EXPECT_EQ(finish_command(root.path, pid).status, 128 + SIGKILL);
+    const std::vector<std::string> stale = temporary_files(root / "videos");
+    ASSERT_EQ(stale.size(), 1u);
+
+    const std::string live = root / "videos/.created_video_77.mp4.AbC123";
+    const int live_fd = open(live.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(live_fd, LOCK_EX), 0);
+    const std::vector<std::string> others = {"notes.txt", ".created_video_1.mp4.tmp", ".created_video_x.mp4.ABCDEF"};
+    for (const std::string& name : others) std::ofstream(root / ("videos/" + name)) << "keep";
+    fs::create_directories(root / "videos/sub");
+    std::ofstream(root / "videos/sub/.created_video_2.mp4.ABCDEF") << "keep";
+    std::ofstream(root / ".created_video_3.mp4.ABCDEF") << "keep";
+
+    const run_result r = run_command(root.path, {"images", "audio", "0"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    close(live_fd);
+    std::vector<std::string> left = folder_entries(root / "videos");
+    EXPECT_EQ(std::count(left.begin(), left.end(), stale[0]), 0);
+    for (const std::string& kept : {std::string(".created_video_77.mp4.AbC123"), others[0], others[1], others[2],
+                                    std::string("sub")})
+        EXPECT_EQ(std::count(left.begin(), left.end(), kept), 1) << kept;
+    EXPECT_TRUE(fs::exists(root / "videos/sub/.created_video_2.mp4.ABCDEF"));
+    EXPECT_TRUE(fs::exists(root / ".created_video_3.mp4.ABCDEF"));
 }

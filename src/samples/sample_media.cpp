@@ -95,7 +95,20 @@ void write_jpeg(const std::string& path, const picture& image, const jpeg_settin
     jpeg_set_defaults(&info);
     if (components == 4) jpeg_set_colorspace(&info, JCS_YCCK);  // writes the Adobe marker
     jpeg_set_quality(&info, settings.quality, TRUE);
+    std::vector<jpeg_scan_info> scans;
     if (settings.progressive) jpeg_simple_progression(&info);
+    if (settings.progressive && settings.one_coefficient_per_scan && components == 3) {
+        // Every AC coefficient of every component in scans of its own, one
+        // bit at a time: over a thousand valid scans.
+        scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+        for (int c = 0; c < 3; ++c)
+            for (int k = 1; k < 64; ++k) {
+                scans.push_back({1, {c, 0, 0, 0}, k, k, 0, 5});
+                for (int bit = 5; bit > 0; --bit) scans.push_back({1, {c, 0, 0, 0}, k, k, bit, bit - 1});
+            }
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     if (settings.exif_orientation > 0) {
         const auto exif = exif_block(settings.exif_orientation);
@@ -124,6 +137,8 @@ void write_jpeg(const std::string& path, const picture& image, const jpeg_settin
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
+    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
+        throw std::runtime_error("cannot write '" + path + "'");
 }
 
 void write_music(const std::string& path, const audio_settings& settings) {
@@ -135,6 +150,7 @@ void write_music(const std::string& path, const audio_settings& settings) {
     const AVCodec* codec = avcodec_find_encoder_by_name(settings.codec.c_str());
     if (!codec) throw std::runtime_error("no encoder " + settings.codec);
     codec_context_ptr enc(avcodec_alloc_context3(codec));
+    if (!enc) throw std::bad_alloc();
     enc->sample_rate = settings.sample_rate;
     av_channel_layout_default(&enc->ch_layout, settings.channels);
     enc->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
@@ -147,20 +163,24 @@ void write_music(const std::string& path, const audio_settings& settings) {
     if (muxer->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     check_av(avcodec_open2(enc.get(), codec, nullptr), "cannot open encoder for", path);
     AVStream* stream = avformat_new_stream(muxer.get(), nullptr);
+    if (!stream) throw std::bad_alloc();
     stream->time_base = enc->time_base;
-    avcodec_parameters_from_context(stream->codecpar, enc.get());
+    check_av(avcodec_parameters_from_context(stream->codecpar, enc.get()), "cannot write", path);
 
     AVStream* cover = nullptr;
     std::vector<std::uint8_t> cover_jpeg;
     if (settings.cover_picture) {
         const std::string cover_path = path + ".cover.jpg";
         write_jpeg(cover_path, photo_like_picture(64, 64, 7));
-        std::FILE* f = std::fopen(cover_path.c_str(), "rb");
-        int c;
-        while ((c = std::fgetc(f)) != EOF) cover_jpeg.push_back(static_cast<std::uint8_t>(c));
-        std::fclose(f);
+        {
+            std::unique_ptr<std::FILE, file_closer> f(std::fopen(cover_path.c_str(), "rb"));
+            if (!f) throw std::runtime_error("cannot read '" + cover_path + "'");
+            int c;
+            while ((c = std::fgetc(f.get())) != EOF) cover_jpeg.push_back(static_cast<std::uint8_t>(c));
+        }
         std::filesystem::remove(cover_path);
         cover = avformat_new_stream(muxer.get(), nullptr);
+        if (!cover) throw std::bad_alloc();
         cover->disposition = AV_DISPOSITION_ATTACHED_PIC;
         cover->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
         cover->codecpar->codec_id = AV_CODEC_ID_MJPEG;
@@ -182,7 +202,7 @@ void write_music(const std::string& path, const audio_settings& settings) {
     };
     if (cover) {
         packet_ptr picture_packet = make_packet();
-        av_new_packet(picture_packet.get(), static_cast<int>(cover_jpeg.size()));
+        check_av(av_new_packet(picture_packet.get(), static_cast<int>(cover_jpeg.size())), "cannot write", path);
         std::copy(cover_jpeg.begin(), cover_jpeg.end(), picture_packet->data);
         picture_packet->stream_index = cover->index;
         picture_packet->flags |= AV_PKT_FLAG_KEY;
@@ -199,8 +219,8 @@ void write_music(const std::string& path, const audio_settings& settings) {
         frame->nb_samples = n;
         frame->format = enc->sample_fmt;
         frame->sample_rate = enc->sample_rate;
-        av_channel_layout_copy(&frame->ch_layout, &enc->ch_layout);
-        av_frame_get_buffer(frame.get(), 0);
+        check_av(av_channel_layout_copy(&frame->ch_layout, &enc->ch_layout), "cannot encode", path);
+        check_av(av_frame_get_buffer(frame.get(), 0), "cannot encode", path);
         for (int i = 0; i < n; ++i) {
             const double t = static_cast<double>(done + i) / settings.sample_rate;
             const auto& chord = chords[static_cast<int>(t / 2) % 4];
@@ -232,9 +252,10 @@ void write_music(const std::string& path, const audio_settings& settings) {
         check_av(avcodec_send_frame(enc.get(), frame.get()), "cannot encode", path);
         drain();
     }
-    avcodec_send_frame(enc.get(), nullptr);
+    check_av(avcodec_send_frame(enc.get(), nullptr), "cannot encode", path);
     drain();
     check_av(av_write_trailer(muxer.get()), "cannot write", path);
+    check_av(avio_closep(&muxer->pb), "cannot write", path);
 }
 
 void write_sample_folders(const std::string& folder) {

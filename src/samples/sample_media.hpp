@@ -25,6 +25,7 @@ struct jpeg_settings {
     bool progressive = false;
     jpeg_colour colour = jpeg_colour::rgb;
     int exif_orientation = 0;  // 0: no EXIF block
+    bool one_coefficient_per_scan = false;  // progressive colour only: over a thousand scans
 };
 
 void write_jpeg(const std::string& path, const picture& image, const jpeg_settings& settings = {});

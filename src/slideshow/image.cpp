@@ -227,8 +227,7 @@ file_contents open_file(const std::string& path, const char* kind, bool read_dat
     if (S_ISDIR(info.st_mode)) throw fail("it is a folder, not a file");
     if (!S_ISREG(info.st_mode)) throw fail("it is not a regular file");
     if (info.st_size > max_bytes)
-        throw fail("the file is " + std::to_string(info.st_size >> 20) + " MB; at most " +
-                   std::to_string(max_bytes >> 20) + " MB are supported");
+        throw fail("the file is larger than " + std::to_string(max_bytes >> 20) + " MB, the most supported");
     file_contents contents;
     contents.identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
                          static_cast<std::uint64_t>(info.st_size),

@@ -270,6 +270,7 @@ void cabac_writer::decision(int& state, int& mps, int bin) {
 
 h264_parameters parse_h264_headers(const std::uint8_t* data, std::size_t size) {
     h264_parameters params;
+    if (size > 6 && data[0] == 1) params.nal_length_size = (data[4] & 3) + 1;
     bool have_sps = false, have_pps = false;
     for (const auto& unit : split_nal_units(data, size)) {
         if (unit.empty()) continue;
@@ -344,9 +345,19 @@ std::vector<std::uint8_t> make_skip_picture(const h264_parameters& p, std::int64
         while (w.used != 8) w.u(1, 0);
     }
 
-    std::vector<std::uint8_t> nal = {0, 0, 0, 1, static_cast<std::uint8_t>((2 << 5) | 1)};
+    std::vector<std::uint8_t> nal = {static_cast<std::uint8_t>((2 << 5) | 1)};
     append_escaped(nal, w.bytes);
-    return nal;
+    if (p.nal_length_size == 0) {
+        nal.insert(nal.begin(), {0, 0, 0, 1});
+        return nal;
+    }
+    if (p.nal_length_size < 4 && (std::uint64_t{nal.size()} >> (8 * p.nal_length_size)) != 0)
+        throw std::runtime_error("a skipped picture is too large for the stream's NAL length field");
+    std::vector<std::uint8_t> framed;
+    for (int i = p.nal_length_size - 1; i >= 0; --i)
+        framed.push_back(static_cast<std::uint8_t>(std::uint64_t{nal.size()} >> (8 * i)));
+    framed.insert(framed.end(), nal.begin(), nal.end());
+    return framed;
 }
 
 }  // namespace tarnquill

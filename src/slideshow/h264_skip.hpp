@@ -29,14 +29,18 @@ struct h264_parameters {
     int pic_init_qp = 26;
     bool deblocking_filter_control_present = false;
     bool redundant_pic_cnt_present = false;
+    // How packets frame their NAL units: 0 for Annex B start codes, else the
+    // size of the length before each unit (an avcC record's lengthSizeMinusOne + 1).
+    int nal_length_size = 0;
 };
 
 // Reads the first SPS and PPS of codec extradata (Annex B or avcC). Throws
 // std::runtime_error on headers it can't follow.
 h264_parameters parse_h264_headers(const std::uint8_t* data, std::size_t size);
 
-// The `index`-th picture after an IDR picture (index >= 1), as one Annex B NAL
-// unit with start code: a reference P picture, every macroblock skipped.
+// The `index`-th picture after an IDR picture (index >= 1), as one NAL unit
+// framed as the stream's packets are: a reference P picture, every macroblock
+// skipped.
 std::vector<std::uint8_t> make_skip_picture(const h264_parameters& params, std::int64_t index);
 
 }  // namespace tarnquill

@@ -2,7 +2,11 @@
 //   bench_tool make-set SET FOLDER         photo set "phone" or "hd" (13 images) and music
 //   bench_tool render MODE FOLDER OUT      MODE: skip | every-frame; plan = 13 images x 4 s
 //   bench_tool lower-bound FOLDER          seconds: JPEG decoding + one libx264 encode per image + sound
-//   bench_tool quality FOLDER VIDEO        mean and lowest per-image luma PSNR against the source
+//   bench_tool quality FOLDER VIDEO        RGB PSNR and luma SSIM against the original photos:
+//                                          mean, worst, then each image
+//   bench_tool recipe OUT SECONDS AUDIO PHOTO...  the ffmpeg command line for a plan, an argument a line
+// render takes key picture settings from BENCH_CRF, BENCH_QP, BENCH_PRESET,
+// BENCH_PARAMS, BENCH_REFINE and BENCH_THREADS.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +15,7 @@
 #include <iostream>
 #include <string>
 
+#include "quality.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/compose.hpp"
 #include "slideshow/encoder_settings.hpp"
@@ -114,55 +119,64 @@ void lower_bound(const std::string& folder) {
 
 void quality(const std::string& folder, const std::string& video) {
     const slideshow_plan plan = plan_for(folder);
-    const std::vector<frame_ptr> sources = composed_sources(plan);
-    AVFormatContext* raw = nullptr;
-    check_av(avformat_open_input(&raw, file_url(video).c_str(), nullptr, nullptr), "open", video);
-    input_format_ptr format(raw);
-    avformat_find_stream_info(raw, nullptr);
-    const int vi = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    const AVCodec* codec = avcodec_find_decoder(raw->streams[vi]->codecpar->codec_id);
-    codec_context_ptr dec(avcodec_alloc_context3(codec));
-    avcodec_parameters_to_context(dec.get(), raw->streams[vi]->codecpar);
-    avcodec_open2(dec.get(), codec, nullptr);
-    std::vector<double> error_sum(sources.size(), 0);
-    std::vector<int> frames(sources.size(), 0);
-    std::int64_t index = 0;
-    frame_ptr frame = make_frame();
-    packet_ptr packet = make_packet();
-    auto take = [&] {
-        while (avcodec_receive_frame(dec.get(), frame.get()) >= 0) {
-            const auto k = static_cast<std::size_t>(index++ / (24 * seconds_per_image));
-            if (k < sources.size()) {
-                const AVFrame* s = sources[k].get();
-                double sum = 0;
-                for (int y = 0; y < s->height; ++y) {
-                    const std::uint8_t* a = s->data[0] + std::ptrdiff_t{y} * s->linesize[0];
-                    const std::uint8_t* b = frame->data[0] + std::ptrdiff_t{y} * frame->linesize[0];
-                    for (int x = 0; x < s->width; ++x) sum += (a[x] - b[x]) * (a[x] - b[x]);
-                }
-                error_sum[k] += sum / (static_cast<double>(s->width) * s->height);
-                ++frames[k];
-            }
-            av_frame_unref(frame.get());
-        }
-    };
-    while (av_read_frame(raw, packet.get()) >= 0) {
-        if (packet->stream_index == vi) avcodec_send_packet(dec.get(), packet.get());
-        av_packet_unref(packet.get());
-        take();
+    const std::vector<bench::image_quality> q = bench::measure_quality(plan.selected_images, 24 * seconds_per_image, video);
+    double psnr_mean = 0, psnr_worst = 1e9, ssim_mean = 0, ssim_worst = 1;
+    for (const auto& image : q) {
+        psnr_mean += image.psnr / static_cast<double>(q.size());
+        ssim_mean += image.ssim / static_cast<double>(q.size());
+        psnr_worst = std::min(psnr_worst, image.psnr);
+        ssim_worst = std::min(ssim_worst, image.ssim);
     }
-    avcodec_send_packet(dec.get(), nullptr);
-    take();
-    double lowest = 1e9, mean = 0;
-    for (std::size_t k = 0; k < sources.size(); ++k) {
-        const double psnr = 10 * std::log10(255.0 * 255.0 / (error_sum[k] / frames[k]));
-        lowest = std::min(lowest, psnr);
-        mean += psnr / static_cast<double>(sources.size());
-    }
-    std::printf("%.2f %.2f", mean, lowest);
-    for (std::size_t k = 0; k < sources.size(); ++k)
-        std::printf(" %.2f", 10 * std::log10(255.0 * 255.0 / (error_sum[k] / frames[k])));
+    std::printf("%.2f %.2f %.4f %.4f", psnr_mean, psnr_worst, ssim_mean, ssim_worst);
+    for (const auto& image : q) std::printf(" %.2f/%.4f", image.psnr, image.ssim);
     std::printf("\n");
+}
+
+// The ffmpeg command line a user would script for a plan, x264's defaults,
+// every frame encoded: one argument a line.
+void recipe(const std::string& out, int seconds, const std::string& audio, const std::vector<std::string>& photos) {
+    int width = 0, height = 0;
+    for (const std::string& path : photos) {
+        const jpeg_photo photo = read_photo(path);
+        width = std::max(width, photo.width);
+        height = std::max(height, photo.height);
+    }
+    width += width & 1;
+    height += height & 1;
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-v", "error", "-y"};
+    std::string filter;
+    for (std::size_t k = 0; k < photos.size(); ++k) {
+        for (const char* a : {"-framerate", "24", "-loop", "1", "-t"}) args.push_back(a);
+        args.push_back(std::to_string(seconds));
+        args.push_back("-i");
+        args.push_back(photos[k]);
+        filter += "[" + std::to_string(k) + ":v]pad=" + std::to_string(width) + ":" + std::to_string(height) +
+                  ":(ow-iw)/2:(oh-ih)/2:black,setsar=1[v" + std::to_string(k) + "];";
+    }
+    for (std::size_t k = 0; k < photos.size(); ++k) filter += "[v" + std::to_string(k) + "]";
+    filter += "concat=n=" + std::to_string(photos.size()) + ":v=1:a=0,format=yuv420p[v]";
+    const std::string total = std::to_string(seconds * static_cast<int>(photos.size()));
+    for (const std::string& a : {std::string("-i"), audio, std::string("-filter_complex"), filter, std::string("-map"),
+                                 std::string("[v]"), std::string("-map"), std::to_string(photos.size()) + ":a",
+                                 std::string("-t"), total, std::string("-c:v"), std::string("libx264"),
+                                 std::string("-c:a"), std::string("aac"), std::string("-b:a"), std::string("160k"),
+                                 std::string("-movflags"), std::string("+faststart"), out})
+        args.push_back(a);
+    for (const std::string& a : args) std::printf("%s\n", a.c_str());
+}
+
+render_options options_from_environment() {
+    render_options options;
+    auto number = [](const char* name, int& field) {
+        if (const char* value = std::getenv(name)) field = std::atoi(value);
+    };
+    number("BENCH_CRF", options.crf);
+    number("BENCH_QP", options.qp);
+    number("BENCH_THREADS", options.threads);
+    number("BENCH_REFINE", options.refinement_pictures);
+    if (const char* preset = std::getenv("BENCH_PRESET")) options.preset = preset;
+    if (const char* params = std::getenv("BENCH_PARAMS")) options.x264_params = params;
+    return options;
 }
 
 }  // namespace
@@ -173,11 +187,11 @@ int main(int argc, char** argv) {
         if (command == "make-set" && argc == 4) {
             make_set(argv[2], argv[3]);
         } else if (command == "render" && argc == 5) {
-            render_options options;
+            render_options options = options_from_environment();
             options.mode = std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
-            if (const char* crf = std::getenv("BENCH_CRF")) options.crf = std::atoi(crf);
-            if (const char* threads = std::getenv("BENCH_THREADS")) options.threads = std::atoi(threads);
             render_slideshow(plan_for(argv[3]), argv[4], options);
+        } else if (command == "recipe" && argc >= 6) {
+            recipe(argv[2], std::atoi(argv[3]), argv[4], std::vector<std::string>(argv + 5, argv + argc));
         } else if (command == "lower-bound" && argc == 3) {
             lower_bound(argv[2]);
         } else if (command == "quality" && argc == 4) {

@@ -15,7 +15,7 @@ packages=(
 # against) and "fuzz" (clang with libFuzzer).
 for extra in "$@"; do
   case "$extra" in
-    bench) packages+=(ffmpeg time) ;;
+    bench) packages+=(ffmpeg time libturbojpeg0-dev) ;;
     fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "setup.sh: unknown extra '$extra'" >&2; exit 2 ;;
   esac

@@ -51,7 +51,11 @@ std::string key_picture_settings::id() const {
 key_picture_settings key_picture_settings_for(const render_options& options) {
     key_picture_settings s;
     if (options.crf > 0) s.crf = options.crf;
+    s.qp = options.qp;
+    if (!options.preset.empty()) s.preset = options.preset;
     s.params = std::string(x264_fixed_params) + test_params(options);
+    if (!options.x264_params.empty()) s.params += ":" + options.x264_params;
+    if (options.refinement_pictures >= 0) s.refinement_pictures = options.refinement_pictures;
     return s;
 }
 

@@ -77,6 +77,13 @@ struct render_options {
     int cabac = -1;
     // libx264 CRF override for benchmarks (0 = the mode's own setting).
     int crf = 0;
+    // Key picture overrides for benchmarks: a fixed quantiser instead of CRF
+    // (0: none), another preset (empty: the default), x264 options added
+    // after the fixed ones, refinement pictures (-1: the default).
+    int qp = 0;
+    std::string preset;
+    std::string x264_params;
+    int refinement_pictures = -1;
 };
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name,

@@ -1,0 +1,26 @@
+// Picture quality of a slideshow video against its original photos.
+//
+// The photos are decoded by TurboJPEG (not by the renderer's own code), with
+// their EXIF orientation applied; the video is decoded by FFmpeg and turned
+// into RGB by the colour tags of its own stream (untagged: BT.601, as FFmpeg
+// assumes). Each photo's region of the frame is compared with the photo: RGB
+// PSNR, and SSIM on luma (8x8 windows, 4 apart). A photo's figures cover
+// sampled frames of its time on screen (every half second, and its last
+// frame), so pictures that improve over their repeats are judged over time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct image_quality {
+    double psnr = 0;  // dB, RGB
+    double ssim = 0;  // luma
+};
+
+// Photo k is shown on frames [k * frames_each, (k + 1) * frames_each).
+std::vector<image_quality> measure_quality(const std::vector<std::string>& photos, int frames_each,
+                                           const std::string& video);
+
+}  // namespace bench

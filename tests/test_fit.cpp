@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "media_check.hpp"
+#include "samples/sample_media.hpp"
+#include "slideshow/image.hpp"
+#include "slideshow/slideshow.hpp"
+
+using namespace tarnquill;
+using namespace tarnquill::check;
+namespace samples = tarnquill::samples;
+
+TEST(Fit, SizesKeepTheAspectAndNeverGrow) {
+    struct fit_case {
+        int width, height;
+        fit_box box;
+        int fitted_width, fitted_height;
+    };
+    const fit_case cases[] = {
+        {4000, 3000, {1920, 1080}, 1440, 1080},  // the height binds
+        {3000, 4000, {1920, 1080}, 810, 1080},
+        {4000, 1000, {1920, 1080}, 1920, 480},   // the width binds
+        {4032, 3024, {3840, 2160}, 2880, 2160},
+        {1920, 1080, {1920, 1080}, 1920, 1080},  // exactly the box
+        {800, 600, {1920, 1080}, 800, 600},      // smaller: as it is
+        {1921, 1081, {1920, 1080}, 1919, 1080},  // 1919.2: a hair narrower than the box
+        {3001, 4001, {1920, 1080}, 810, 1080},   // 809.8 rounds to 810
+        {100000, 10, {1920, 1080}, 1920, 1},     // never below one pixel
+        {4000, 3000, {}, 4000, 3000},            // no box
+    };
+    for (const fit_case& c : cases) {
+        int w = c.width, h = c.height;
+        fitted_size(w, h, c.box);
+        EXPECT_EQ(w, c.fitted_width) << c.width << "x" << c.height;
+        EXPECT_EQ(h, c.fitted_height) << c.width << "x" << c.height;
+    }
+}
+
+// Photos larger than the box are scaled into it (after their EXIF turn);
+// smaller ones keep their size; the frame is the largest width by the largest
+// height of what is shown, each photo centred; the stream's level is one
+// that phones and TVs play, and it decodes strictly.
+TEST(Fit, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
+    struct box_case {
+        fit_box box;
+        int frame_width, frame_height;
+        int max_level;  // level_idc: 42 is level 4.2
+    };
+    for (const box_case& c : {box_case{{1920, 1080}, 1440, 1080, 42}, box_case{{3840, 2160}, 2880, 2160, 51}}) {
+        SCOPED_TRACE(c.box.width);
+        scratch_folder root;
+        slideshow_plan plan;
+        plan.random_time = 2;
+        struct photo {
+            int width, height, orientation;
+            std::uint8_t r, g, b;
+        };
+        // Stored 4032x3024 with EXIF 6: upright it is a 3024x4032 portrait.
+        const photo photos[] = {{4032, 3024, 0, 200, 40, 40}, {4032, 3024, 6, 40, 200, 40}, {640, 360, 0, 40, 40, 200}};
+        for (std::size_t i = 0; i < std::size(photos); ++i) {
+            const photo& p = photos[i];
+            plan.selected_images.push_back(root / ("p" + std::to_string(i) + ".jpg"));
+            samples::jpeg_settings settings{92};
+            settings.exif_orientation = p.orientation;
+            samples::write_jpeg(plan.selected_images.back(), samples::flat_picture(p.width, p.height, p.r, p.g, p.b),
+                                settings);
+        }
+        plan.random_images = static_cast<int>(std::size(photos));
+        plan.total_video_time = plan.random_images * plan.random_time;
+        plan.selected_audio = root / "song.mp3";
+        samples::write_music(plan.selected_audio, {2, 44100, 2});
+        render_options options;
+        options.fit = c.box;
+        std::string warnings;
+        options.warn = [&](const std::string& line) { warnings += line; };
+        render_slideshow(plan, root / "out.mp4", options);
+
+        const decoded_video v = decode_video(root / "out.mp4");
+        EXPECT_TRUE(v.decoder_messages.empty());
+        EXPECT_EQ(v.width, c.frame_width);
+        EXPECT_EQ(v.height, c.frame_height);
+        EXPECT_EQ(v.run_lengths, std::vector<std::int64_t>(3, 48));
+        EXPECT_EQ(warnings, "");
+        const std::vector<std::uint8_t> avcc = video_extradata(root / "out.mp4");
+        ASSERT_GT(avcc.size(), 4u);
+        EXPECT_LE(avcc[3], c.max_level);
+
+        // Where each photo's edges fall: the landscape fills the frame; the
+        // portrait is as tall as the frame and centred; the small photo keeps
+        // its 640x360, centred.
+        const int portrait_width = c.frame_height * 3 / 4;
+        struct edge {
+            std::size_t image;
+            int left, top, width, height;
+            photo colour;
+        };
+        const int W = c.frame_width, H = c.frame_height;
+        for (const edge& e : {edge{0, 0, 0, W, H, photos[0]}, edge{1, (W - portrait_width) / 2, 0, portrait_width, H, photos[1]},
+                              edge{2, (W - 640) / 2, (H - 360) / 2, 640, 360, photos[2]}}) {
+            SCOPED_TRACE(e.image);
+            const AVFrame* f = v.distinct_frames.at(e.image).get();
+            const yuv inside = expected_yuv(e.colour.r, e.colour.g, e.colour.b), black = expected_yuv(0, 0, 0);
+            for (auto [x, y] : {std::pair{e.left + 4, e.top + 4}, {e.left + e.width - 5, e.top + e.height - 5},
+                                {e.left + e.width / 2, e.top + e.height / 2}})
+                EXPECT_TRUE(close_to(pixel_at(f, x, y), inside, 6)) << x << "," << y;
+            for (auto [x, y] : {std::pair{e.left - 4, e.top + e.height / 2}, {e.left + e.width + 3, e.top + e.height / 2},
+                                {e.left + e.width / 2, e.top - 4}, {e.left + e.width / 2, e.top + e.height + 3}}) {
+                if (x >= 0 && y >= 0 && x < W && y < H) {
+                    EXPECT_TRUE(close_to(pixel_at(f, x, y), black, 4)) << x << "," << y;
+                }
+            }
+        }
+    }
+}

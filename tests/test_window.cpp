@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -9,7 +12,10 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QMimeData>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +35,8 @@ namespace {
 // Services that never block: scripted folder answers, recorded messages and URLs.
 struct fake_desktop {
     std::vector<QString> folder_answers;
-    std::vector<QString> titles_asked, messages, urls;
+    bool open_folder = false;  // the answer to the completion box
+    std::vector<QString> titles_asked, messages, warnings, urls;
     window_services services() {
         window_services s;
         s.choose_folder = [this](QWidget*, const QString& title) {
@@ -38,7 +45,11 @@ struct fake_desktop {
             if (!folder_answers.empty()) folder_answers.erase(folder_answers.begin());
             return answer;
         };
-        s.inform = [this](QWidget*, const QString& title, const QString& text) { messages.push_back(title + "|" + text); };
+        s.inform = [this](QWidget*, const QString& title, const QString& text) {
+            messages.push_back(title + "|" + text);
+            return open_folder;
+        };
+        s.warn = [this](QWidget*, const QString& title, const QString& text) { warnings.push_back(title + "|" + text); };
         s.open_url = [this](const QString& url) { urls.push_back(url); };
         return s;
     }
@@ -208,6 +219,10 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     captured c = capture([&] { w->start_button->click(); });
     EXPECT_NE(c.err.find("choose the image folder"), std::string::npos);
     EXPECT_FALSE(fs::exists("videos"));
+    // The same line in a warning box, for a desktop launch that hides stderr.
+    ASSERT_EQ(desktop.warnings.size(), 1u);
+    EXPECT_EQ(desktop.warnings[0].toStdString(), "Tarnquill|" + c.err.substr(0, c.err.size() - 1));
+    desktop.warnings.clear();
 
     desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
     select_image_folder(*w);
@@ -228,6 +243,8 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_NE(c.err.find("not a whole number"), std::string::npos);
     EXPECT_EQ(c.out, "");
     EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(desktop.warnings, std::vector<QString>{"Tarnquill|the number of videos '2.5' is not a whole number"});
+    desktop.warnings.clear();
     EXPECT_EQ(w->entry_number_of_videos->text(), "2.5");
     EXPECT_EQ(w->image_label->text(), "Fotos");
 
@@ -248,6 +265,7 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_NE(c.err.find("cancelled"), std::string::npos);
     EXPECT_EQ(c.out, "");
     EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_TRUE(desktop.warnings.empty());  // a cancel is no failure
     EXPECT_EQ(check::folder_entries("videos"), (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
     EXPECT_EQ(fs::file_size("videos/created_video_1.mp4"), 3u);
 }
@@ -275,6 +293,224 @@ TEST(Window, StartUpFailsWithoutItsLogo) {
     // The real logo is inside the program, whatever the working folder.
     EXPECT_EQ(resource_path("assets/velkoran-transparent.png"), ":/assets/velkoran-transparent.png");
     EXPECT_EQ(resource_path("assets/other.png"), QString::fromStdString(here.root.path + "/assets/other.png"));
+}
+
+// After a batch, the box can open the videos folder in the file manager.
+TEST(Window, CompletionBoxCanOpenTheVideosFolder) {
+    in_scratch_folder here;
+    fs::create_directories(here.root / "images");
+    fs::create_directories(here.root / "audio");
+    fake_desktop desktop;
+    desktop.open_folder = true;
+    desktop.folder_answers = {QString::fromStdString(here.root / "images"), QString::fromStdString(here.root / "audio")};
+    auto w = make_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    w->entry_number_of_videos->setText("0");
+    capture([&] { w->start_button->click(); });
+    EXPECT_EQ(desktop.messages, std::vector<QString>{"Tarnquill|Videos created and saved in the videos folder."});
+    EXPECT_EQ(desktop.urls, std::vector<QString>{QUrl::fromLocalFile(QString::fromStdString(here.root / "videos")).toString()});
+}
+
+// START is flat "#35CDFF" with the default text colour, and still shows when
+// it is pressed and when it has the focus.
+TEST(Window, StartIsFlatBlueAndShowsItsStates) {
+    fake_desktop desktop;
+    auto w = make_main_window(desktop.services());
+    w->view->show();
+    QApplication::processEvents();
+    auto shot = [&] { return w->start_button->grab().toImage(); };
+    const QImage plain = shot();
+    int blue = 0;
+    for (int x = 4; x < 146; ++x)
+        for (int y : {4, 20}) blue += plain.pixelColor(x, y) == QColor("#35CDFF");
+    EXPECT_EQ(blue, 2 * 142);  // flat: no gradient anywhere along the edges
+    EXPECT_EQ(w->start_button->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+    w->start_button->setDown(true);
+    EXPECT_NE(shot().pixelColor(10, 12), QColor("#35CDFF"));
+    w->start_button->setDown(false);
+    w->view->activateWindow();
+    w->start_button->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(shot().pixelColor(1, 12), plain.pixelColor(1, 12));
+}
+
+// A folder dropped on the left half is the image folder, on the right half
+// the audio folder; files and several items are refused.
+TEST(Window, FoldersCanBeDropped) {
+    scratch_folder root;
+    fs::create_directories(root / "Beach Photos");
+    fs::create_directories(root / "Songs");
+    std::ofstream(root / "song.mp3") << "x";
+    fake_desktop desktop;
+    auto w = make_main_window(desktop.services());
+    w->view->show();
+    QApplication::processEvents();
+    auto drop = [&](const QList<QUrl>& urls, QPointF at) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint point = w->view->mapFromScene(at);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->view->viewport(), &enter);
+        QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->view->viewport(), &dropped);
+        EXPECT_EQ(enter.isAccepted(), dropped.isAccepted());
+        return dropped.isAccepted();
+    };
+    const QUrl photos = QUrl::fromLocalFile(QString::fromStdString(root / "Beach Photos"));
+    const QUrl songs = QUrl::fromLocalFile(QString::fromStdString(root / "Songs") + "/");
+    EXPECT_TRUE(drop({photos}, {120, 500}));
+    EXPECT_TRUE(drop({songs}, {480, 200}));
+    EXPECT_EQ(w->image_label->text(), "Beach Photos");
+    EXPECT_EQ(w->image_folder, root / "Beach Photos");
+    EXPECT_EQ(w->audio_label->text(), "Songs");
+    EXPECT_EQ(w->audio_folder, root / "Songs");
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(QString::fromStdString(root / "song.mp3"))}, {480, 200}));
+    EXPECT_FALSE(drop({photos, songs}, {120, 200}));
+    EXPECT_FALSE(drop({QUrl("https://example.com/photos/")}, {120, 200}));
+    EXPECT_EQ(w->image_folder, root / "Beach Photos");
+    EXPECT_EQ(w->audio_folder, root / "Songs");
+    EXPECT_TRUE(desktop.titles_asked.empty());
+}
+
+// Tab moves through the controls in the order of the layout, Enter in the
+// count presses START, and every control has a name for screen readers.
+TEST(Window, KeyboardAndScreenReaders) {
+    fake_desktop desktop;
+    auto w = make_main_window(desktop.services());
+    w->view->show();
+    w->view->activateWindow();
+    QApplication::setActiveWindow(w->view.get());
+    QApplication::processEvents();
+    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos, w->start_button,
+                                         w->training_button};
+    // Embedded in the canvas, a control has the focus when its proxy is the
+    // scene's focus item.
+    w->image_button->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(w->scene->focusItem(), w->image_button->graphicsProxyWidget());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(w->scene->focusItem(), order[i]->graphicsProxyWidget()) << i;
+    }
+    for (auto [widget, name] : {std::pair<QWidget*, const char*>{w->image_button, "Select image folder"},
+                                {w->audio_button, "Select audio folder"},
+                                {w->image_label, "Image folder"},
+                                {w->audio_label, "Audio folder"},
+                                {w->entry_number_of_videos, "Number of videos"},
+                                {w->start_button, "Start"},
+                                {w->training_button, "Training"}})
+        EXPECT_EQ(widget->accessibleName(), name);
+    w->entry_number_of_videos->setFocus();
+    capture([&] { QTest::keyClick(w->entry_number_of_videos, Qt::Key_Return); });
+    ASSERT_EQ(desktop.warnings.size(), 1u);  // START ran: no folders chosen yet
+    EXPECT_NE(desktop.warnings[0].indexOf("choose the image folder"), -1);
+}
+
+namespace {
+
+QWidget* widget_named(const QString& accessible_name) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->isVisible() && widget->accessibleName() == accessible_name) return widget;
+    return nullptr;
+}
+
+// Types a path into the folder dialog that is open, and chooses it.
+bool choose_in_dialog(const std::string& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return false;
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) return false;
+    name->clear();
+    QTest::keyClicks(name, QString::fromStdString(path));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();  // the path completer
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    QPushButton* choose = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (choose) choose->click();
+    else QTest::keyClick(name, Qt::Key_Return);
+    return true;
+}
+
+// The message box that is open: its title, icon and text; then OK.
+bool answer_box(QString& seen) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return false;
+    seen = box->windowTitle() + "|" + (box->icon() == QMessageBox::Warning ? "warning" : "information") + "|" +
+           box->text();
+    box->button(QMessageBox::Ok)->click();
+    return true;
+}
+
+// Clicks later, from the event loop, since a click may open a dialog that
+// runs an event loop of its own.
+void click_soon(const QString& accessible_name) {
+    QTimer::singleShot(0, [accessible_name] {
+        if (auto* button = qobject_cast<QPushButton*>(widget_named(accessible_name))) button->click();
+    });
+}
+
+}  // namespace
+
+// The program as it starts, with the desktop's own folder dialogs and
+// message boxes: folders chosen by typing their paths, a batch that ends in
+// the completion box, and one that fails with a warning box.
+TEST(Window, RealProgramWithRealDialogs) {
+    in_scratch_folder here;
+    const std::string images = here.root / "Fotos", audio = here.root / "Musik", empty = here.root / "No Photos";
+    for (const std::string& folder : {images, audio, empty}) fs::create_directories(folder);
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(images + "/p" + std::to_string(i) + ".jpg", samples::photo_like_picture(40, 32, i));
+    samples::write_music(audio + "/a.mp3", {2, 22050, 1});
+
+    QString completion, warning;
+    auto label_is = [](const char* name, const char* text) {
+        auto* label = qobject_cast<QLabel*>(widget_named(name));
+        return label && label->text() == text;
+    };
+    struct step {
+        std::function<bool()> done;  // true once the step has happened
+    };
+    const std::vector<step> script = {
+        {[] { return widget_named("Select image folder") && (click_soon("Select image folder"), true); }},
+        {[&] { return choose_in_dialog(images); }},
+        {[&] { return label_is("Image folder", "Fotos") && (click_soon("Select audio folder"), true); }},
+        {[&] { return choose_in_dialog(audio); }},
+        {[&] {
+            if (!label_is("Audio folder", "Musik")) return false;
+            QTest::keyClicks(widget_named("Number of videos"), "1");
+            click_soon("Start");
+            return true;
+        }},
+        {[&] { return answer_box(completion); }},
+        {[&] { return fs::exists("videos/created_video_0.mp4") && (click_soon("Select image folder"), true); }},
+        {[&] { return choose_in_dialog(empty); }},
+        {[&] { return label_is("Image folder", "No Photos") && (click_soon("Start"), true); }},
+        {[&] { return answer_box(warning); }},
+        {[&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowTitle() == "Tarnquill" && qobject_cast<QGraphicsView*>(top)) top->close();
+            return true;
+        }},
+    };
+    std::size_t next = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (next < script.size() && script[next].done()) ++next;
+    });
+    driver.start(20);
+    QTimer::singleShot(120000, [] { QApplication::closeAllWindows(); });  // a stuck dialog fails the test
+    captured c = capture([&] {
+        QApplication& application = *qApp;
+        EXPECT_EQ(build_main_window(application), 0);
+    });
+    driver.stop();
+    EXPECT_EQ(next, script.size()) << "stopped at step " << next;
+    EXPECT_EQ(completion, "Tarnquill|information|Videos created and saved in the videos folder.");
+    EXPECT_TRUE(warning.startsWith("Tarnquill|warning|the plan needs ")) << warning.toStdString();
+    EXPECT_NE(warning.indexOf("\".jpg\" images but the image folder '" + QString::fromStdString(empty) + "' has 0"), -1)
+        << warning.toStdString();
+    EXPECT_EQ(c.out, "Videos created.\n");
+    EXPECT_TRUE(check::decode_video("videos/created_video_0.mp4").decoder_messages.empty());
 }
 
 int main(int argc, char** argv) {

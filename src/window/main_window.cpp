@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
@@ -78,13 +81,58 @@ QLabel* add_folder_label(main_window& w, double x, double y) {
 // The part of a folder path after its last "/" (empty for a root folder).
 QString folder_name(const QString& folder) { return folder.mid(folder.lastIndexOf('/') + 1); }
 
-void choose(main_window& w, const QString& title, std::optional<std::string>& folder, QString& name, QLabel* label) {
-    const QString chosen = w.services.choose_folder(w.view.get(), title);
-    if (chosen.isEmpty()) return;  // cancelled: the earlier choice stays
+void set_folder(const QString& chosen, std::optional<std::string>& folder, QString& name, QLabel* label) {
     folder = chosen.toStdString();
     name = folder_name(chosen);
     label->setText(name);
 }
+
+void choose(main_window& w, const QString& title, std::optional<std::string>& folder, QString& name, QLabel* label) {
+    const QString chosen = w.services.choose_folder(w.view.get(), title);
+    if (chosen.isEmpty()) return;  // cancelled: the earlier choice stays
+    set_folder(chosen, folder, name, label);
+}
+
+// Drags over the canvas: one local folder may be dropped, nothing else.
+class folder_drop_filter : public QObject {
+public:
+    explicit folder_drop_filter(main_window& w) : QObject(w.view.get()), window_(w) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (dropped_folder(drag->mimeData()->urls()).isEmpty()) drag->ignore();
+            else drag->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop_folder(window_, drop->mimeData()->urls(), window_.view->mapToScene(drop->position().toPoint())))
+                drop->acceptProposedAction();
+            else
+                drop->ignore();
+            return true;
+        }
+        return false;
+    }
+
+    // The folder of a drop, or "" when it is anything else.
+    static QString dropped_folder(const QList<QUrl>& urls) {
+        if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+        const QString path = QDir::cleanPath(urls.front().toLocalFile());
+        return QFileInfo(path).isDir() ? path : QString();
+    }
+
+private:
+    main_window& window_;
+};
+
+// START: flat "#35CDFF" with the toolkit's own text colour; darker while
+// pressed, a dark outline when it has the keyboard focus.
+constexpr const char* start_style =
+    "QPushButton { background-color: #35CDFF; border: 1px solid #2398C2; border-radius: 3px; }"
+    "QPushButton:focus { border: 2px solid #0B3F57; }"
+    "QPushButton:pressed { background-color: #1FA2D1; }";
 
 }  // namespace
 
@@ -114,7 +162,14 @@ window_services desktop_services() {
         return QFileDialog::getExistingDirectory(parent, title);
     };
     services.inform = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox::information(parent, title, text);
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+        QPushButton* open = box.addButton("Open Videos Folder", QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return box.clickedButton() == open;
+    };
+    services.warn = [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox::warning(parent, title, text);
     };
     services.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     return services;
@@ -151,25 +206,45 @@ std::unique_ptr<main_window> make_main_window(window_services services) {
     add_text(*w, 300, 225, "Tarnquill", 20, true, white);
     add_text(*w, 150, 300, "Image Folder", 18, true, white);
     add_text(*w, 150, 325, "Select the folder with images", 10, false, white);
-    auto* image_button = add_widget(*w, new QPushButton("Select File"), 150, 350, 150, 25);
+    w->image_button = add_widget(*w, new QPushButton("Select File"), 150, 350, 150, 25);
     w->image_label = add_folder_label(*w, 150, 375);
     add_text(*w, 450, 300, "Audio Folder", 18, true, white);
     add_text(*w, 450, 325, "Select the folder with audio files", 10, false, white);
-    auto* audio_button = add_widget(*w, new QPushButton("Select File"), 450, 350, 150, 25);
+    w->audio_button = add_widget(*w, new QPushButton("Select File"), 450, 350, 150, 25);
     w->audio_label = add_folder_label(*w, 450, 375);
     add_text(*w, 300, 450, "Number of Videos", 18, true, white);
     add_text(*w, 300, 475, "Input number of videos to create", 10, false, white);
     w->entry_number_of_videos = add_widget(*w, new QLineEdit, 300, 512.5, 150, 25);
     w->entry_number_of_videos->setAlignment(Qt::AlignCenter);
     w->start_button = add_widget(*w, new QPushButton("START"), 300, 600, 150, 25);
-    w->start_button->setStyleSheet("background-color: #35CDFF;");
+    w->start_button->setStyleSheet(start_style);
     w->training_button = add_widget(*w, new QPushButton("Training"), 500, 775, 125, 25);
 
+    // For screen readers, and for the keyboard: Tab follows the layout, and
+    // Enter in the count presses START.
+    w->image_button->setAccessibleName("Select image folder");
+    w->audio_button->setAccessibleName("Select audio folder");
+    w->image_label->setAccessibleName("Image folder");
+    w->audio_label->setAccessibleName("Audio folder");
+    w->entry_number_of_videos->setAccessibleName("Number of videos");
+    w->start_button->setAccessibleName("Start");
+    w->training_button->setAccessibleName("Training");
+    const QWidget* order[] = {w->image_button, w->audio_button, w->entry_number_of_videos, w->start_button,
+                              w->training_button};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QGraphicsWidget::setTabOrder(order[i]->graphicsProxyWidget(), order[i + 1]->graphicsProxyWidget());
+
     main_window* self = w.get();
-    QObject::connect(image_button, &QPushButton::clicked, [self] { select_image_folder(*self); });
-    QObject::connect(audio_button, &QPushButton::clicked, [self] { select_audio_folder(*self); });
+    QObject::connect(w->image_button, &QPushButton::clicked, [self] { select_image_folder(*self); });
+    QObject::connect(w->audio_button, &QPushButton::clicked, [self] { select_audio_folder(*self); });
     QObject::connect(w->start_button, &QPushButton::clicked, [self] { start_batch(*self); });
+    QObject::connect(w->entry_number_of_videos, &QLineEdit::returnPressed, w->start_button, &QPushButton::click);
     QObject::connect(w->training_button, &QPushButton::clicked, [self] { open_url_training(*self); });
+
+    // Folders dropped on the canvas.
+    w->view->setAcceptDrops(true);
+    w->view->viewport()->setAcceptDrops(true);
+    w->view->viewport()->installEventFilter(new folder_drop_filter(*w));
     return w;
 }
 
@@ -181,9 +256,18 @@ void select_audio_folder(main_window& w) {
     choose(w, "Select Folder with Audio", w.audio_folder, w.audio_folder_name, w.audio_label);
 }
 
+bool drop_folder(main_window& w, const QList<QUrl>& urls, QPointF at) {
+    const QString folder = folder_drop_filter::dropped_folder(urls);
+    if (folder.isEmpty()) return false;
+    if (at.x() < canvas_width / 2.0) set_folder(folder, w.image_folder, w.image_folder_name, w.image_label);
+    else set_folder(folder, w.audio_folder, w.audio_folder_name, w.audio_label);
+    return true;
+}
+
 void open_url_training(main_window& w) { w.services.open_url(training_url); }
 
 void start_batch(main_window& w) {
+    const std::string output_folder = "videos";
     try {
         if (!w.image_folder || !w.audio_folder)
             throw std::runtime_error("choose the image folder and the audio folder before pressing START");
@@ -204,14 +288,20 @@ void start_batch(main_window& w) {
         };
         hooks.completed = [&] {
             progress.close();
-            w.services.inform(w.view.get(), "Tarnquill", "Videos created and saved in the videos folder.");
+            if (w.services.inform(w.view.get(), "Tarnquill", "Videos created and saved in the videos folder."))
+                w.services.open_url(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder))).toString());
         };
+        auto print_line = [](const std::string& line) { std::cerr << line << std::endl; };
+        hooks.video_created = print_line;
+        hooks.warning = print_line;
         create_multiple_videos(*w.image_folder, *w.audio_folder, w.entry_number_of_videos->text().toStdString(),
-                               "videos", hooks);
+                               output_folder, hooks);
     } catch (const batch_cancelled&) {
         std::cerr << "The batch was cancelled; the video in progress was not kept.\n";
     } catch (const std::exception& failure) {
+        // On standard error for a terminal, and in a box for everyone else.
         std::cerr << failure.what() << '\n';
+        w.services.warn(w.view.get(), "Tarnquill", QString::fromStdString(failure.what()));
     }
 }
 

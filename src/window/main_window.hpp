@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,7 @@ class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUrl;
 class QWidget;
 
 namespace tarnquill {
@@ -33,9 +36,13 @@ QString resource_path(const QString& relative_path);
 struct window_services {
     // Folder chooser: title in, chosen folder out ("" when cancelled).
     std::function<QString(QWidget* parent, const QString& title)> choose_folder;
-    // Completion message box.
-    std::function<void(QWidget* parent, const QString& title, const QString& text)> inform;
-    // Browser launcher; its result is ignored.
+    // Completion message box, with OK and "Open Videos Folder"; true when
+    // the user asked to open the folder.
+    std::function<bool(QWidget* parent, const QString& title, const QString& text)> inform;
+    // Warning message box: why an action failed.
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
+    // Opens an address (a web page, or a folder as a file URL) with the
+    // desktop's handler; its result is ignored.
     std::function<void(const QString& url)> open_url;
     QString logo = "assets/velkoran-transparent.png";
 };
@@ -50,6 +57,8 @@ struct main_window {
     QLabel* image_label = nullptr;
     QLabel* audio_label = nullptr;
     QLineEdit* entry_number_of_videos = nullptr;
+    QPushButton* image_button = nullptr;
+    QPushButton* audio_button = nullptr;
     QPushButton* start_button = nullptr;
     QPushButton* training_button = nullptr;
     std::optional<std::string> image_folder, audio_folder;
@@ -62,6 +71,10 @@ std::unique_ptr<main_window> make_main_window(window_services services);
 
 void select_image_folder(main_window& window);
 void select_audio_folder(main_window& window);
+// A folder dropped on the window: on its left half it becomes the image
+// folder, on its right half the audio folder, as if chosen in the dialog.
+// Anything but one local folder is refused (false) and changes nothing.
+bool drop_folder(main_window& window, const QList<QUrl>& urls, QPointF scene_position);
 void start_batch(main_window& window);
 void open_url_training(main_window& window);
 

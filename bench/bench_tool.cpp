@@ -1,31 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for bench/run.sh:
-//   bench_tool make-set SET FOLDER         photo set "phone" or "hd" (13 images) and music
+//   bench_tool make-set SET FOLDER         photo set "phone", "hd" or "small" (13 images) and music
 //   bench_tool render MODE FOLDER OUT      MODE: skip | every-frame; plan = 13 images x 4 s
-//   bench_tool lower-bound FOLDER          seconds: JPEG decoding + one libx264 encode per image + sound
 //   bench_tool quality FOLDER VIDEO        RGB PSNR and luma SSIM against the original photos:
 //                                          mean, worst, then each image
 //   bench_tool recipe OUT SECONDS AUDIO PHOTO...  the ffmpeg command line for a plan, an argument a line
+//   bench_tool soak FOLDER OUTPUT COUNT    a batch of COUNT videos from the .jpg and .mp3 files of
+//                                          FOLDER; after each: index, resident kB, open descriptors
 // render takes key picture settings from BENCH_CRF, BENCH_QP, BENCH_PRESET,
-// BENCH_PARAMS, BENCH_REFINE and BENCH_THREADS.
-#include <chrono>
+// BENCH_PARAMS, BENCH_REFINE, BENCH_SLICES and BENCH_THREADS.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "quality.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/compose.hpp"
-#include "slideshow/encoder_settings.hpp"
 #include "slideshow/ffmpeg_util.hpp"
 #include "slideshow/image.hpp"
 #include "slideshow/slideshow.hpp"
-
-extern "C" {
-#include <libavutil/opt.h>
-}
 
 using namespace tarnquill;
 namespace fs = std::filesystem;
@@ -52,69 +48,14 @@ void make_set(const std::string& set, const std::string& folder) {
         if (set == "phone") {
             w = i % 2 ? 3024 : 4032;
             h = i % 2 ? 4032 : 3024;
+        } else if (set == "small") {
+            w = i % 2 ? 480 : 640;
+            h = i % 2 ? 640 : 480;
         }
         samples::write_jpeg(folder + "/photo_" + std::to_string(i) + ".jpg",
                             samples::photo_like_picture(w, h, static_cast<std::uint32_t>(100 + i)), {92});
     }
     samples::write_music(folder + "/music.mp3", {60, 44100, 2});
-}
-
-// The composed source pictures, as the renderer makes them, in yuv420p.
-std::vector<frame_ptr> composed_sources(const slideshow_plan& plan) {
-    std::vector<rgb_image> images;
-    std::vector<picture_size> sizes;
-    for (const auto& path : plan.selected_images) {
-        images.push_back(load_jpeg(path));
-        sizes.push_back({images.back().width, images.back().height});
-    }
-    const frame_geometry frame = frame_for(sizes);
-    std::vector<frame_ptr> frames;
-    for (const rgb_image& image : images) frames.push_back(compose_frame(frame, image));
-    return frames;
-}
-
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Decoding the JPEGs plus one libx264 encode of each composed picture (as a
-// keyframe, with the renderer's settings), timed apart from composing.
-void lower_bound(const std::string& folder) {
-    const slideshow_plan plan = plan_for(folder);
-    auto start = std::chrono::steady_clock::now();
-    for (const auto& path : plan.selected_images) load_jpeg(path);
-    const double decoding = seconds_since(start);
-    const std::vector<frame_ptr> sources = composed_sources(plan);
-
-    start = std::chrono::steady_clock::now();
-    codec_context_ptr enc = open_video_encoder(sources[0]->width, sources[0]->height, true, {}, "lower bound");
-    packet_ptr packet = make_packet();
-    auto drain = [&] {
-        while (avcodec_receive_packet(enc.get(), packet.get()) >= 0) av_packet_unref(packet.get());
-    };
-    for (std::size_t k = 0; k < sources.size(); ++k) {
-        sources[k]->pts = static_cast<std::int64_t>(k) * 96;
-        sources[k]->pict_type = AV_PICTURE_TYPE_I;
-        avcodec_send_frame(enc.get(), sources[k].get());
-        drain();
-    }
-    avcodec_send_frame(enc.get(), nullptr);
-    drain();
-    const double encoding = seconds_since(start);
-
-    // The sound track: the same plan over one tiny picture costs the audio
-    // decoding and encoding, and next to nothing else.
-    const std::string tiny = folder + "/tiny";
-    fs::create_directories(tiny);
-    slideshow_plan sound_only = plan;
-    sound_only.random_images = 1;
-    sound_only.random_time = plan.total_video_time;
-    sound_only.selected_images = {tiny + "/dot.jpg"};
-    samples::write_jpeg(sound_only.selected_images[0], samples::flat_picture(16, 16, 0, 0, 0));
-    start = std::chrono::steady_clock::now();
-    render_slideshow(sound_only, tiny + "/sound.mp4");
-    const double audio = seconds_since(start);
-    std::printf("%.3f %.3f %.3f %.3f\n", decoding + encoding + audio, decoding, encoding, audio);
 }
 
 void quality(const std::string& folder, const std::string& video) {
@@ -165,15 +106,43 @@ void recipe(const std::string& out, int seconds, const std::string& audio, const
     for (const std::string& a : args) std::printf("%s\n", a.c_str());
 }
 
+// Resident memory (kB) and open file descriptors of this process.
+std::pair<long, int> resources() {
+    long rss = 0;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) rss = std::atol(line.c_str() + 6);
+    int descriptors = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) descriptors += entry.path().filename() != ".";
+    return {rss, descriptors};
+}
+
+// A long batch from one folder: after each video, its index, resident memory
+// (kB) and open file descriptors.
+void soak(const std::string& folder, const std::string& output, const std::string& count) {
+    seed_random_generator(2026);
+    batch_hooks hooks;
+    std::uint64_t index = 0;
+    hooks.video_created = [&](const std::string&) {
+        const auto [rss, descriptors] = resources();
+        std::printf("%llu %ld %d\n", static_cast<unsigned long long>(index++), rss, descriptors);
+        std::fflush(stdout);
+    };
+    hooks.warning = [](const std::string&) {};
+    create_multiple_videos(folder, folder, count, output, hooks);
+}
+
 render_options options_from_environment() {
     render_options options;
     auto number = [](const char* name, int& field) {
         if (const char* value = std::getenv(name)) field = std::atoi(value);
     };
-    number("BENCH_CRF", options.crf);
+    if (const char* crf = std::getenv("BENCH_CRF")) options.crf = std::atof(crf);
     number("BENCH_QP", options.qp);
     number("BENCH_THREADS", options.threads);
     number("BENCH_REFINE", options.refinement_pictures);
+    number("BENCH_SLICES", options.slices);
     if (const char* preset = std::getenv("BENCH_PRESET")) options.preset = preset;
     if (const char* params = std::getenv("BENCH_PARAMS")) options.x264_params = params;
     return options;
@@ -190,10 +159,10 @@ int main(int argc, char** argv) {
             render_options options = options_from_environment();
             options.mode = std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
             render_slideshow(plan_for(argv[3]), argv[4], options);
+        } else if (command == "soak" && argc == 5) {
+            soak(argv[2], argv[3], argv[4]);
         } else if (command == "recipe" && argc >= 6) {
             recipe(argv[2], std::atoi(argv[3]), argv[4], std::vector<std::string>(argv + 5, argv + argc));
-        } else if (command == "lower-bound" && argc == 3) {
-            lower_bound(argv[2]);
         } else if (command == "quality" && argc == 4) {
             quality(argv[2], argv[3]);
         } else {

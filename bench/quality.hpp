@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture quality of a slideshow video against its original photos.
 //
 // The photos are decoded by TurboJPEG (not by the renderer's own code), with

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rendering benchmark: bench/run.sh [RUNS]   (default 3 runs of everything)
 #
 # For two plans of 13 photo-like images x 4 s over a 60 s song (52 s videos):
 #   phone: 4032x3024 and 3024x4032 photos (frame 4032x4032); hd: 1920x1080 photos
-# it times, over RUNS runs each, the renderer, its every-frame reference path,
-# the ffmpeg command line rendering the same plan (images centred on black by
-# padding, 24 fps, the same libx264 settings, AAC), and the lower bound
-# (decoding the JPEGs + one libx264 encode per image + the sound track), and
-# prints median wall time, peak memory, file size, picture quality (luma
-# PSNR of every frame against the composed source picture: mean over images /
-# worst image) and the ratios. Times are compared within the same run only.
+# it times, over RUNS runs each and side by side, the renderer with its key
+# picture settings, the renderer with the settings it had before (CRF 7,
+# tune stillimage's psy-rd), and the ffmpeg command line a user would script
+# (x264 defaults: CRF 23, preset medium, every frame encoded). It prints the
+# median wall time, peak memory, file size, picture quality against the
+# original photos (RGB PSNR and luma SSIM, mean and worst photo; see
+# bench/quality.hpp), how many photos are at least as good as in the ffmpeg
+# recipe's video on both measures, and the speed ratio.
+# BENCH_EVERY_FRAME=1 adds the renderer's every-frame reference path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-3}"
@@ -21,29 +24,9 @@ tool=build-bench/bench/bench_tool
 work=build-bench/work
 mkdir -p "$work"
 
-# As in src/slideshow/encoder_settings.hpp.
-x264_params="bframes=0:ref=1:weightp=0:mbtree=0"
-
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
-# ffmpeg_command SET OUT CRF: the same plan through the ffmpeg command line,
-# left in the array `command`.
-ffmpeg_command() {
-  local set="$1" out="$2" crf="$3" inputs=() filter="" size
-  size=$([ "$set" = phone ] && echo 4032:4032 || echo 1920:1080)
-  for k in $(seq 0 12); do
-    inputs+=(-framerate 24 -loop 1 -t 4 -i "$work/$set/photo_$k.jpg")
-    filter+="[$k:v]scale=out_color_matrix=bt709:out_range=tv,pad=$size:(ow-iw)/2:(oh-ih)/2:black,format=yuv420p,setsar=1[v$k];"
-  done
-  for k in $(seq 0 12); do filter+="[v$k]"; done
-  filter+="concat=n=13:v=1:a=0[v]"
-  command=(ffmpeg -nostdin -v error -y "${inputs[@]}" -i "$work/$set/music.mp3" -filter_complex "$filter" \
-    -map "[v]" -map 13:a -t 52 -c:v libx264 -preset medium -tune stillimage -crf "$crf" -x264-params "$x264_params" \
-    -force_key_frames "expr:eq(mod(n,96),0)" -colorspace bt709 -color_primaries bt709 -color_trc bt709 \
-    -color_range tv -c:a aac -aac_coder fast -b:a 160k -movflags +faststart "$out")
-}
-
-# measure NAME OUTPUT COMMAND...: prints "NAME seconds peak_MB size_MB psnr_mean psnr_worst"
+# measure NAME OUTPUT COMMAND...: appends "NAME seconds peak_MB size_MB quality..." to $results
 measure() {
   local name="$1" out="$2" times=() peaks=()
   shift 2
@@ -51,37 +34,41 @@ measure() {
     rm -f "$out"
     /usr/bin/time -f "%e %M" -o "$work/time" "$@" 2>/dev/null
     read -r t m < "$work/time"
-    times+=("$t")
-    peaks+=("$m")
+    times+=("$t") peaks+=("$m")
   done
-  local t m size quality
+  local t m size
   t=$(printf '%s\n' "${times[@]}" | median)
   m=$(printf '%s\n' "${peaks[@]}" | median)
   size=$(stat -c %s "$out")
-  quality=$("$tool" quality "$work/$set" "$out" | awk '{print $1, $2}')
-  echo "$name $t $(awk -v m="$m" 'BEGIN{printf "%.0f", m/1024}') $(awk -v s="$size" 'BEGIN{printf "%.1f", s/1e6}') $quality"
+  echo "$name $t $(awk -v m="$m" 'BEGIN{printf "%.0f", m/1024}') $(awk -v s="$size" 'BEGIN{printf "%.1f", s/1e6}') $("$tool" quality "$work/$set" "$out")" >> "$results"
 }
 
 for set in hd phone; do
   [ -f "$work/$set/music.mp3" ] || "$tool" make-set "$set" "$work/$set"
   results="$work/results-$set"
   : > "$results"
-  lower=()
-  for _ in $(seq "$runs"); do lower+=("$("$tool" lower-bound "$work/$set" 2>/dev/null | awk '{print $1}')"); done
-  echo "lower-bound $(printf '%s\n' "${lower[@]}" | median) - - - -" >> "$results"
-  measure tarnquill "$work/$set-tarnquill.mp4" "$tool" render skip "$work/$set" "$work/$set-tarnquill.mp4" >> "$results"
-  measure every-frame "$work/$set-every.mp4" "$tool" render every-frame "$work/$set" "$work/$set-every.mp4" >> "$results"
-  ffmpeg_command "$set" "$work/$set-ffmpeg18.mp4" 18
-  measure ffmpeg-crf18 "$work/$set-ffmpeg18.mp4" "${command[@]}" >> "$results"
+  photos=()
+  for k in $(seq 0 12); do photos+=("$work/$set/photo_$k.jpg"); done
+  mapfile -t recipe < <("$tool" recipe "$work/$set-recipe.mp4" 4 "$work/$set/music.mp3" "${photos[@]}")
+  measure ffmpeg-recipe "$work/$set-recipe.mp4" "${recipe[@]}"
+  measure tarnquill "$work/$set-tarnquill.mp4" "$tool" render skip "$work/$set" "$work/$set-tarnquill.mp4"
+  measure tarnquill-before "$work/$set-before.mp4" env BENCH_CRF=7 BENCH_PARAMS="psy=1:chroma-qp-offset=0:aq-strength=1.2:subme=7" \
+    "$tool" render skip "$work/$set" "$work/$set-before.mp4"
+  if [ "${BENCH_EVERY_FRAME:-0}" = 1 ]; then
+    measure every-frame "$work/$set-every.mp4" "$tool" render every-frame "$work/$set" "$work/$set-every.mp4"
+  fi
 done
 
-printf '\n| plan | renderer | median wall time (s) | peak memory (MB) | file (MB) | PSNR mean / worst image (dB) | ffmpeg CLI time / this | this / lower bound |\n'
-printf '|---|---|---|---|---|---|---|---|\n'
+printf '\n| plan | renderer | median wall time (s) | peak memory (MB) | file (MB) | RGB PSNR mean / worst (dB) | luma SSIM mean / worst | photos at least as good as the recipe | recipe time / this |\n'
+printf '|---|---|---|---|---|---|---|---|---|\n'
 for set in hd phone; do
-  cli=$(awk '$1=="ffmpeg-crf18"{print $2}' "$work/results-$set")
-  lb=$(awk '$1=="lower-bound"{print $2}' "$work/results-$set")
-  while read -r name t m size mean worst; do
-    awk -v set="$set" -v n="$name" -v t="$t" -v m="$m" -v s="$size" -v q1="$mean" -v q2="$worst" -v cli="$cli" -v lb="$lb" \
-      'BEGIN{printf "| %s | %s | %.2f | %s | %s | %s / %s | %.1fx | %.2fx |\n", set, n, t, m, s, q1, q2, cli/t, t/lb}'
+  recipe_line=$(awk '$1=="ffmpeg-recipe"' "$work/results-$set")
+  while read -r line; do
+    awk -v set="$set" -v line="$line" -v recipe="$recipe_line" 'BEGIN{
+      n = split(line, a, " "); split(recipe, r, " ");
+      better = 0;
+      for (i = 9; i <= n; i++) { split(a[i], q, "/"); split(r[i], p, "/"); if (q[1] >= p[1] && q[2] >= p[2]) better++ }
+      printf "| %s | %s | %.2f | %s | %s | %s / %s | %s / %s | %d of %d | %.1fx |\n",
+        set, a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], better, n - 8, r[2] / a[2] }'
   done < "$work/results-$set"
 done

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the count text parser.
 #include <cstddef>
 #include <cstdint>

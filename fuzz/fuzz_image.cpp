@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: photo loading (JPEG decoding, EXIF orientation).
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the count text parser and the photo loader for a bounded time each:
 #   scripts/fuzz.sh [SECONDS]   (default 60 per target)
 # New inputs go to a scratch corpus; crashes are written to fuzz/regressions/,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds the program, makes the sample folders and opens
 # the window. Videos go to ./videos under the folder this is run from.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need.
 # Idempotent: packages already present are skipped, and the package lists
 # are only refreshed when something has to be installed.
@@ -10,6 +11,7 @@ packages=(
   libjpeg62-turbo-dev
   qt6-base-dev fonts-league-spartan
   libgtest-dev
+  lintian desktop-file-utils appstream
 )
 # Extra packages for one purpose: "bench" (the ffmpeg command line to compare
 # against) and "fuzz" (clang with libFuzzer).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs the whole test suite (window tests on Qt's offscreen platform).
 set -euo pipefail

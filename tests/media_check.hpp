@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: decode what was written, strictly, and describe it.
 #pragma once
 

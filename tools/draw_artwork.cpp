@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the logo and the application icons into assets/. Run by hand when the
 // artwork changes: draw_artwork ASSETS_FOLDER
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnquill-batch: the START button's batch run, for scripts and automation.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnquill-samples FOLDER: writes FOLDER/images and FOLDER/audio to try the program with.
 #include <exception>
 #include <iostream>

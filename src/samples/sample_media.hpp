@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated media for the sample folders, tests and benchmarks: photo-like
 // JPEGs and music-like audio files, made with libjpeg and FFmpeg.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound track: the start of a music file, decoded, resampled and encoded
 // as AAC on a thread of its own while the pictures are written.
 #pragma once

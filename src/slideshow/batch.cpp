@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run: output folder, count text, one video after another.
 #include "slideshow.hpp"
 

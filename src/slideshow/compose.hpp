@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames: each photo centred on a black canvas, converted once to yuv420p.
 #pragma once
 

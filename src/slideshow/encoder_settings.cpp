@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "encoder_settings.hpp"
 
+#include <cstdio>
 #include <cstring>
 
 namespace tarnquill {
 namespace {
 
+// threads: 0 for as many as libx264 likes (frame threads); n > 0 for n
+// threads that each code one of n slices of every picture.
 codec_context_ptr open_x264(int width, int height, bool global_header, int threads, const std::string& preset,
                             const std::string& rate, const std::string& params, const std::string& output_name) {
     const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
@@ -22,6 +26,7 @@ codec_context_ptr open_x264(int width, int height, bool global_header, int threa
     venc->color_primaries = AVCOL_PRI_BT709;
     venc->color_trc = AVCOL_TRC_BT709;
     venc->thread_count = threads;
+    if (threads > 0) venc->thread_type = FF_THREAD_SLICE;
     if (global_header) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     dictionary x264_options;
     x264_options.set("preset", preset);
@@ -41,11 +46,18 @@ std::string test_params(const render_options& options) {
     return params;
 }
 
+// "16.5", not "16.500000".
+std::string number_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 }  // namespace
 
 std::string key_picture_settings::id() const {
-    return preset + "/" + (qp > 0 ? "qp" + std::to_string(qp) : "crf" + std::to_string(crf)) + "/" + params + "/r" +
-           std::to_string(refinement_pictures);
+    return preset + "/" + (qp > 0 ? "qp" + std::to_string(qp) : "crf" + number_text(crf)) + "/" + params + "/r" +
+           std::to_string(refinement_pictures) + "/s" + std::to_string(slices);
 }
 
 key_picture_settings key_picture_settings_for(const render_options& options) {
@@ -53,23 +65,24 @@ key_picture_settings key_picture_settings_for(const render_options& options) {
     if (options.crf > 0) s.crf = options.crf;
     s.qp = options.qp;
     if (!options.preset.empty()) s.preset = options.preset;
-    s.params = std::string(x264_fixed_params) + test_params(options);
+    s.params = std::string(x264_fixed_params) + ":" + x264_key_picture_params + test_params(options);
     if (!options.x264_params.empty()) s.params += ":" + options.x264_params;
     if (options.refinement_pictures >= 0) s.refinement_pictures = options.refinement_pictures;
+    if (options.slices > 0) s.slices = options.slices;
     return s;
 }
 
 codec_context_ptr open_video_encoder(int width, int height, bool global_header, const render_options& options,
                                      const std::string& output_name) {
-    const int crf = options.crf > 0 ? options.crf : every_frame_crf;
-    return open_x264(width, height, global_header, 0, x264_preset, "crf=" + std::to_string(crf),
+    const double crf = options.crf > 0 ? options.crf : every_frame_crf;
+    return open_x264(width, height, global_header, 0, x264_preset, "crf=" + number_text(crf),
                      x264_fixed_params + test_params(options), output_name);
 }
 
 codec_context_ptr open_key_picture_encoder(int width, int height, const key_picture_settings& settings,
                                            const std::string& output_name) {
-    const std::string rate = settings.qp > 0 ? "qp=" + std::to_string(settings.qp) : "crf=" + std::to_string(settings.crf);
-    return open_x264(width, height, true, 1, settings.preset, rate, settings.params, output_name);
+    const std::string rate = settings.qp > 0 ? "qp=" + std::to_string(settings.qp) : "crf=" + number_text(settings.crf);
+    return open_x264(width, height, true, settings.slices, settings.preset, rate, settings.params, output_name);
 }
 
 void set_video_parameters(AVCodecParameters* p, const frame_geometry& frame, const std::vector<std::uint8_t>& headers) {

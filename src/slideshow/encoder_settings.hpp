@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The video encoder's settings, shared by the renderer and the benchmark.
 #pragma once
 
@@ -15,20 +16,29 @@ constexpr int frames_per_second = 24;
 constexpr const char* x264_preset = "medium";
 constexpr const char* x264_tune = "stillimage";
 constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";
-// Quality: fed every frame of a still picture, libx264 at CRF 18 spends the
-// repeats refining it until it stops changing. A picture that is encoded once
-// has to reach that final quality at once, which CRF 7 does (measured with
-// bench/run.sh on photos: at least the same PSNR on every photo, smaller files).
-constexpr int every_frame_crf = 18;
-constexpr int key_picture_crf = 7;
+// The every-frame reference path: libx264 at CRF 18 fed every frame.
+constexpr double every_frame_crf = 18;
+
+// Key pictures, chosen on picture quality against the original photos
+// (bench/run.sh, bench/README.md): every photo at least as good as in the
+// usual ffmpeg recipe's video (x264 defaults, every frame encoded), in a
+// smaller file. psy-rd and psy-trellis add texture that costs bits and moves
+// away from the photo; without them chroma needs 3 steps of quantiser less;
+// subme 8 refines the intra modes by rate and distortion, which pays for the
+// time it takes on pictures encoded only once.
+constexpr double key_picture_crf = 17.75;
+constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-3:subme=8:aq-strength=1.0";
 
 // Everything that shapes a key picture's bits, for one video.
 struct key_picture_settings {
     std::string preset = x264_preset;
-    int crf = key_picture_crf;   // used unless qp > 0
+    double crf = key_picture_crf;  // used unless qp > 0
     int qp = 0;
     std::string params;          // x264-params
     int refinement_pictures = 0; // P pictures of the same photo after the IDR picture
+    // Slices of each picture, each coded by a thread of its own. Fixed, so a
+    // picture's bits are the same on every machine whatever its cores.
+    int slices = 1;
     // Text that differs whenever the pictures would.
     std::string id() const;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RAII owners and error helpers for FFmpeg objects.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing H.264 P pictures in which every macroblock is skipped. Such a
 // picture repeats its reference picture exactly, so a still image needs the
 // encoder only once; its repeats cost a few bytes each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Photo loading: JPEG to upright 8-bit RGB.
 #pragma once
 

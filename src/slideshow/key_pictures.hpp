@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key pictures: a photo on a video's frame, encoded by libx264 as an IDR
 // picture (and the refinement pictures that follow it). Each is encoded by a
 // libx264 of its own, so it depends on nothing but the photo, the frame size

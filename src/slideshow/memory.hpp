@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much memory a video needs, and how many key pictures can be made at
 // once in what the machine has.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the random plan for one video.
 #include "slideshow.hpp"
 

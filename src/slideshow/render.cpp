@@ -1,12 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering one plan into an MP4 file: H.264 (libx264) video, AAC audio.
 //
 // The stages, in order: the photos (all checked before anything is written),
 // the frame size, the music, the key pictures (made on worker threads, or
 // taken from the batch's store), and the file.
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 #include "audio.hpp"
@@ -65,38 +69,81 @@ std::string picture_key(const std::string& path, const render_options& options, 
            '\n' + settings.id();
 }
 
-shown_photo read_and_check(const std::string& path, const render_options& options) {
+shown_photo read_and_check(const std::string& path, const fit_box& fit) {
     shown_photo photo;
     photo.file = read_photo(path);
     photo.width = photo.file.width;
     photo.height = photo.file.height;
-    fitted_size(photo.width, photo.height, options.fit);
-    if (options.store)
-        options.store->remember_photo(photo_key(path, options.fit), {photo.file.identity, photo.width, photo.height});
+    fitted_size(photo.width, photo.height, fit);
     return photo;
 }
 
-// A photo the batch has checked before, unchanged since, is not read again.
-shown_photo check_photo_file(const std::string& path, const render_options& options) {
-    if (options.store) {
-        const file_contents file = open_file(path, "image", false);
-        const auto record = options.store->photo(photo_key(path, options.fit));
-        if (record && record->identity == file.identity) {
-            shown_photo photo;
-            photo.file.path = path;
-            photo.file.identity = file.identity;
-            photo.width = record->width;
-            photo.height = record->height;
-            return photo;
-        }
-    }
-    return read_and_check(path, options);
+// A photo the batch has checked before and that is unchanged since: known
+// without reading it.
+std::optional<shown_photo> known_photo(const std::string& path, const render_options& options) {
+    if (!options.store) return std::nullopt;
+    const file_contents file = open_file(path, "image", false);
+    const auto record = options.store->photo(photo_key(path, options.fit));
+    if (!record || !(record->identity == file.identity)) return std::nullopt;
+    shown_photo photo;
+    photo.file.path = path;
+    photo.file.identity = file.identity;
+    photo.width = record->width;
+    photo.height = record->height;
+    return photo;
 }
 
-// Every photo, in order, before anything is written: a bad one fails the video here.
+// Runs body(i) for i in [0, count) on up to `threads` threads.
+template <typename Body>
+void for_each_index(std::size_t count, int threads, Body&& body) {
+    std::atomic<std::size_t> next{0};
+    auto run = [&] {
+        for (std::size_t i = next++; i < count; i = next++) body(i);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads && static_cast<std::size_t>(t) < count; ++t) {
+        try {
+            helpers.emplace_back(run);
+        } catch (const std::system_error&) {
+            break;  // fewer threads: the work still gets done
+        }
+    }
+    run();
+    for (std::thread& helper : helpers) helper.join();
+}
+
+// Every photo, before anything is written: a bad one fails the video here,
+// the first bad one in showing order. They are read and checked on several
+// threads at once.
 std::vector<shown_photo> check_photos(const slideshow_plan& plan, const render_options& options) {
-    std::vector<shown_photo> photos;
-    for (const std::string& path : plan.selected_images) photos.push_back(check_photo_file(path, options));
+    const std::vector<std::string>& paths = plan.selected_images;
+    std::vector<shown_photo> photos(paths.size());
+    std::vector<std::exception_ptr> failures(paths.size());
+    std::vector<std::size_t> unknown;
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        try {
+            if (auto photo = known_photo(paths[k], options)) photos[k] = std::move(*photo);
+            else unknown.push_back(k);
+        } catch (...) {
+            failures[k] = std::current_exception();
+        }
+    }
+    const int cores = options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
+    for_each_index(unknown.size(), std::max(1, cores), [&](std::size_t i) {
+        const std::size_t k = unknown[i];
+        try {
+            photos[k] = read_and_check(paths[k], options.fit);
+        } catch (...) {
+            failures[k] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    if (options.store) {
+        for (std::size_t k : unknown)
+            options.store->remember_photo(photo_key(paths[k], options.fit),
+                                          {photos[k].file.identity, photos[k].width, photos[k].height});
+    }
     return photos;
 }
 
@@ -169,7 +216,7 @@ private:
 // is not stored for this frame is read now, still before anything is written.
 jpeg_photo bytes_of(const shown_photo& photo, const render_options& options) {
     if (!photo.file.data.empty()) return photo.file;
-    const shown_photo fresh = read_and_check(photo.file.path, options);
+    const shown_photo fresh = read_and_check(photo.file.path, options.fit);
     if (fresh.width != photo.width || fresh.height != photo.height)
         throw std::runtime_error("cannot use image '" + photo.file.path + "': it changed while the video was being made");
     return fresh.file;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Public interface of the slideshow library: batch run, plan and rendering.
 // No GUI code lives here; everything runs headless.
 #pragma once
@@ -76,7 +77,7 @@ struct render_options {
     // Entropy coder override for tests: -1 default, 0 CAVLC, 1 CABAC.
     int cabac = -1;
     // libx264 CRF override for benchmarks (0 = the mode's own setting).
-    int crf = 0;
+    double crf = 0;
     // Key picture overrides for benchmarks: a fixed quantiser instead of CRF
     // (0: none), another preset (empty: the default), x264 options added
     // after the fixed ones, refinement pictures (-1: the default).
@@ -84,6 +85,7 @@ struct render_options {
     std::string preset;
     std::string x264_params;
     int refinement_pictures = -1;
+    int slices = 0;  // 0: the default
 };
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name,

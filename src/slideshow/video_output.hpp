@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One video file being written: a hidden temporary file beside its final
 // name, the MP4 muxer and its streams. Nothing appears under the final name
 // until commit(), which finishes the file, flushes it to disk and renames it

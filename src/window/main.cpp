@@ -1,14 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tarnquill: the desktop program.
 #include <QApplication>
 
+#include <cstring>
 #include <exception>
 #include <iostream>
 
 #include "main_window.hpp"
 
 int main(int argc, char** argv) {
+    // Answered before the toolkit starts: they need no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "tarnquill " << TARNQUILL_VERSION << '\n';
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::cout << "usage: tarnquill [--help | --version]\n\n"
+                         "Opens the Tarnquill window: choose a folder of \".jpg\" photos and a folder\n"
+                         "of \".mp3\" music, type how many videos to make and press START. The videos\n"
+                         "go to the folder \"videos\" under the current folder. For scripts, see\n"
+                         "tarnquill-batch.\n";
+            return 0;
+        }
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tarnquill");
+    QApplication::setApplicationVersion(TARNQUILL_VERSION);
     QApplication::setDesktopFileName("tarnquill");
     try {
         return tarnquill::build_main_window(application);

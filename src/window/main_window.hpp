@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: a thin Qt layer over the slideshow library.
 #pragma once
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Batch benchmark: bench/batch.sh [RUNS]   (default 3 runs of each count)
+#
+# tarnquill-batch makes 1, 2, 5, 10 and 20 videos from 13 phone photos
+# (4032x3024 and 3024x4032) and one song, seed 2026, and the median wall time
+# and peak memory of RUNS runs are printed for each count, with the time per
+# video and the ratio to one video. The ten plans of the 10-video batch are
+# then made by the ffmpeg command line a user would script (x264 defaults,
+# every frame encoded): two of them are timed and the time is scaled by frame
+# count to all ten. Ratios are taken within this run only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-3}"
+scripts/setup.sh bench
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNQUILL_BENCH=ON -DTARNQUILL_WINDOW=OFF \
+  -DTARNQUILL_TESTS=OFF >/dev/null
+cmake --build build-bench --target bench_tool tarnquill-batch >/dev/null
+tool=build-bench/bench/bench_tool
+batch=build-bench/tarnquill-batch
+work=build-bench/work
+photos="$work/phone"
+mkdir -p "$work"
+[ -f "$photos/music.mp3" ] || "$tool" make-set phone "$photos"
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+
+results="$work/batch-results"
+: > "$results"
+for count in 1 2 5 10 20; do
+  times=() peaks=()
+  for _ in $(seq "$runs"); do
+    rm -rf "$work/batch-out"
+    /usr/bin/time -f "%e %M" -o "$work/time" "$batch" --seed 2026 --output "$work/batch-out" "$photos" "$photos" \
+      "$count" 2>"$work/batch-$count.err" >/dev/null
+    read -r t m < "$work/time"
+    times+=("$t") peaks+=("$m")
+  done
+  echo "$count $(printf '%s\n' "${times[@]}" | median) $(printf '%s\n' "${peaks[@]}" | median)" >> "$results"
+done
+
+# The ten plans, from the lines the batch printed: seconds per photo and photos.
+plans="$work/batch-10.err"
+total_frames=0
+while read -r line; do
+  n=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\1/' <<<"$line")
+  t=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\2/' <<<"$line")
+  total_frames=$((total_frames + 24 * n * t))
+done < <(grep '^created_video_' "$plans")
+recipe_seconds=0 recipe_frames=0
+while read -r line; do
+  t=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\2/' <<<"$line")
+  mapfile -t names < <(sed -E 's/.*, images //' <<<"$line" | tr ',' '\n' | sed 's/^ //')
+  paths=()
+  for name in "${names[@]}"; do paths+=("$photos/$name"); done
+  mapfile -t command < <("$tool" recipe "$work/recipe.mp4" "$t" "$photos/music.mp3" "${paths[@]}")
+  /usr/bin/time -f "%e" -o "$work/time" "${command[@]}"
+  recipe_seconds=$(awk -v a="$recipe_seconds" -v b="$(cat "$work/time")" 'BEGIN{print a+b}')
+  recipe_frames=$((recipe_frames + 24 * ${#names[@]} * t))
+done < <(grep '^created_video_' "$plans" | head -2)
+recipe_ten=$(awk -v s="$recipe_seconds" -v f="$recipe_frames" -v all="$total_frames" 'BEGIN{print s*all/f}')
+
+one=$(awk '$1==1{print $2}' "$results")
+ten=$(awk '$1==10{print $2}' "$results")
+printf '\n| videos | median wall time (s) | per video (s) | time / 1 video | peak memory (MB) |\n'
+printf '|---|---|---|---|---|\n'
+while read -r count t m; do
+  awk -v c="$count" -v t="$t" -v m="$m" -v one="$one" \
+    'BEGIN{printf "| %d | %.1f | %.2f | %.2fx | %.0f |\n", c, t, t/c, t/one, m/1024}'
+done < "$results"
+printf '\nCurve (time, one # per 2 s):\n'
+while read -r count t m; do
+  printf '%3d videos %6.1f s  %s\n' "$count" "$t" "$(awk -v t="$t" 'BEGIN{for(i=0;i<t/2;i++) printf "#"}')"
+done < "$results"
+printf '\n| 10 plans (%d frames) | wall time (s) |\n|---|---|\n' "$total_frames"
+printf '| tarnquill-batch | %.1f |\n' "$ten"
+printf '| ffmpeg recipe, x264 defaults (2 plans timed: %.1f s for %d frames, scaled) | %.0f |\n' \
+  "$recipe_seconds" "$recipe_frames" "$recipe_ten"
+awk -v r="$recipe_ten" -v t="$ten" -v one="$one" \
+  'BEGIN{printf "\n10 videos / 1 video: %.2fx (goal at most 3x); recipe / tarnquill-batch: %.0fx (goal at least 50x)\n", t/one, r/t}'

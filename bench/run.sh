@@ -52,7 +52,7 @@ for set in hd phone; do
   mapfile -t recipe < <("$tool" recipe "$work/$set-recipe.mp4" 4 "$work/$set/music.mp3" "${photos[@]}")
   measure ffmpeg-recipe "$work/$set-recipe.mp4" "${recipe[@]}"
   measure tarnquill "$work/$set-tarnquill.mp4" "$tool" render skip "$work/$set" "$work/$set-tarnquill.mp4"
-  measure tarnquill-before "$work/$set-before.mp4" env BENCH_CRF=7 BENCH_PARAMS="psy=1:chroma-qp-offset=0:aq-strength=1.2:subme=7" \
+  measure tarnquill-before "$work/$set-before.mp4" env BENCH_CRF=7 BENCH_SLICES=1 BENCH_PARAMS="psy=1:chroma-qp-offset=0" \
     "$tool" render skip "$work/$set" "$work/$set-before.mp4"
   if [ "${BENCH_EVERY_FRAME:-0}" = 1 ]; then
     measure every-frame "$work/$set-every.mp4" "$tool" render every-frame "$work/$set" "$work/$set-every.mp4"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "encoder_settings.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -60,8 +62,13 @@ std::string key_picture_settings::id() const {
            std::to_string(refinement_pictures) + "/s" + std::to_string(slices);
 }
 
-key_picture_settings key_picture_settings_for(const render_options& options) {
+key_picture_settings key_picture_settings_for(const render_options& options, const frame_geometry& frame) {
     key_picture_settings s;
+    // log2 of the frame's size in 1920x1080 frames, 0 to 3.
+    const double pixels = static_cast<double>(frame.even_width) * frame.even_height;
+    const double doublings = std::clamp(std::log2(pixels / (1920.0 * 1080.0)), 0.0, 3.0);
+    s.crf = key_picture_crf_hd + (key_picture_crf_large - key_picture_crf_hd) * doublings / 3;
+    s.crf = std::round(s.crf * 100) / 100;
     if (options.crf > 0) s.crf = options.crf;
     s.qp = options.qp;
     if (!options.preset.empty()) s.preset = options.preset;

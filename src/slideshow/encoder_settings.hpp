@@ -20,29 +20,35 @@ constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";
 constexpr double every_frame_crf = 18;
 
 // Key pictures, chosen on picture quality against the original photos
-// (bench/run.sh, bench/README.md): every photo at least as good as in the
-// usual ffmpeg recipe's video (x264 defaults, every frame encoded), in a
-// smaller file. psy-rd and psy-trellis add texture that costs bits and moves
-// away from the photo; without them chroma needs 3 steps of quantiser less;
-// subme 8 refines the intra modes by rate and distortion, which pays for the
-// time it takes on pictures encoded only once.
-constexpr double key_picture_crf = 17.75;
-constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-3:subme=8:aq-strength=1.0";
+// (bench/run.sh; the sweep is in the README): every photo at least as good as
+// in the usual ffmpeg recipe's video (x264 defaults, every frame encoded), in
+// a file no larger, many times faster. psy-rd and psy-trellis add texture
+// that costs bits and moves away from the photo; without them chroma needs 3
+// steps of quantiser less. The CRF rises by half a step from 1920x1080 frames
+// to frames 8 times as large (phone photos): at the same CRF the larger
+// frames would spend more bits than the recipe for the same quality. Two
+// slices, each on a thread of its own, keep both cores of a small machine
+// busy to the last photo.
+constexpr double key_picture_crf_hd = 17.5;     // 1920x1080 and smaller
+constexpr double key_picture_crf_large = 18;    // 8 x 1920x1080 and larger
+constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-3";
+constexpr int key_picture_slices = 2;
 
 // Everything that shapes a key picture's bits, for one video.
 struct key_picture_settings {
     std::string preset = x264_preset;
-    double crf = key_picture_crf;  // used unless qp > 0
+    double crf = key_picture_crf_hd;  // used unless qp > 0
     int qp = 0;
     std::string params;          // x264-params
     int refinement_pictures = 0; // P pictures of the same photo after the IDR picture
     // Slices of each picture, each coded by a thread of its own. Fixed, so a
     // picture's bits are the same on every machine whatever its cores.
-    int slices = 1;
+    int slices = key_picture_slices;
     // Text that differs whenever the pictures would.
     std::string id() const;
 };
-key_picture_settings key_picture_settings_for(const render_options& options);
+// The key picture settings for a frame (the CRF follows its size).
+key_picture_settings key_picture_settings_for(const render_options& options, const frame_geometry& frame);
 
 // libx264 for width x height yuv420p frames at 24 fps, BT.709 limited range,
 // with the every-frame settings (all threads).

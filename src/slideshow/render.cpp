@@ -339,7 +339,7 @@ void write_sound_until(video_output& out, AVStream* stream, sound_track& sound, 
 void write_key_pictures_and_skips(const slideshow_plan& plan, std::vector<shown_photo>& photos,
                                   const frame_geometry& frame, audio_source music, const std::string& output_name,
                                   const render_options& options) {
-    const key_picture_settings settings = key_picture_settings_for(options);
+    const key_picture_settings settings = key_picture_settings_for(options, frame);
     key_picture_jobs jobs(photos, frame, options, settings, output_name);
     video_output out(output_name);
     sound_track sound(std::move(music), plan.total_video_time, out.wants_global_headers(), output_name);

@@ -10,20 +10,13 @@
 # every frame encoded): two of them are timed and the time is scaled by frame
 # count to all ten. Ratios are taken within this run only.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 runs="${1:-3}"
-scripts/setup.sh bench
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNQUILL_BENCH=ON -DTARNQUILL_WINDOW=OFF \
-  -DTARNQUILL_TESTS=OFF >/dev/null
-cmake --build build-bench --target bench_tool tarnquill-batch >/dev/null
-tool=build-bench/bench/bench_tool
+cd "$(dirname "$0")/.."
+source bench/common.sh
+bench_build tarnquill-batch
 batch=build-bench/tarnquill-batch
-work=build-bench/work
 photos="$work/phone"
-mkdir -p "$work"
 [ -f "$photos/music.mp3" ] || "$tool" make-set phone "$photos"
-
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
 results="$work/batch-results"
 : > "$results"

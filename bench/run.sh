@@ -14,17 +14,10 @@
 # recipe's video on both measures, and the speed ratio.
 # BENCH_EVERY_FRAME=1 adds the renderer's every-frame reference path.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 runs="${1:-3}"
-scripts/setup.sh bench
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNQUILL_BENCH=ON -DTARNQUILL_WINDOW=OFF \
-  -DTARNQUILL_TESTS=OFF >/dev/null
-cmake --build build-bench --target bench_tool >/dev/null
-tool=build-bench/bench/bench_tool
-work=build-bench/work
-mkdir -p "$work"
-
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+cd "$(dirname "$0")/.."
+source bench/common.sh
+bench_build
 
 # measure NAME OUTPUT COMMAND...: appends "NAME seconds peak_MB size_MB quality..." to $results
 measure() {
@@ -40,7 +33,7 @@ measure() {
   t=$(printf '%s\n' "${times[@]}" | median)
   m=$(printf '%s\n' "${peaks[@]}" | median)
   size=$(stat -c %s "$out")
-  echo "$name $t $(awk -v m="$m" 'BEGIN{printf "%.0f", m/1024}') $(awk -v s="$size" 'BEGIN{printf "%.1f", s/1e6}') $("$tool" quality "$work/$set" "$out")" >> "$results"
+  echo "$name $t $(awk -v m="$m" 'BEGIN{printf "%.0f", m/1024}') $(awk -v s="$size" 'BEGIN{printf "%.2f", s/1e6}') $("$tool" quality "$work/$set" "$out")" >> "$results"
 }
 
 for set in hd phone; do

@@ -8,15 +8,10 @@
 # growth from video 10 to the last (the first videos fill the key picture
 # store and the libraries' caches).
 set -euo pipefail
-cd "$(dirname "$0")/.."
 count="${1:-200}"
-scripts/setup.sh bench
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNQUILL_BENCH=ON -DTARNQUILL_WINDOW=OFF \
-  -DTARNQUILL_TESTS=OFF >/dev/null
-cmake --build build-bench --target bench_tool >/dev/null
-tool=build-bench/bench/bench_tool
-work=build-bench/work
-mkdir -p "$work"
+cd "$(dirname "$0")/.."
+source bench/common.sh
+bench_build
 [ -f "$work/small/music.mp3" ] || "$tool" make-set small "$work/small"
 rm -rf "$work/soak-out"
 start=$(date +%s)
@@ -24,9 +19,10 @@ start=$(date +%s)
 end=$(date +%s)
 
 printf '| after video | resident memory (MB) | open file descriptors |\n|---|---|---|\n'
-awk '($1 + 1) % 20 == 0 || $1 == 0 || $1 == 9 {printf "| %d | %.1f | %d |\n", $1 + 1, $2 / 1024, $3}' "$work/soak.txt"
+awk '$1 ~ /^[0-9]+$/ && (($1 + 1) % 20 == 0 || $1 == 0 || $1 == 9) {printf "| %d | %.1f | %d |\n", $1 + 1, $2 / 1024, $3}' "$work/soak.txt"
 awk -v seconds=$((end - start)) '
+  $1 !~ /^[0-9]+$/ {next}
   $1 == 9 {rss10 = $2; fd10 = $3}
-  {rss = $2; fd = $3; n = $1 + 1; if ($2 > peak) peak = $2; if (fd != first_fd && NR > 1) fd_changes++; if (NR == 1) first_fd = fd}
+  {rss = $2; fd = $3; n = $1 + 1; if ($2 > peak) peak = $2}
   END {printf "\n%d videos in %d s; resident memory %.1f MB after video 10, %.1f MB after video %d (peak %.1f MB); open descriptors %d after video 10, %d at the end\n",
        n, seconds, rss10 / 1024, rss / 1024, n, peak / 1024, fd10, fd}' "$work/soak.txt"

@@ -11,13 +11,8 @@
 # each: the times show the cost of a lever, the ratios come from bench/run.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh bench
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNQUILL_BENCH=ON -DTARNQUILL_WINDOW=OFF \
-  -DTARNQUILL_TESTS=OFF >/dev/null
-cmake --build build-bench --target bench_tool >/dev/null
-tool=build-bench/bench/bench_tool
-work=build-bench/work
-mkdir -p "$work"
+source bench/common.sh
+bench_build
 
 # label|environment: BENCH_* settings on top of the renderer's own
 variants=(

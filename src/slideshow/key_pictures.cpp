@@ -10,21 +10,11 @@
 namespace tarnquill {
 namespace {
 
-bool write_all(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t offset) {
+// The whole of `size` bytes at `offset`, through pread or pwrite.
+template <typename Io, typename Bytes>
+bool transfer_all(Io io, int fd, Bytes* data, std::size_t size, std::uint64_t offset) {
     while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-        offset += static_cast<std::uint64_t>(n);
-    }
-    return true;
-}
-
-bool read_all(int fd, std::uint8_t* data, std::size_t size, std::uint64_t offset) {
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, data, size, static_cast<off_t>(offset));
+        const ssize_t n = io(fd, data, size, static_cast<off_t>(offset));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         data += n;
@@ -115,7 +105,7 @@ std::shared_ptr<const key_picture> key_picture_store::find(const std::string& ke
     for (std::size_t i = 0; i < e.sizes.size(); ++i) {
         std::vector<std::uint8_t>& part = i == 0 ? picture->headers : picture->pictures.emplace_back();
         part.resize(static_cast<std::size_t>(e.sizes[i]));
-        if (!read_all(spill_fd_, part.data(), part.size(), at)) return nullptr;
+        if (!transfer_all(::pread, spill_fd_, part.data(), part.size(), at)) return nullptr;
         at += e.sizes[i];
     }
     ++reused_;
@@ -158,7 +148,7 @@ bool key_picture_store::spill(entry& e, const key_picture& picture) {
     std::uint64_t at = spill_used_;
     auto put = [&](const std::vector<std::uint8_t>& part) {
         e.sizes.push_back(part.size());
-        const bool written = write_all(spill_fd_, part.data(), part.size(), at);
+        const bool written = transfer_all(::pwrite, spill_fd_, part.data(), part.size(), at);
         at += part.size();
         return written;
     };

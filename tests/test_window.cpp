@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -422,9 +424,13 @@ bool choose_in_dialog(const std::string& path) {
     if (!dialog || !dialog->isVisible()) return false;
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     if (!name) return false;
-    name->clear();
-    QTest::keyClicks(name, QString::fromStdString(path));
+    // Pasted, as typing it a key at a time races the dialog's own completion
+    // (which rewrites the entry as the list's selection follows each key).
+    QGuiApplication::clipboard()->setText(QString::fromStdString(path));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();  // the path completer
+    if (name->text() != QString::fromStdString(path)) return false;
     auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
     QPushButton* choose = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
     if (choose) choose->click();
@@ -516,6 +522,10 @@ TEST(Window, RealProgramWithRealDialogs) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The folder dialog keeps its history in the user's settings: a folder of
+    // the test's own, so runs neither see nor leave any.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

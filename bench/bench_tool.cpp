@@ -69,7 +69,7 @@ void quality(const std::string& folder, const std::string& video) {
         ssim_worst = std::min(ssim_worst, image.ssim);
     }
     std::printf("%.2f %.2f %.4f %.4f", psnr_mean, psnr_worst, ssim_mean, ssim_worst);
-    for (const auto& image : q) std::printf(" %.2f/%.4f", image.psnr, image.ssim);
+    for (const auto& image : q) std::printf(" %.3f/%.5f", image.psnr, image.ssim);
     std::printf("\n");
 }
 

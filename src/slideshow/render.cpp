@@ -214,8 +214,8 @@ private:
 
 // A photo whose bytes were not read (the store knew it) but whose key picture
 // is not stored for this frame is read now, still before anything is written.
-jpeg_photo bytes_of(const shown_photo& photo, const render_options& options) {
-    if (!photo.file.data.empty()) return photo.file;
+jpeg_photo bytes_of(shown_photo& photo, const render_options& options) {
+    if (!photo.file.data.empty()) return std::move(photo.file);
     const shown_photo fresh = read_and_check(photo.file.path, options.fit);
     if (fresh.width != photo.width || fresh.height != photo.height)
         throw std::runtime_error("cannot use image '" + photo.file.path + "': it changed while the video was being made");
@@ -237,7 +237,6 @@ key_picture_jobs::key_picture_jobs(std::vector<shown_photo>& photos, const frame
             continue;
         }
         j.photo = bytes_of(photos[k], options);
-        photos[k].file.data.clear();
         j.wanted = true;
         ++wanted;
         largest_photo = std::max(largest_photo, std::int64_t{j.photo.width} * j.photo.height);

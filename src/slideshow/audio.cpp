@@ -197,7 +197,7 @@ void sound_track::encode_frame(const AVFrame* frame) {
 void sound_track::fill_fifo(int wanted) {
     const AVCodecContext* enc = encoder_.get();
     SwrContext* swr = resampler_.get();
-    frame_ptr converted = make_frame();
+    AVFrame* converted = converted_.get();
     auto keep = [&](int samples) {
         if (av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(converted->data), samples) < samples)
             throw std::bad_alloc();
@@ -208,7 +208,7 @@ void sound_track::fill_fifo(int wanted) {
         const int capacity = swr_get_out_samples(swr, in ? in->nb_samples : 0);
         int produced = 0;
         if (capacity > 0) {
-            prepare_frame(converted.get(), enc, capacity, source_.path);
+            prepare_frame(converted, enc, capacity, source_.path);
             produced = check_av(swr_convert(swr, converted->data, capacity,
                                             in ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
                                             in ? in->nb_samples : 0),
@@ -219,7 +219,7 @@ void sound_track::fill_fifo(int wanted) {
         if (!more && produced == 0) {
             // The music has ended: silence for the rest.
             const int missing = wanted - av_audio_fifo_size(fifo_.get());
-            prepare_frame(converted.get(), enc, missing, source_.path);
+            prepare_frame(converted, enc, missing, source_.path);
             av_samples_set_silence(converted->data, 0, missing, enc->ch_layout.nb_channels, enc->sample_fmt);
             keep(missing);
         }

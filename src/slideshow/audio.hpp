@@ -72,6 +72,7 @@ private:
     codec_context_ptr encoder_;
     swr_ptr resampler_;
     audio_fifo_ptr fifo_;
+    frame_ptr converted_ = make_frame();  // resampled music on its way into the FIFO
     std::int64_t total_samples_ = 0;
 
     std::mutex mutex_;

@@ -71,13 +71,41 @@ int orientation_of(jpeg_decompress_struct& info) {
 // coefficients): enough for the largest photo accepted, and no more.
 constexpr long jpeg_memory_limit = static_cast<long>(max_image_pixels * 3 * 2 + (64 << 20));
 
-// Decodes `data` at `eighths`/8 of its size (8: full size; 1 with `fast`:
-// every bit of the entropy-coded data is still read, so damage is found, but
-// little is computed or kept). `width` and `height` receive the stored full size. Kept
-// free of C++ objects with destructors: libjpeg reports errors by longjmp,
-// which must not skip any.
-bool decode_raw(const std::uint8_t* data, std::size_t size, int eighths, bool fast, rgb_image* out, int* width, int* height,
-                int* orientation, char* error) {
+// What decode_raw learnt from the header: the stored size, the EXIF
+// orientation, and the stored size the picture has to be resized to after
+// decoding (0 x 0: none).
+struct jpeg_layout {
+    int width = 0, height = 0, orientation = 1;
+    int target_width = 0, target_height = 0;
+};
+
+// Fitting into `box`: the n/8 of libjpeg's DCT scaling that decodes to the
+// smallest size at or above the target (cheap, and sharp); `layout` receives
+// the target. 8 when the photo fits as it is.
+int eighths_for_box(jpeg_layout& layout, const fit_box& box) {
+    const bool turned = layout.orientation >= 5;
+    int upright_width = turned ? layout.height : layout.width, upright_height = turned ? layout.width : layout.height;
+    fitted_size(upright_width, upright_height, box);
+    const int target_width = turned ? upright_height : upright_width;
+    const int target_height = turned ? upright_width : upright_height;
+    if (target_width == layout.width && target_height == layout.height) return 8;
+    layout.target_width = target_width;
+    layout.target_height = target_height;
+    // The output size at n/8 is ceil(side * n / 8).
+    int eighths = 1;
+    while (eighths < 8 && ((std::int64_t{layout.width} * eighths + 7) / 8 < target_width ||
+                           (std::int64_t{layout.height} * eighths + 7) / 8 < target_height))
+        ++eighths;
+    return eighths;
+}
+
+// Decodes `data` into `out`: with `check`, at 1/8 of its size with the fast
+// DCT (every bit of the entropy-coded data is still read, so damage is found,
+// but little is computed or kept); otherwise at full size, or at the scale
+// that fitting into `box` needs. Kept free of C++ objects with destructors:
+// libjpeg reports errors by longjmp, which must not skip any.
+bool decode_raw(const std::uint8_t* data, std::size_t size, bool check, const fit_box& box, rgb_image* out,
+                jpeg_layout* layout, char* error) {
     jpeg_decompress_struct info;
     jpeg_failure failure;
     jpeg_progress_mgr progress;
@@ -110,16 +138,17 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, int eighths, bool fa
         jpeg_destroy_decompress(&info);
         return false;
     }
-    *width = static_cast<int>(info.image_width);
-    *height = static_cast<int>(info.image_height);
-    *orientation = orientation_of(info);
+    layout->width = static_cast<int>(info.image_width);
+    layout->height = static_cast<int>(info.image_height);
+    layout->orientation = orientation_of(info);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    const int eighths = check ? 1 : box.empty() ? 8 : eighths_for_box(*layout, box);
     if (eighths < 8) {
         info.scale_num = static_cast<unsigned>(eighths);
         info.scale_denom = 8;
     }
-    if (fast) info.dct_method = JDCT_IFAST;
+    if (check) info.dct_method = JDCT_IFAST;
     jpeg_start_decompress(&info);
 
     const auto out_width = static_cast<std::size_t>(info.output_width);
@@ -162,30 +191,8 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, int eighths, bool fa
     return true;
 }
 
-// Stored size of a photo, from its header only.
-bool read_size(const std::uint8_t* data, std::size_t size, int* width, int* height, int* orientation) {
-    jpeg_decompress_struct info;
-    jpeg_failure failure;
-    info.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = on_jpeg_error;
-    failure.manager.emit_message = on_jpeg_message;
-    if (setjmp(failure.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&info, TRUE);
-    *width = static_cast<int>(info.image_width);
-    *height = static_cast<int>(info.image_height);
-    *orientation = orientation_of(info);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
 // Scales RGB to exactly width x height with a Lanczos filter.
-rgb_image resize(const rgb_image& image, int width, int height, const std::string& name) {
+rgb_image resize(rgb_image image, int width, int height, const std::string& name) {
     if (image.width == width && image.height == height) return image;
     sws_ptr scaler(sws_getContext(image.width, image.height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_RGB24,
                                   SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr,
@@ -326,35 +333,15 @@ rgb_image apply_orientation(const rgb_image& image, int orientation) {
 
 rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box) {
     if (size == 0) throw std::runtime_error("cannot decode image '" + name + "': the file is empty");
-    int width = 0, height = 0, orientation = 1;
+    jpeg_layout layout;
     char error[JMSG_LENGTH_MAX] = {};
-    // Fitting: libjpeg's DCT scaling to the smallest size at or above the
-    // target (cheap, and sharp), then a Lanczos resize to the exact size.
-    int eighths = 8, target_width = 0, target_height = 0;
-    if (!box.empty() && read_size(data, size, &width, &height, &orientation)) {
-        const bool turned = orientation >= 5;
-        int upright_width = turned ? height : width, upright_height = turned ? width : height;
-        fitted_size(upright_width, upright_height, box);
-        target_width = turned ? upright_height : upright_width;
-        target_height = turned ? upright_width : upright_height;
-        if (target_width != width || target_height != height) {
-            // Output size at n/8 is ceil(side * n / 8).
-            auto covers = [&](int n) {
-                return (std::int64_t{width} * n + 7) / 8 >= target_width &&
-                       (std::int64_t{height} * n + 7) / 8 >= target_height;
-            };
-            eighths = 1;
-            while (eighths < 8 && !covers(eighths)) ++eighths;
-        } else {
-            target_width = target_height = 0;
-        }
-    }
     rgb_image image;
-    if (!decode_raw(data, size, eighths, false, &image, &width, &height, &orientation, error))
+    if (!decode_raw(data, size, false, box, &image, &layout, error))
         throw std::runtime_error("cannot decode image '" + name + "': " + error);
-    if (target_width > 0) image = resize(image, target_width, target_height, name);
-    if (orientation == 1) return image;
-    return apply_orientation(image, orientation);
+    // After the DCT scaling, a Lanczos resize to the exact fitted size.
+    if (layout.target_width > 0) image = resize(std::move(image), layout.target_width, layout.target_height, name);
+    if (layout.orientation == 1) return image;
+    return apply_orientation(image, layout.orientation);
 }
 
 rgb_image load_jpeg(const std::string& path) {
@@ -375,12 +362,13 @@ jpeg_photo check_photo(std::vector<std::uint8_t> data, const std::string& path) 
     photo.data = std::move(data);
     if (photo.data.empty()) throw std::runtime_error("cannot decode image '" + path + "': the file is empty");
     rgb_image small;
-    int orientation = 1;
+    jpeg_layout layout;
     char error[JMSG_LENGTH_MAX] = {};
-    if (!decode_raw(photo.data.data(), photo.data.size(), 1, true, &small, &photo.width, &photo.height, &orientation,
-                    error))
+    if (!decode_raw(photo.data.data(), photo.data.size(), true, {}, &small, &layout, error))
         throw std::runtime_error("cannot decode image '" + path + "': " + error);
-    if (orientation >= 5) std::swap(photo.width, photo.height);
+    const bool turned = layout.orientation >= 5;
+    photo.width = turned ? layout.height : layout.width;
+    photo.height = turned ? layout.width : layout.height;
     return photo;
 }
 

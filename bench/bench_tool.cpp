@@ -78,7 +78,7 @@ void quality(const std::string& folder, const std::string& video) {
 void recipe(const std::string& out, int seconds, const std::string& audio, const std::vector<std::string>& photos) {
     int width = 0, height = 0;
     for (const std::string& path : photos) {
-        const jpeg_photo photo = read_photo(path);
+        const jpeg_photo photo = read_jpeg_photo(path);
         width = std::max(width, photo.width);
         height = std::max(height, photo.height);
     }
@@ -138,13 +138,13 @@ render_options options_from_environment() {
     auto number = [](const char* name, int& field) {
         if (const char* value = std::getenv(name)) field = std::atoi(value);
     };
-    if (const char* crf = std::getenv("BENCH_CRF")) options.crf = std::atof(crf);
-    number("BENCH_QP", options.qp);
-    number("BENCH_THREADS", options.threads);
-    number("BENCH_REFINE", options.refinement_pictures);
-    number("BENCH_SLICES", options.slices);
-    if (const char* preset = std::getenv("BENCH_PRESET")) options.preset = preset;
-    if (const char* params = std::getenv("BENCH_PARAMS")) options.x264_params = params;
+    if (const char* crf = std::getenv("BENCH_CRF")) options.tuning.crf = std::atof(crf);
+    number("BENCH_QP", options.tuning.qp);
+    number("BENCH_THREADS", options.machine.threads);
+    number("BENCH_REFINE", options.tuning.refinement_pictures);
+    number("BENCH_SLICES", options.tuning.slices);
+    if (const char* preset = std::getenv("BENCH_PRESET")) options.tuning.preset = preset;
+    if (const char* params = std::getenv("BENCH_PARAMS")) options.tuning.x264_params = params;
     return options;
 }
 

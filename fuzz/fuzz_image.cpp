@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tarnquill::exif_orientation(data, size);
     try {
-        tarnquill::check_photo(std::vector<std::uint8_t>(data, data + size), "fuzz input");
+        tarnquill::verify_jpeg(std::vector<std::uint8_t>(data, data + size), "fuzz input");
     } catch (const std::runtime_error&) {
     }
     try {

@@ -182,7 +182,7 @@ TEST(BadInput, VeryLargePhotosWorkWithAWarning) {
     samples::write_music(plan.selected_audio, {2, 44100, 2});
     std::string err;
     render_options options;
-    options.warn = [&](const std::string& line) { err += line + "\n"; };
+    options.warning = [&](const std::string& line) { err += line + "\n"; };
     render_slideshow(plan, root / "big.mp4", options);
     EXPECT_NE(err.find("8000x8000 (250000 macroblocks), beyond every H.264 level"), std::string::npos) << err;
     EXPECT_NE(err.find("--fit"), std::string::npos) << err;
@@ -245,7 +245,7 @@ TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
             rusage before{}, after{};
             getrusage(RUSAGE_SELF, &before);
             try {
-                check_photo(c.data, "crafted.jpg");
+                verify_jpeg(c.data, "crafted.jpg");
                 return 1;
             } catch (const std::exception& e) {
                 if (std::string(e.what()).find(c.reason) == std::string::npos) {
@@ -266,7 +266,7 @@ TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
     std::ofstream(huge).close();
     fs::resize_file(huge, (std::uintmax_t{256} << 20) + 1);
     try {
-        read_photo(huge);
+        read_jpeg_photo(huge);
         ADD_FAILURE() << "no failure";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("the file is larger than 256 MB, the most supported"), std::string::npos)

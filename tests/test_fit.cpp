@@ -72,7 +72,7 @@ TEST(Fit, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
         render_options options;
         options.fit = c.box;
         std::string warnings;
-        options.warn = [&](const std::string& line) { warnings += line; };
+        options.warning = [&](const std::string& line) { warnings += line; };
         render_slideshow(plan, root / "out.mp4", options);
 
         const decoded_video v = decode_video(root / "out.mp4");

@@ -8,7 +8,7 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/key_pictures.hpp"
+#include "slideshow/key_picture_store.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -133,7 +133,7 @@ TEST(KeyPictures, ThreadsKeepTheOrderOfFailures) {
     for (int threads : {1, 4}) {
         SCOPED_TRACE(threads);
         render_options options;
-        options.threads = threads;
+        options.machine.threads = threads;
         try {
             render_slideshow(f.plan({0, 1, 5, 2, 3}), f.videos + "/out.mp4", options);
             ADD_FAILURE() << "no failure";
@@ -157,7 +157,7 @@ TEST(KeyPictures, MemoryIsCheckedBeforeAVideoStarts) {
     samples::write_jpeg(plan.selected_images[0], samples::flat_picture(4032, 3024, 90, 90, 200));
     samples::write_music(plan.selected_audio, {2, 44100, 2});
     render_options options;
-    options.memory_available = std::uint64_t{300} << 20;
+    options.machine.memory_available = std::uint64_t{300} << 20;
     try {
         render_slideshow(plan, root / "out.mp4", options);
         ADD_FAILURE() << "no failure";

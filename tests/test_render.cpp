@@ -5,7 +5,7 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/h264_skip.hpp"
+#include "slideshow/h264.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -90,7 +90,7 @@ TEST(Render, TimelineColoursAndBandsInEveryMode) {
         const std::string out = root / "out.mp4";
         render_options options;
         options.mode = variant.mode;
-        options.cabac = variant.cabac;
+        options.tuning.cabac = variant.cabac;
         render_slideshow(plan, out, options);
         const decoded_video v = decode_video(out);
         // The every-frame path lets libx264 refine a picture over its first
@@ -174,8 +174,8 @@ TEST(Render, SkippedRepeatsDecodeStrictlyAtAnySize) {
         scratch_folder root;
         const slideshow_plan plan = flat_plan(root, s.images, s.seconds, {4});
         render_options options;
-        options.keyint = s.keyint;
-        options.cabac = s.cabac;
+        options.tuning.keyint = s.keyint;
+        options.tuning.cabac = s.cabac;
         render_slideshow(plan, root / "out.mp4", options);
         const decoded_video v = decode_video(root / "out.mp4");
         expect_timeline(v, plan);

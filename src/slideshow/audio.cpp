@@ -76,7 +76,7 @@ audio_source open_audio(const std::string& path) {
     const AVCodec* codec = nullptr;
     source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (source.stream_index == AVERROR_STREAM_NOT_FOUND)
-        throw std::runtime_error("cannot use audio '" + path + "': it has no audio stream");
+        throw std::runtime_error("cannot use audio " + quoted(path) + ": it has no audio stream");
     check_av(source.stream_index, "cannot decode audio", path);
     source.decoder.reset(avcodec_alloc_context3(codec));
     if (!source.decoder) throw std::bad_alloc();
@@ -85,7 +85,7 @@ audio_source open_audio(const std::string& path) {
     check_av(avcodec_open2(source.decoder.get(), codec, nullptr), "cannot open the audio decoder for", path);
     // A file is only accepted once it has given sound.
     if (!next_audio_frame(source))
-        throw std::runtime_error("cannot decode audio '" + path + "': it holds no decodable sound");
+        throw std::runtime_error("cannot decode audio " + quoted(path) + ": it holds no decodable sound");
     source.have_frame = true;
     return source;
 }
@@ -166,7 +166,7 @@ void sound_track::encode_all() {
             fill_fifo(chunk);
             prepare_frame(frame.get(), enc, chunk, output_name_);
             if (av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(frame->data), chunk) != chunk)
-                throw std::runtime_error("cannot convert audio '" + source_.path + "': samples went missing");
+                throw std::runtime_error("cannot convert audio " + quoted(source_.path) + ": samples went missing");
             frame->pts = sent;
             sent += chunk;
             encode_frame(frame.get());

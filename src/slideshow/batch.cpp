@@ -8,15 +8,14 @@
 #include <limits>
 #include <system_error>
 
-#include "key_pictures.hpp"
+#include "key_picture_store.hpp"
+#include "names.hpp"
 #include "video_output.hpp"
 
 namespace tarnquill {
 namespace {
 
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 }  // namespace
 
@@ -29,12 +28,12 @@ std::int64_t parse_video_count(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) throw std::runtime_error("the number of videos '" + shown + "' is not a whole number");
+    if (text.empty()) throw std::runtime_error("the number of videos " + quoted(shown) + " is not a whole number");
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9')
-            throw std::runtime_error("the number of videos '" + shown + "' is not a whole number");
+            throw std::runtime_error("the number of videos " + quoted(shown) + " is not a whole number");
         const int digit = c - '0';
         value = value > (max - digit) / 10 ? max : value * 10 + digit;
     }
@@ -64,7 +63,7 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
     if (!std::filesystem::exists(std::filesystem::symlink_status(output_folder, ec))) {
         std::filesystem::create_directories(output_folder, ec);
         if (ec)
-            throw std::runtime_error("cannot create the output folder '" + output_folder + "': " + ec.message());
+            throw std::runtime_error("cannot create the output folder " + quoted(output_folder) + ": " + ec.message());
     }
     // What a batch that was killed, or lost its machine, left half-written.
     remove_stale_temporary_videos(output_folder);
@@ -83,10 +82,9 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
         const std::string output_name = (std::filesystem::path(output_folder) / name).string();
 
         render_options options;
-        options.mode = hooks.mode;
         options.fit = hooks.fit;
         options.store = &store;
-        options.warn = hooks.warning;
+        options.warning = hooks.warning;
         if (hooks.progress) {
             options.progress = [&](std::int64_t done, std::int64_t total) {
                 hooks.progress(place, static_cast<std::uint64_t>(count), done, total);

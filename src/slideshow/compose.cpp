@@ -42,10 +42,7 @@ frame_ptr compose_frame(const frame_geometry& f, const rgb_image& image) {
     frame->format = AV_PIX_FMT_YUV420P;
     frame->width = f.even_width;
     frame->height = f.even_height;
-    frame->color_range = AVCOL_RANGE_MPEG;
-    frame->colorspace = AVCOL_SPC_BT709;
-    frame->color_primaries = AVCOL_PRI_BT709;
-    frame->color_trc = AVCOL_TRC_BT709;
+    tag_bt709(frame.get());
     if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
     const std::uint8_t* source[1] = {canvas.data()};
     const int source_stride[1] = {static_cast<int>(canvas_stride)};

@@ -23,10 +23,7 @@ codec_context_ptr open_x264(int width, int height, bool global_header, int threa
     venc->pix_fmt = AV_PIX_FMT_YUV420P;
     venc->time_base = AVRational{1, frames_per_second};
     venc->framerate = AVRational{frames_per_second, 1};
-    venc->color_range = AVCOL_RANGE_MPEG;
-    venc->colorspace = AVCOL_SPC_BT709;
-    venc->color_primaries = AVCOL_PRI_BT709;
-    venc->color_trc = AVCOL_TRC_BT709;
+    tag_bt709(venc);
     venc->thread_count = threads;
     if (threads > 0) venc->thread_type = FF_THREAD_SLICE;
     if (global_header) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -41,10 +38,10 @@ codec_context_ptr open_x264(int width, int height, bool global_header, int threa
     return encoder;
 }
 
-std::string test_params(const render_options& options) {
+std::string test_params(const encoder_tuning& tuning) {
     std::string params;
-    if (options.keyint > 0) params += ":keyint=" + std::to_string(options.keyint);
-    if (options.cabac >= 0) params += ":cabac=" + std::to_string(options.cabac);
+    if (tuning.keyint > 0) params += ":keyint=" + std::to_string(tuning.keyint);
+    if (tuning.cabac >= 0) params += ":cabac=" + std::to_string(tuning.cabac);
     return params;
 }
 
@@ -62,28 +59,28 @@ std::string key_picture_settings::id() const {
            std::to_string(refinement_pictures) + "/s" + std::to_string(slices);
 }
 
-key_picture_settings key_picture_settings_for(const render_options& options, const frame_geometry& frame) {
+key_picture_settings key_picture_settings_for(const encoder_tuning& tuning, const frame_geometry& frame) {
     key_picture_settings s;
     // log2 of the frame's size in 1920x1080 frames, 0 to 3.
     const double pixels = static_cast<double>(frame.even_width) * frame.even_height;
     const double doublings = std::clamp(std::log2(pixels / (1920.0 * 1080.0)), 0.0, 3.0);
     s.crf = key_picture_crf_hd + (key_picture_crf_large - key_picture_crf_hd) * doublings / 3;
     s.crf = std::round(s.crf * 100) / 100;
-    if (options.crf > 0) s.crf = options.crf;
-    s.qp = options.qp;
-    if (!options.preset.empty()) s.preset = options.preset;
-    s.params = std::string(x264_fixed_params) + ":" + x264_key_picture_params + test_params(options);
-    if (!options.x264_params.empty()) s.params += ":" + options.x264_params;
-    if (options.refinement_pictures >= 0) s.refinement_pictures = options.refinement_pictures;
-    if (options.slices > 0) s.slices = options.slices;
+    if (tuning.crf > 0) s.crf = tuning.crf;
+    s.qp = tuning.qp;
+    if (!tuning.preset.empty()) s.preset = tuning.preset;
+    s.params = std::string(x264_fixed_params) + ":" + x264_key_picture_params + test_params(tuning);
+    if (!tuning.x264_params.empty()) s.params += ":" + tuning.x264_params;
+    if (tuning.refinement_pictures >= 0) s.refinement_pictures = tuning.refinement_pictures;
+    if (tuning.slices > 0) s.slices = tuning.slices;
     return s;
 }
 
-codec_context_ptr open_video_encoder(int width, int height, bool global_header, const render_options& options,
+codec_context_ptr open_video_encoder(int width, int height, bool global_header, const encoder_tuning& tuning,
                                      const std::string& output_name) {
-    const double crf = options.crf > 0 ? options.crf : every_frame_crf;
+    const double crf = tuning.crf > 0 ? tuning.crf : every_frame_crf;
     return open_x264(width, height, global_header, 0, x264_preset, "crf=" + number_text(crf),
-                     x264_fixed_params + test_params(options), output_name);
+                     x264_fixed_params + test_params(tuning), output_name);
 }
 
 codec_context_ptr open_key_picture_encoder(int width, int height, const key_picture_settings& settings,
@@ -98,10 +95,7 @@ void set_video_parameters(AVCodecParameters* p, const frame_geometry& frame, con
     p->width = frame.even_width;
     p->height = frame.even_height;
     p->format = AV_PIX_FMT_YUV420P;
-    p->color_range = AVCOL_RANGE_MPEG;
-    p->color_space = AVCOL_SPC_BT709;
-    p->color_primaries = AVCOL_PRI_BT709;
-    p->color_trc = AVCOL_TRC_BT709;
+    tag_bt709(p);
     p->sample_aspect_ratio = AVRational{0, 1};
     p->field_order = AV_FIELD_PROGRESSIVE;
     p->video_delay = 0;

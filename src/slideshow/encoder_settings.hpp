@@ -5,8 +5,8 @@
 #include <string>
 
 #include "compose.hpp"
+#include "encoder_tuning.hpp"
 #include "ffmpeg_util.hpp"
-#include "slideshow.hpp"
 
 namespace tarnquill {
 
@@ -48,14 +48,14 @@ struct key_picture_settings {
     std::string id() const;
 };
 // The key picture settings for a frame (the CRF follows its size).
-key_picture_settings key_picture_settings_for(const render_options& options, const frame_geometry& frame);
+key_picture_settings key_picture_settings_for(const encoder_tuning& tuning, const frame_geometry& frame);
 
 // libx264 for width x height yuv420p frames at 24 fps, BT.709 limited range,
 // with the every-frame settings (all threads).
-codec_context_ptr open_video_encoder(int width, int height, bool global_header, const render_options& options,
+codec_context_ptr open_video_encoder(int width, int height, bool global_header, const encoder_tuning& tuning,
                                      const std::string& output_name);
-// libx264 for one key picture: one thread, so its bits depend on nothing but
-// the picture and the settings.
+// libx264 for one key picture: a fixed number of slices, each on a thread of
+// its own, so its bits depend on nothing but the picture and the settings.
 codec_context_ptr open_key_picture_encoder(int width, int height, const key_picture_settings& settings,
                                            const std::string& output_name);
 

@@ -14,6 +14,9 @@ extern "C" {
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+
+#include "names.hpp"
 
 namespace tarnquill {
 
@@ -79,8 +82,8 @@ std::string take_ffmpeg_message();
 inline int check_av(int code, const std::string& what, const std::string& file) {
     if (code < 0) {
         const std::string detail = take_ffmpeg_message();
-        throw std::runtime_error(what + " '" + file + "': " + av_error_text(code) +
-                                 (detail.empty() ? "" : " (" + detail + ")"));
+        throw std::runtime_error(what + " " + quoted(file) + ": " + av_error_text(code) +
+                                 (detail.empty() ? "" : " (" + printable(detail) + ")"));
     }
     return code;
 }
@@ -98,5 +101,31 @@ inline packet_ptr make_packet() {
 
 // Local files only: a name such as "http:x" must never become a network address.
 inline std::string file_url(const std::string& path) { return "file:" + path; }
+
+// Sends `frame` to `encoder` (nullptr: the end of the stream) and hands
+// `take` each packet that comes out; `output_name` names the video in errors.
+template <typename Take>
+void encode_and_drain(AVCodecContext* encoder, const AVFrame* frame, AVPacket* packet, const std::string& output_name,
+                      Take&& take) {
+    check_av(avcodec_send_frame(encoder, frame), "encoding failed for", output_name);
+    for (;;) {
+        const int got = avcodec_receive_packet(encoder, packet);
+        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
+        check_av(got, "encoding failed for", output_name);
+        take(packet);
+        av_packet_unref(packet);
+    }
+}
+
+// The colours of every picture the renderer makes: BT.709, limited range.
+// For AVFrame, AVCodecContext and AVCodecParameters alike.
+template <typename Picture>
+void tag_bt709(Picture* picture) {
+    picture->color_range = AVCOL_RANGE_MPEG;
+    picture->color_primaries = AVCOL_PRI_BT709;
+    picture->color_trc = AVCOL_TRC_BT709;
+    if constexpr (std::is_same_v<Picture, AVCodecParameters>) picture->color_space = AVCOL_SPC_BT709;
+    else picture->colorspace = AVCOL_SPC_BT709;
+}
 
 }  // namespace tarnquill

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "image.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -13,6 +9,7 @@
 #include <utility>
 
 #include "ffmpeg_util.hpp"
+#include "names.hpp"
 
 extern "C" {
 #include <jpeglib.h>
@@ -26,6 +23,7 @@ struct jpeg_failure {
     jpeg_error_mgr manager;  // first member: libjpeg hands us a pointer to it
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool stopped;
 };
 
 [[noreturn]] void fail_with(j_common_ptr info, const char* text) {
@@ -46,13 +44,43 @@ void on_jpeg_message(j_common_ptr info, int level) {
     if (level < 0 && info->err->msg_code != JWRN_EXTRANEOUS_DATA) on_jpeg_error(info);
 }
 
-// Each progressive scan passes over the whole picture: thousands of tiny
-// scans would take minutes, so their number is bounded (as TurboJPEG does).
+// Called by libjpeg at every step of a decode (an MCU row, a scan): looks at
+// the stop flag, and bounds the progressive scans and the work they add up to.
+struct jpeg_watch {
+    jpeg_progress_mgr manager;  // first member: libjpeg hands us a pointer to it
+    const stop_flag* stop;
+    int counted_scans;
+    std::int64_t work;
+};
+
 void on_jpeg_progress(j_common_ptr info) {
-    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->input_scan_number > max_jpeg_scans) {
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    auto* watch = reinterpret_cast<jpeg_watch*>(info->progress);
+    if (stop_requested(watch->stop)) {
+        reinterpret_cast<jpeg_failure*>(info->err)->stopped = true;
+        fail_with(info, "stopped");
+    }
+    const int scan = decompress->input_scan_number;
+    if (scan > max_jpeg_scans) {
         char text[96];
         std::snprintf(text, sizeof text, "it has more than %d progressive scans", max_jpeg_scans);
+        fail_with(info, text);
+    }
+    if (scan <= watch->counted_scans) return;
+    std::int64_t covered = 0;
+    for (int c = 0; c < decompress->comps_in_scan; ++c) {
+        const jpeg_component_info* component = decompress->cur_comp_info[c];
+        covered += std::int64_t{component->width_in_blocks} * component->height_in_blocks * DCTSIZE2;
+    }
+    watch->work += covered * (scan - watch->counted_scans);
+    watch->counted_scans = scan;
+    if (watch->work > max_jpeg_scan_work) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "decoding it takes too much work: %d scans over its %ux%u pixels, more than %lld "
+                      "megapixels' worth",
+                      scan, decompress->image_width, decompress->image_height,
+                      static_cast<long long>(max_jpeg_scan_work / 1000000));
         fail_with(info, text);
     }
 }
@@ -67,16 +95,31 @@ int orientation_of(jpeg_decompress_struct& info) {
     return 1;
 }
 
-// libjpeg's own working memory (a progressive photo keeps all its
-// coefficients): enough for the largest photo accepted, and no more.
-constexpr long jpeg_memory_limit = static_cast<long>(max_image_pixels * 3 * 2 + (64 << 20));
+// libjpeg's whole-image coefficient buffers, which a progressive photo keeps
+// between its scans (a baseline one needs a few rows only).
+std::uint64_t coefficient_memory(const jpeg_decompress_struct& info) {
+    if (!info.progressive_mode) return 0;
+    std::uint64_t bytes = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        auto round_up = [](std::uint64_t n, std::uint64_t m) { return (n + m - 1) / m * m; };
+        bytes += round_up(component.width_in_blocks, static_cast<std::uint64_t>(component.h_samp_factor)) *
+                 round_up(component.height_in_blocks, static_cast<std::uint64_t>(component.v_samp_factor)) *
+                 sizeof(JBLOCK);
+    }
+    return bytes;
+}
+
+// Tables, row buffers and the library's own small allocations.
+constexpr std::uint64_t jpeg_fixed_memory = std::uint64_t{8} << 20;
 
 // What decode_raw learnt from the header: the stored size, the EXIF
-// orientation, and the stored size the picture has to be resized to after
-// decoding (0 x 0: none).
+// orientation, the stored size the picture has to be resized to after
+// decoding (0 x 0: none), and what a full-size decode takes.
 struct jpeg_layout {
     int width = 0, height = 0, orientation = 1;
     int target_width = 0, target_height = 0;
+    std::uint64_t full_decode_memory = 0;
 };
 
 // Fitting into `box`: the n/8 of libjpeg's DCT scaling that decodes to the
@@ -99,66 +142,99 @@ int eighths_for_box(jpeg_layout& layout, const fit_box& box) {
     return eighths;
 }
 
-// Decodes `data` into `out`: with `check`, at 1/8 of its size with the fast
-// DCT (every bit of the entropy-coded data is still read, so damage is found,
+std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
+
+// One decode: with `verify`, at 1/8 of the photo's size with the fast DCT
+// (every bit of the entropy-coded data is still read, so damage is found,
 // but little is computed or kept); otherwise at full size, or at the scale
-// that fitting into `box` needs. Kept free of C++ objects with destructors:
-// libjpeg reports errors by longjmp, which must not skip any.
-bool decode_raw(const std::uint8_t* data, std::size_t size, bool check, const fit_box& box, rgb_image* out,
-                jpeg_layout* layout, char* error) {
+// that fitting into `box` needs.
+struct jpeg_request {
+    bool verify = false;
+    fit_box box;
+    decode_control control;
+};
+
+// Decodes `data` into `out` as `request` says; false with the reason in
+// `error` (and `*stopped` when the stop flag ended it). Kept free of C++
+// objects with destructors: libjpeg reports errors by longjmp, which must not
+// skip any.
+bool decode_raw(const std::uint8_t* data, std::size_t size, const jpeg_request& request, rgb_image* out,
+                jpeg_layout* layout, char* error, bool* stopped) {
     jpeg_decompress_struct info;
     jpeg_failure failure;
-    jpeg_progress_mgr progress;
+    jpeg_watch watch{{}, request.control.stop, 0, 0};
+    memory_budget* const budget = request.control.memory;
+    volatile std::uint64_t taken = 0;  // from `budget`, given back on every way out
+    failure.stopped = false;
     info.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = on_jpeg_error;
     failure.manager.emit_message = on_jpeg_message;
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&info);
+        if (taken) budget->give(taken);
         std::snprintf(error, JMSG_LENGTH_MAX, "%s", failure.message);
+        *stopped = failure.stopped;
         return false;
     }
     jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = jpeg_memory_limit;
-    progress.progress_monitor = on_jpeg_progress;
-    info.progress = &progress;
+    watch.manager.progress_monitor = on_jpeg_progress;
+    info.progress = &watch.manager;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+    auto refuse = [&](const char* format, auto... values) {
+        std::snprintf(error, JMSG_LENGTH_MAX, format, values...);
+        jpeg_destroy_decompress(&info);
+        return false;
+    };
     // Checked before anything is decoded: the header alone may claim a size
     // that the data can't fill.
-    if (info.image_width > max_image_side || info.image_height > max_image_side) {
-        std::snprintf(error, JMSG_LENGTH_MAX, "the photo is %ux%u pixels; at most %dx%d are supported",
-                      info.image_width, info.image_height, max_image_side, max_image_side);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    if (std::int64_t{info.image_width} * info.image_height > max_image_pixels) {
-        std::snprintf(error, JMSG_LENGTH_MAX, "the photo is %ux%u pixels; at most %lld megapixels are supported",
-                      info.image_width, info.image_height, static_cast<long long>(max_image_pixels / 1000000));
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
+    if (info.image_width > max_image_side || info.image_height > max_image_side)
+        return refuse("the photo is %ux%u pixels; at most %dx%d are supported", info.image_width, info.image_height,
+                      max_image_side, max_image_side);
+    if (std::int64_t{info.image_width} * info.image_height > max_image_pixels)
+        return refuse("the photo is %ux%u pixels; at most %lld megapixels are supported", info.image_width,
+                      info.image_height, static_cast<long long>(max_image_pixels / 1000000));
     layout->width = static_cast<int>(info.image_width);
     layout->height = static_cast<int>(info.image_height);
     layout->orientation = orientation_of(info);
+    const std::uint64_t picture_bytes = std::uint64_t{info.image_width} * info.image_height * 3;
+    // The picture, and its copy when it is turned or resized.
+    layout->full_decode_memory = jpeg_fixed_memory + coefficient_memory(info) + 2 * picture_bytes;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    const int eighths = check ? 1 : box.empty() ? 8 : eighths_for_box(*layout, box);
+    const int eighths = request.verify ? 1 : request.box.empty() ? 8 : eighths_for_box(*layout, request.box);
     if (eighths < 8) {
         info.scale_num = static_cast<unsigned>(eighths);
         info.scale_denom = 8;
     }
-    if (check) info.dct_method = JDCT_IFAST;
-    jpeg_start_decompress(&info);
-
+    if (request.verify) info.dct_method = JDCT_IFAST;
+    jpeg_calc_output_dimensions(&info);
     const auto out_width = static_cast<std::size_t>(info.output_width);
     const auto out_height = static_cast<std::size_t>(info.output_height);
+    const std::uint64_t need = jpeg_fixed_memory + coefficient_memory(info) + std::uint64_t{out_width} * out_height * 3;
+    if (budget) {
+        bool fits = false;
+        try {
+            fits = budget->take(need, request.control.stop);
+        } catch (const work_stopped&) {
+            *stopped = true;
+            return refuse("stopped");
+        }
+        if (!fits)
+            return refuse("decoding it needs about %s of memory, and %s are available", megabytes(need).c_str(),
+                          megabytes(budget->total()).c_str());
+        taken = need;
+    }
+    // libjpeg's own bound: what was reckoned above, and no more.
+    info.mem->max_memory_to_use = static_cast<long>(need);
+    jpeg_start_decompress(&info);
+
     try {
         out->pixels.resize(out_width * out_height * 3);
     } catch (const std::bad_alloc&) {
-        std::snprintf(error, JMSG_LENGTH_MAX, "not enough memory for %zux%zu pixels", out_width, out_height);
-        jpeg_destroy_decompress(&info);
-        return false;
+        if (taken) budget->give(taken);
+        return refuse("not enough memory for %zux%zu pixels", out_width, out_height);
     }
     out->width = static_cast<int>(out_width);
     out->height = static_cast<int>(out_height);
@@ -188,6 +264,7 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, bool check, const fi
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    if (taken) budget->give(taken);
     return true;
 }
 
@@ -197,7 +274,7 @@ rgb_image resize(rgb_image image, int width, int height, const std::string& name
     sws_ptr scaler(sws_getContext(image.width, image.height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_RGB24,
                                   SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr,
                                   nullptr, nullptr));
-    if (!scaler) throw std::runtime_error("cannot scale image '" + name + "'");
+    if (!scaler) throw std::runtime_error("cannot scale image " + quoted(name));
     rgb_image out;
     out.width = width;
     out.height = height;
@@ -219,58 +296,6 @@ std::uint32_t read_u32(const std::uint8_t* p, bool little) {
 }
 
 }  // namespace
-
-file_contents open_file(const std::string& path, const char* kind, bool read_data, std::int64_t max_bytes) {
-    auto fail = [&](const std::string& reason) {
-        return std::runtime_error(std::string("cannot read ") + kind + " '" + path + "': " + reason);
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw fail(std::strerror(errno));
-    struct closer {
-        int fd;
-        ~closer() { ::close(fd); }
-    } close_on_exit{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) throw fail(std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw fail("it is a folder, not a file");
-    if (!S_ISREG(info.st_mode)) throw fail("it is not a regular file");
-    if (info.st_size > max_bytes)
-        throw fail("the file is larger than " + std::to_string(max_bytes >> 20) + " MB, the most supported");
-    file_contents contents;
-    contents.identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                         static_cast<std::uint64_t>(info.st_size),
-                         std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec,
-                         std::int64_t{info.st_ctim.tv_sec} * 1000000000 + info.st_ctim.tv_nsec};
-    if (!read_data) return contents;
-    std::vector<std::uint8_t>& data = contents.data;
-    data.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw fail(std::strerror(errno));
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    data.resize(done);
-    return contents;
-}
-
-std::vector<std::uint8_t> read_file(const std::string& path, const char* kind) {
-    return open_file(path, kind, true).data;
-}
-
-void fitted_size(int& width, int& height, const fit_box& box) {
-    if (box.empty() || (width <= box.width && height <= box.height)) return;
-    const std::int64_t w = width, h = height;
-    if (w * box.height >= h * box.width) {  // the width is what binds
-        height = static_cast<int>(std::clamp<std::int64_t>((h * box.width + w / 2) / w, 1, box.height));
-        width = box.width;
-    } else {
-        width = static_cast<int>(std::clamp<std::int64_t>((w * box.height + h / 2) / h, 1, box.width));
-        height = box.height;
-    }
-}
 
 int exif_orientation(const std::uint8_t* data, std::size_t size) {
     static const std::uint8_t signature[] = {'E', 'x', 'i', 'f', 0, 0};
@@ -331,13 +356,26 @@ rgb_image apply_orientation(const rgb_image& image, int orientation) {
     return out;
 }
 
-rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box) {
-    if (size == 0) throw std::runtime_error("cannot decode image '" + name + "': the file is empty");
+namespace {
+
+// Throws the failure of a decode: work_stopped when it was stopped, else
+// "cannot decode image '<name>': <reason>".
+[[noreturn]] void throw_decode_failure(const std::string& name, const char* reason, bool stopped) {
+    if (stopped) throw work_stopped();
+    throw std::runtime_error("cannot decode image " + quoted(name) + ": " + reason);
+}
+
+}  // namespace
+
+rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box,
+                      const decode_control& control) {
+    if (size == 0) throw std::runtime_error("cannot decode image " + quoted(name) + ": the file is empty");
     jpeg_layout layout;
     char error[JMSG_LENGTH_MAX] = {};
+    bool stopped = false;
     rgb_image image;
-    if (!decode_raw(data, size, false, box, &image, &layout, error))
-        throw std::runtime_error("cannot decode image '" + name + "': " + error);
+    if (!decode_raw(data, size, {false, box, control}, &image, &layout, error, &stopped))
+        throw_decode_failure(name, error, stopped);
     // After the DCT scaling, a Lanczos resize to the exact fitted size.
     if (layout.target_width > 0) image = resize(std::move(image), layout.target_width, layout.target_height, name);
     if (layout.orientation == 1) return image;
@@ -345,35 +383,37 @@ rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::str
 }
 
 rgb_image load_jpeg(const std::string& path) {
-    const std::vector<std::uint8_t> data = read_file(path, "image");
+    const std::vector<std::uint8_t> data = source_file(path, "image", max_image_file_bytes).read_all();
     return decode_jpeg(data.data(), data.size(), path);
 }
 
-jpeg_photo read_photo(const std::string& path) {
-    file_contents file = open_file(path, "image", true);
-    jpeg_photo photo = check_photo(std::move(file.data), path);
-    photo.identity = file.identity;
+jpeg_photo read_jpeg_photo(const std::string& path, const decode_control& control) {
+    source_file file(path, "image", max_image_file_bytes);
+    jpeg_photo photo = verify_jpeg(file.read_all(control.stop), path, control);
+    photo.identity = file.identity();
     return photo;
 }
 
-jpeg_photo check_photo(std::vector<std::uint8_t> data, const std::string& path) {
+jpeg_photo verify_jpeg(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control) {
     jpeg_photo photo;
     photo.path = path;
     photo.data = std::move(data);
-    if (photo.data.empty()) throw std::runtime_error("cannot decode image '" + path + "': the file is empty");
+    if (photo.data.empty()) throw std::runtime_error("cannot decode image " + quoted(path) + ": the file is empty");
     rgb_image small;
     jpeg_layout layout;
     char error[JMSG_LENGTH_MAX] = {};
-    if (!decode_raw(photo.data.data(), photo.data.size(), true, {}, &small, &layout, error))
-        throw std::runtime_error("cannot decode image '" + path + "': " + error);
+    bool stopped = false;
+    if (!decode_raw(photo.data.data(), photo.data.size(), {true, {}, control}, &small, &layout, error, &stopped))
+        throw_decode_failure(path, error, stopped);
     const bool turned = layout.orientation >= 5;
     photo.width = turned ? layout.height : layout.width;
     photo.height = turned ? layout.width : layout.height;
+    photo.decode_memory = layout.full_decode_memory;
     return photo;
 }
 
-rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box) {
-    return decode_jpeg(photo.data.data(), photo.data.size(), photo.path, box);
+rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box, const decode_control& control) {
+    return decode_jpeg(photo.data.data(), photo.data.size(), photo.path, box, control);
 }
 
 }  // namespace tarnquill

@@ -1,28 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How much memory a video needs, and how many key pictures can be made at
-// once in what the machine has.
+// How much memory a video needs, and how its work is fitted into what the
+// machine has. A video holds a fixed part (sound, muxer, the libraries' own),
+// its photos' files from the moment they are read until their key pictures
+// are made, and the work in progress: photos being checked, then key
+// pictures being made.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "compose.hpp"
-#include "slideshow.hpp"
+#include "machine.hpp"
 
 namespace tarnquill {
 
-// Memory the process can still take, in bytes: the kernel's estimate of
-// available memory, lowered to what a control group's limit leaves.
-std::uint64_t available_memory();
+// Memory the video's photo checks may share: what the machine has, less the
+// fixed part and the photos' files. Throws, naming the video, when that
+// leaves nothing.
+std::uint64_t photo_check_memory(const machine_resources& machine, std::uint64_t photo_file_bytes,
+                                 const std::string& output_name);
 
-// Bytes one worker needs to make one key picture: the decoded photo, the
+// Bytes one worker needs to make one key picture: decoding the photo, the
 // canvas, the frame and libx264's buffers at this frame size.
-std::uint64_t key_picture_memory(const frame_geometry& frame, std::int64_t photo_pixels);
+std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t photo_decode_memory);
 
 // How many threads make the key pictures of `output_name`: as many as there
 // are cores and jobs, fewer where memory is short. Throws, naming the video,
 // when even one would need more memory than is available.
-int threads_for_key_pictures(const frame_geometry& frame, std::int64_t largest_photo_pixels, int jobs,
-                             const render_options& options, const std::string& output_name);
+int threads_for_key_pictures(const frame_geometry& frame, std::uint64_t largest_decode_memory, int jobs,
+                             std::uint64_t photo_file_bytes, const machine_resources& machine,
+                             const std::string& output_name);
 
 }  // namespace tarnquill

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "encoder_tuning.hpp"
+#include "fit_box.hpp"
+#include "machine.hpp"
+
 namespace tarnquill {
 
 // The random choices for one video.
@@ -39,53 +43,31 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
 
 class key_picture_store;
 
-// A box that photos are fitted into: a larger photo is scaled down to fit,
-// keeping its aspect ratio; a smaller one keeps its size. 0 x 0: no box.
-struct fit_box {
-    int width = 0, height = 0;
-    bool empty() const { return width <= 0 || height <= 0; }
-    bool operator==(const fit_box&) const = default;
-};
-
 enum class render_mode {
     repeat_by_skipping,  // each image encoded once, its repeats written as skipped pictures
     every_frame,         // every frame goes through the encoder (reference path)
 };
 
+// What a caller sets for one video.
 struct render_options {
     render_mode mode = render_mode::repeat_by_skipping;
-    // Called between frames with frames done and total; may throw (e.g.
-    // batch_cancelled) to abandon the video, which then leaves no file.
-    // It is also called while waiting for a picture, with the same figures.
+    // Called with frames done and total: before and after each photo's
+    // frames, and about ten times a second while the video waits for work
+    // in progress. May throw (e.g. batch_cancelled) to abandon the video,
+    // which then leaves no file.
     std::function<void(std::int64_t done, std::int64_t total)> progress;
     // Warnings about the video (a frame beyond what players support).
-    std::function<void(const std::string& line)> warn;
+    std::function<void(const std::string& line)> warning;
     // The batch's store of key pictures, reused across its videos; none: the
     // video makes its own.
     key_picture_store* store = nullptr;
     // Photos larger than this box are scaled down into it.
     fit_box fit;
-    // Threads that make key pictures (0: as many as the cores and the
-    // available memory allow).
-    int threads = 0;
-    // Memory the video may use, in bytes (0: what the machine has available).
-    std::uint64_t memory_available = 0;
 
-    // Encoder GOP limit override, for tests (0 = default). A small value gives a
-    // small frame_num range in the stream headers.
-    int keyint = 0;
-    // Entropy coder override for tests: -1 default, 0 CAVLC, 1 CABAC.
-    int cabac = -1;
-    // libx264 CRF override for benchmarks (0 = the mode's own setting).
-    double crf = 0;
-    // Key picture overrides for benchmarks: a fixed quantiser instead of CRF
-    // (0: none), another preset (empty: the default), x264 options added
-    // after the fixed ones, refinement pictures (-1: the default).
-    int qp = 0;
-    std::string preset;
-    std::string x264_params;
-    int refinement_pictures = -1;
-    int slices = 0;  // 0: the default
+    // For tests and benchmarks: the encoder's settings, and the machine's
+    // threads and memory as the video sees them.
+    encoder_tuning tuning;
+    machine_resources machine;
 };
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name,
@@ -109,7 +91,6 @@ struct batch_hooks {
     std::function<void(const std::string& line)> video_created;
     // Warnings about a video (a frame beyond what players support).
     std::function<void(const std::string& line)> warning;
-    render_mode mode = render_mode::repeat_by_skipping;
     // The first video's index in its name: created_video_<first_index>.mp4,
     // then first_index + 1, ... (several jobs can share one batch's folder).
     std::uint64_t first_index = 0;

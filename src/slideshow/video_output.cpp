@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "video_output.hpp"
 
+#include "names.hpp"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,7 +21,7 @@ constexpr std::size_t suffix_length = 6;
 constexpr char suffix_letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::runtime_error write_failure(const std::string& output_name, int error) {
-    return std::runtime_error("cannot write video '" + output_name + "': " + std::strerror(error));
+    return std::runtime_error("cannot write video " + quoted(output_name) + ": " + std::strerror(error));
 }
 
 std::string folder_of(const std::string& path) {
@@ -108,7 +110,7 @@ video_output::video_output(const std::string& output_name) : output_name_(output
             temporary_path_ = path;
         } else {
             ::close(fd);
-            if (attempt >= 100) throw std::runtime_error("cannot write video '" + output_name + "': its temporary file keeps vanishing");
+            if (attempt >= 100) throw std::runtime_error("cannot write video " + quoted(output_name) + ": its temporary file keeps vanishing");
         }
     }
     AVFormatContext* raw = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "h264_skip.hpp"
+#include "h264.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -359,6 +359,38 @@ std::vector<std::uint8_t> make_skip_picture(const h264_parameters& p, std::int64
         framed.push_back(static_cast<std::uint8_t>(std::uint64_t{nal.size()} >> (8 * i)));
     framed.insert(framed.end(), nal.begin(), nal.end());
     return framed;
+}
+
+namespace {
+
+// Macroblock budgets of H.264 levels 5.1 and 6.2.
+constexpr std::int64_t level_51_macroblocks = 36864;
+constexpr std::int64_t level_62_macroblocks = 139264;
+
+std::int64_t macroblocks_of(int width, int height) { return std::int64_t{(width + 15) / 16} * ((height + 15) / 16); }
+
+}  // namespace
+
+level_reach level_of_frame(int width, int height) {
+    const std::int64_t macroblocks = macroblocks_of(width, height);
+    if (macroblocks > level_62_macroblocks) return level_reach::beyond_6_2;
+    if (macroblocks > level_51_macroblocks) return level_reach::beyond_5_1;
+    return level_reach::within_5_1;
+}
+
+std::string level_warning(int width, int height, const std::string& video_name) {
+    const level_reach reach = level_of_frame(width, height);
+    if (reach == level_reach::within_5_1) return {};
+    const std::string start = "warning: " + video_name + ": the frame is " + std::to_string(width) + "x" +
+                              std::to_string(height) + " (" + std::to_string(macroblocks_of(width, height)) +
+                              " macroblocks), ";
+    const std::string way_out = "; tarnquill-batch --fit 3840x2160 (or 1920x1080 for phones) scales photos down to a "
+                                "frame they play";
+    if (reach == level_reach::beyond_6_2)
+        return start + "beyond every H.264 level (6.2 allows " + std::to_string(level_62_macroblocks) +
+               "); most players, and all hardware decoders, will refuse it" + way_out;
+    return start + "beyond H.264 level 5.1 (" + std::to_string(level_51_macroblocks) +
+           "); hardware players may not play it" + way_out;
 }
 
 }  // namespace tarnquill

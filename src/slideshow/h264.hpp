@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing H.264 P pictures in which every macroblock is skipped. Such a
-// picture repeats its reference picture exactly, so a still image needs the
-// encoder only once; its repeats cost a few bytes each.
+// What the renderer knows of H.264 streams: reading their parameter sets,
+// writing P pictures in which every macroblock is skipped, and the levels
+// that say which frame sizes players take.
+//
+// A skipped picture repeats its reference picture exactly, so a still image
+// needs the encoder only once; its repeats cost a few bytes each.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tarnquill {
@@ -43,5 +47,15 @@ h264_parameters parse_h264_headers(const std::uint8_t* data, std::size_t size);
 // framed as the stream's packets are: a reference P picture, every macroblock
 // skipped.
 std::vector<std::uint8_t> make_skip_picture(const h264_parameters& params, std::int64_t index);
+
+// Where a frame size stands among the H.264 levels: within level 5.1 (what
+// phones, TVs and hardware decoders play), beyond it, or beyond level 6.2,
+// the highest there is.
+enum class level_reach { within_5_1, beyond_5_1, beyond_6_2 };
+level_reach level_of_frame(int width, int height);
+
+// The warning for a video whose frame is beyond level 5.1, naming the video
+// and the way out; empty when its frame is within.
+std::string level_warning(int width, int height, const std::string& video_name);
 
 }  // namespace tarnquill

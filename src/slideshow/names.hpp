@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How files and folders are named in messages.
+#pragma once
+
+#include <string>
+
+namespace tarnquill {
+
+// The last part of a path: "a/b/photo.jpg" gives "photo.jpg".
+std::string file_name(const std::string& path);
+
+// A path as messages show it: in single quotes, with control characters
+// (a newline, a terminal escape) and bytes that are not UTF-8 written as
+// \n, \t, \xHH or \u00HH, so a message stays one line and can't drive the
+// terminal it is printed on.
+std::string quoted(const std::string& path);
+
+// The same escaping without the quotes.
+std::string printable(const std::string& text);
+
+}  // namespace tarnquill

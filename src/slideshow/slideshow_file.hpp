@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What both ways of writing a video share: the output file with its two
+// streams, the sound track, the timeline, progress reports, and the ending.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "audio.hpp"
+#include "compose.hpp"
+#include "slideshow.hpp"
+#include "video_output.hpp"
+
+namespace tarnquill {
+
+// Frames and samples of a plan.
+struct timeline {
+    std::int64_t frames_per_image, total_frames, samples_per_image;
+    timeline(const slideshow_plan& plan, int sample_rate);
+};
+
+class slideshow_file {
+public:
+    slideshow_file(const slideshow_plan& plan, audio_source music, const frame_geometry& frame,
+                   const std::string& output_name, const render_options& options);
+
+    bool wants_global_headers() const { return out_.wants_global_headers(); }
+    const timeline& time() const { return time_; }
+    const std::string& name() const { return out_.name(); }
+    const frame_geometry& frame() const { return frame_; }
+
+    // Adds the video stream (its parameters filled in by `describe_video`)
+    // and the sound's, writes the file's header, warns when the frame is
+    // beyond what players take, and starts the sound.
+    void begin(const std::function<void(AVCodecParameters*)>& describe_video);
+    // One packet of the video stream, timestamps in 1/24 s.
+    void write_video(AVPacket* packet);
+    // After photo k's pictures: the sound up to the photo's end.
+    void photo_written(std::size_t k);
+    // Frames done, for the progress report.
+    void report(std::int64_t done);
+    // Waiting for work in progress: the last figures again.
+    const std::function<void()>& waiting() const { return waiting_; }
+    // The rest of the sound; the file is finished and put in place.
+    void finish();
+
+private:
+    const render_options& options_;
+    frame_geometry frame_;
+    video_output out_;
+    sound_track sound_;
+    timeline time_;
+    AVStream* video_ = nullptr;
+    AVStream* audio_ = nullptr;
+    std::int64_t last_done_ = 0;
+    std::function<void()> waiting_;
+};
+
+}  // namespace tarnquill

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "key_picture_store.hpp"
+#include "sound_store.hpp"
 #include "names.hpp"
 #include "video_output.hpp"
 
@@ -28,12 +29,12 @@ std::int64_t parse_video_count(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) throw std::runtime_error("the number of videos " + quoted(shown) + " is not a whole number");
+    if (text.empty()) throw std::runtime_error("the number of videos " + quoted_name(shown) + " is not a whole number");
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9')
-            throw std::runtime_error("the number of videos " + quoted(shown) + " is not a whole number");
+            throw std::runtime_error("the number of videos " + quoted_name(shown) + " is not a whole number");
         const int digit = c - '0';
         value = value > (max - digit) / 10 ? max : value * 10 + digit;
     }
@@ -63,7 +64,7 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
     if (!std::filesystem::exists(std::filesystem::symlink_status(output_folder, ec))) {
         std::filesystem::create_directories(output_folder, ec);
         if (ec)
-            throw std::runtime_error("cannot create the output folder " + quoted(output_folder) + ": " + ec.message());
+            throw std::runtime_error("cannot create the output folder " + quoted_name(output_folder) + ": " + ec.message());
     }
     // What a batch that was killed, or lost its machine, left half-written.
     remove_stale_temporary_videos(output_folder);
@@ -73,9 +74,10 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
         hooks.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
         throw std::runtime_error("the video numbers would run past " +
                                  std::to_string(std::numeric_limits<std::uint64_t>::max()));
-    // Key pictures are kept for the whole batch: a photo shown in several
-    // videos at the same frame size is encoded once.
+    // Kept for the whole batch: a photo shown in several videos at the same
+    // frame size is encoded once, and so is each music file.
     key_picture_store store(output_folder);
+    sound_store sounds;
     for (std::int64_t i = 0; i < count; ++i) {
         const auto place = static_cast<std::uint64_t>(i);
         const std::string name = "created_video_" + std::to_string(hooks.first_index + place) + ".mp4";
@@ -84,6 +86,7 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
         render_options options;
         options.fit = hooks.fit;
         options.store = &store;
+        options.sounds = &sounds;
         options.warning = hooks.warning;
         if (hooks.progress) {
             options.progress = [&](std::int64_t done, std::int64_t total) {

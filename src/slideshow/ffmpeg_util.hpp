@@ -25,7 +25,8 @@ struct input_format_deleter {
 };
 struct output_format_deleter {
     void operator()(AVFormatContext* p) const {
-        if (p->pb && !(p->oformat->flags & AVFMT_NOFILE)) avio_closep(&p->pb);
+        // A caller's own I/O context is the caller's to free.
+        if (p->pb && !(p->oformat->flags & AVFMT_NOFILE) && !(p->flags & AVFMT_FLAG_CUSTOM_IO)) avio_closep(&p->pb);
         avformat_free_context(p);
     }
 };
@@ -82,7 +83,7 @@ std::string take_ffmpeg_message();
 inline int check_av(int code, const std::string& what, const std::string& file) {
     if (code < 0) {
         const std::string detail = take_ffmpeg_message();
-        throw std::runtime_error(what + " " + quoted(file) + ": " + av_error_text(code) +
+        throw std::runtime_error(what + " " + quoted_name(file) + ": " + av_error_text(code) +
                                  (detail.empty() ? "" : " (" + printable(detail) + ")"));
     }
     return code;

@@ -274,7 +274,7 @@ rgb_image resize(rgb_image image, int width, int height, const std::string& name
     sws_ptr scaler(sws_getContext(image.width, image.height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_RGB24,
                                   SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr,
                                   nullptr, nullptr));
-    if (!scaler) throw std::runtime_error("cannot scale image " + quoted(name));
+    if (!scaler) throw std::runtime_error("cannot scale image " + quoted_name(name));
     rgb_image out;
     out.width = width;
     out.height = height;
@@ -362,14 +362,14 @@ namespace {
 // "cannot decode image '<name>': <reason>".
 [[noreturn]] void throw_decode_failure(const std::string& name, const char* reason, bool stopped) {
     if (stopped) throw work_stopped();
-    throw std::runtime_error("cannot decode image " + quoted(name) + ": " + reason);
+    throw std::runtime_error("cannot decode image " + quoted_name(name) + ": " + reason);
 }
 
 }  // namespace
 
 rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box,
                       const decode_control& control) {
-    if (size == 0) throw std::runtime_error("cannot decode image " + quoted(name) + ": the file is empty");
+    if (size == 0) throw std::runtime_error("cannot decode image " + quoted_name(name) + ": the file is empty");
     jpeg_layout layout;
     char error[JMSG_LENGTH_MAX] = {};
     bool stopped = false;
@@ -398,7 +398,7 @@ jpeg_photo verify_jpeg(std::vector<std::uint8_t> data, const std::string& path, 
     jpeg_photo photo;
     photo.path = path;
     photo.data = std::move(data);
-    if (photo.data.empty()) throw std::runtime_error("cannot decode image " + quoted(path) + ": the file is empty");
+    if (photo.data.empty()) throw std::runtime_error("cannot decode image " + quoted_name(path) + ": the file is empty");
     rgb_image small;
     jpeg_layout layout;
     char error[JMSG_LENGTH_MAX] = {};

@@ -22,7 +22,7 @@ key_picture encode_key_picture(const AVFrame* frame, const key_picture_settings&
         const bool key = (p->flags & AV_PKT_FLAG_KEY) != 0;
         if (key != result.pictures.empty())
             throw std::runtime_error("libx264 did not give a keyframe where one was forced in " +
-                                     quoted(output_name));
+                                     quoted_name(output_name));
         result.pictures.emplace_back(p->data, p->data + p->size);
     };
     for (int i = 0; i <= settings.refinement_pictures; ++i) {
@@ -32,7 +32,7 @@ key_picture encode_key_picture(const AVFrame* frame, const key_picture_settings&
     }
     encode_and_drain(encoder.get(), nullptr, packet.get(), output_name, keep);
     if (result.pictures.size() != static_cast<std::size_t>(settings.refinement_pictures) + 1)
-        throw std::runtime_error("libx264 gave too few pictures for " + quoted(output_name));
+        throw std::runtime_error("libx264 gave too few pictures for " + quoted_name(output_name));
     return result;
 }
 

@@ -30,7 +30,7 @@ std::uint64_t photo_check_memory(const machine_resources& machine, std::uint64_t
     const std::uint64_t available = usable_memory(machine);
     const std::uint64_t held = fixed_overhead + photo_file_bytes;
     if (available <= held) {
-        throw std::runtime_error("cannot make video " + quoted(output_name) + ": its photos' files take " +
+        throw std::runtime_error("cannot make video " + quoted_name(output_name) + ": its photos' files take " +
                                  megabytes(photo_file_bytes) + ", and with the rest of the video that is more than " +
                                  "the " + megabytes(available) + " of memory available");
     }
@@ -53,7 +53,7 @@ int threads_for_key_pictures(const frame_geometry& frame, std::uint64_t largest_
     const std::uint64_t held = fixed_overhead + photo_file_bytes;
     const std::uint64_t each = key_picture_memory(frame, largest_decode_memory);
     if (available < held + each) {
-        throw std::runtime_error("cannot make video " + quoted(output_name) + ": its " +
+        throw std::runtime_error("cannot make video " + quoted_name(output_name) + ": its " +
                                  std::to_string(frame.even_width) + "x" + std::to_string(frame.even_height) +
                                  " frame needs about " + megabytes(held + each) + " of memory, and " +
                                  megabytes(available) + " are available");

@@ -70,7 +70,7 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-std::string quoted(const std::string& path) {
+std::string quoted_name(const std::string& path) {
     std::string out(1, '\'');
     out.append(printable(path)).push_back('\'');
     return out;

@@ -13,7 +13,7 @@ std::string file_name(const std::string& path);
 // (a newline, a terminal escape) and bytes that are not UTF-8 written as
 // \n, \t, \xHH or \u00HH, so a message stays one line and can't drive the
 // terminal it is printed on.
-std::string quoted(const std::string& path);
+std::string quoted_name(const std::string& path);
 
 // The same escaping without the quotes.
 std::string printable(const std::string& text);

@@ -91,7 +91,7 @@ jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const deco
     int width = fresh.width, height = fresh.height;
     fitted_size(width, height, fit);
     if (width != photo.width || height != photo.height)
-        throw std::runtime_error("cannot use image " + quoted(photo.file.path) +
+        throw std::runtime_error("cannot use image " + quoted_name(photo.file.path) +
                                  ": it changed while the video was being made");
     return fresh;
 }

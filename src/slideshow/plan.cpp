@@ -32,7 +32,7 @@ bool ends_with(const std::string& name, std::string_view suffix) {
 std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix,
                                          const char* folder_kind) {
     auto fail = [&](const std::error_code& ec) {
-        return std::runtime_error(std::string("cannot list the ") + folder_kind + " folder " + quoted(folder) +
+        return std::runtime_error(std::string("cannot list the ") + folder_kind + " folder " + quoted_name(folder) +
                                   ": " + ec.message());
     };
     std::error_code ec;
@@ -99,7 +99,7 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     const auto wanted = static_cast<std::size_t>(plan.random_images);
     if (image_files.size() < wanted) {
         throw std::runtime_error("the plan needs " + std::to_string(wanted) +
-                                 " \".jpg\" images but the image folder " + quoted(image_folder) + " has " +
+                                 " \".jpg\" images but the image folder " + quoted_name(image_folder) + " has " +
                                  std::to_string(image_files.size()));
     }
     // Partial Fisher-Yates: a uniform sample without replacement, in draw order.
@@ -110,7 +110,7 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     }
 
     if (audio_files.empty())
-        throw std::runtime_error("the audio folder " + quoted(audio_folder) + " has no \".mp3\" file");
+        throw std::runtime_error("the audio folder " + quoted_name(audio_folder) + " has no \".mp3\" file");
     plan.selected_audio = audio_files[static_cast<std::size_t>(uniform(0, static_cast<int>(audio_files.size() - 1)))];
     return plan;
 }

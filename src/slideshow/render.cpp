@@ -2,10 +2,10 @@
 // Rendering one plan into an MP4 file: H.264 (libx264) video, AAC audio.
 #include <string>
 
-#include "audio.hpp"
 #include "compose.hpp"
 #include "encoder_settings.hpp"
 #include "key_picture_jobs.hpp"
+#include "music.hpp"
 #include "names.hpp"
 #include "photos.hpp"
 #include "slideshow.hpp"
@@ -26,7 +26,7 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name) {
     else if (std::int64_t{plan.total_video_time} != images * plan.random_time)
         wrong = "it lasts " + std::to_string(plan.total_video_time) + " s, not " + std::to_string(images) +
                 " images x " + std::to_string(plan.random_time) + " s";
-    if (!wrong.empty()) throw std::runtime_error("cannot render " + quoted(output_name) + ": " + wrong);
+    if (!wrong.empty()) throw std::runtime_error("cannot render " + quoted_name(output_name) + ": " + wrong);
 }
 
 frame_geometry frame_for(const std::vector<shown_photo>& photos) {
@@ -47,7 +47,7 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
         check_photos(plan.selected_images, {options.fit, options.store, options.machine, output_name, waiting});
     const frame_geometry frame = frame_for(photos);
     const key_picture_settings settings = key_picture_settings_for(options.tuning, frame);
-    audio_source music = open_audio(plan.selected_audio);
+    std::shared_ptr<sound_encoding> music = open_music(plan.selected_audio, options.sounds, waiting);
     if (options.mode == render_mode::every_frame) {
         slideshow_file file(plan, std::move(music), frame, output_name, options);
         write_every_frame(file, photos, frame, options.fit, options.tuning);

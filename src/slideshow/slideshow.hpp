@@ -42,6 +42,7 @@ std::uint64_t uniform_below(std::mt19937_64& generator, std::uint64_t bound);
 slideshow_plan plan_slideshow(const std::string& image_folder, const std::string& audio_folder);
 
 class key_picture_store;
+class sound_store;
 
 enum class render_mode {
     repeat_by_skipping,  // each image encoded once, its repeats written as skipped pictures
@@ -61,6 +62,9 @@ struct render_options {
     // The batch's store of key pictures, reused across its videos; none: the
     // video makes its own.
     key_picture_store* store = nullptr;
+    // The batch's music encodings, reused across its videos; none: the
+    // video encodes its own.
+    sound_store* sounds = nullptr;
     // Photos larger than this box are scaled down into it.
     fit_box fit;
 

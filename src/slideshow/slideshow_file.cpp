@@ -12,12 +12,12 @@ timeline::timeline(const slideshow_plan& plan, int sample_rate)
       total_frames(frames_per_image * static_cast<std::int64_t>(plan.selected_images.size())),
       samples_per_image(std::int64_t{sample_rate} * plan.random_time) {}
 
-slideshow_file::slideshow_file(const slideshow_plan& plan, audio_source music, const frame_geometry& frame,
+slideshow_file::slideshow_file(const slideshow_plan& plan, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
                                const std::string& output_name, const render_options& options)
     : options_(options),
       frame_(frame),
       out_(output_name),
-      sound_(std::move(music), plan.total_video_time, out_.wants_global_headers(), output_name),
+      sound_(std::move(music), plan.total_video_time),
       time_(plan, sound_.encoder()->sample_rate),
       waiting_([this] { report(last_done_); }) {}
 
@@ -37,7 +37,8 @@ void slideshow_file::write_video(AVPacket* packet) { out_.write(video_, packet, 
 
 void slideshow_file::photo_written(std::size_t k) {
     const std::int64_t until = static_cast<std::int64_t>(k + 1) * time_.samples_per_image;
-    sound_.take_until(until, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); });
+    sound_.take_until(
+        until, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); }, waiting_);
 }
 
 void slideshow_file::report(std::int64_t done) {
@@ -46,7 +47,8 @@ void slideshow_file::report(std::int64_t done) {
 }
 
 void slideshow_file::finish() {
-    sound_.take_until(INT64_MAX, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); });
+    sound_.take_until(
+        INT64_MAX, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); }, waiting_);
     out_.commit();
 }
 

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "audio.hpp"
+#include "sound.hpp"
 #include "compose.hpp"
 #include "slideshow.hpp"
 #include "video_output.hpp"
@@ -22,7 +23,7 @@ struct timeline {
 
 class slideshow_file {
 public:
-    slideshow_file(const slideshow_plan& plan, audio_source music, const frame_geometry& frame,
+    slideshow_file(const slideshow_plan& plan, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
                    const std::string& output_name, const render_options& options);
 
     bool wants_global_headers() const { return out_.wants_global_headers(); }

@@ -32,7 +32,7 @@ source_file::source_file(const std::string& path, const char* kind, std::int64_t
 }
 
 std::runtime_error source_file::failure(const std::string& reason) const {
-    return std::runtime_error(std::string("cannot read ") + kind_ + " " + quoted(path_) + ": " + reason);
+    return std::runtime_error(std::string("cannot read ") + kind_ + " " + quoted_name(path_) + ": " + reason);
 }
 
 std::vector<std::uint8_t> source_file::read_all(const stop_flag* stop) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "video_output.hpp"
 
-#include "names.hpp"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,14 +12,17 @@
 #include <filesystem>
 #include <random>
 
+#include "names.hpp"
+
 namespace tarnquill {
 namespace {
 
 constexpr std::size_t suffix_length = 6;
 constexpr char suffix_letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int attempts = 100;
 
 std::runtime_error write_failure(const std::string& output_name, int error) {
-    return std::runtime_error("cannot write video " + quoted(output_name) + ": " + std::strerror(error));
+    return std::runtime_error("cannot write video " + quoted_name(output_name) + ": " + std::strerror(error));
 }
 
 std::string folder_of(const std::string& path) {
@@ -31,15 +32,26 @@ std::string folder_of(const std::string& path) {
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Flushes a folder's entries (a rename in it) to disk.
-void sync_folder(const std::string& folder, const std::string& output_name) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw write_failure(output_name, errno);
-    const int synced = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    // Some file systems can't sync a folder; the rename itself has happened.
-    if (synced != 0 && error != EINVAL && error != ENOTSUP) throw write_failure(output_name, error);
+// `name` in the folder `folder_fd` is still the file or folder open as `fd`.
+bool still_named(int folder_fd, const std::string& name, int fd) {
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder_fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           same_file(opened, named);
+}
+
+// Removes a stale temporary folder's contents and then the folder: only a
+// folder of ours that nobody holds.
+bool remove_stale_folder(int folder_fd, const std::string& name, int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !still_named(folder_fd, name, fd)) return false;
+    if (DIR* inside = ::fdopendir(::dup(fd))) {
+        while (const dirent* entry = ::readdir(inside))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                ::unlinkat(fd, entry->d_name, 0);
+        ::closedir(inside);
+    }
+    return ::unlinkat(folder_fd, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 }  // namespace
@@ -69,60 +81,95 @@ int remove_stale_temporary_videos(const std::string& folder) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (!is_temporary_video_name(name)) continue;
-        const int fd = ::openat(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat opened {}, named {};
-        // A writer holds its lock until the file is renamed or removed: a
-        // file nobody holds belongs to a batch that is gone.
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(dir_fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && same_file(opened, named) &&
-            ::unlinkat(dir_fd, name.c_str(), 0) == 0)
-            ++removed;
-        ::close(fd);
+        unique_fd fd(::openat(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!fd) continue;
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0) continue;
+        // A writer holds its lock until the video is renamed or removed:
+        // what nobody holds belongs to a batch that is gone.
+        if (S_ISDIR(info.st_mode)) {
+            removed += remove_stale_folder(dir_fd, name, fd.get());
+        } else if (S_ISREG(info.st_mode) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+                   still_named(dir_fd, name, fd.get()) && ::unlinkat(dir_fd, name.c_str(), 0) == 0) {
+            ++removed;  // a temporary file of an earlier version
+        }
     }
     ::closedir(dir);
     return removed;
 }
 
-video_output::video_output(const std::string& output_name) : output_name_(output_name) {
-    const std::filesystem::path target(output_name);
-    std::string hidden_name = ".";
-    hidden_name.append(target.filename().string()).append(".");
-    const std::string base = (std::filesystem::path(folder_of(output_name)) / hidden_name).string();
+video_output::entry_removal::~entry_removal() {
+    if (folder >= 0 && !name.empty()) ::unlinkat(folder, name.c_str(), flags);
+}
+
+video_output::video_output(const std::string& output_name, const char* container) : output_name_(output_name) {
+    folder_.reset(::open(folder_of(output_name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_) throw write_failure(output_name, errno);
+    final_name_ = std::filesystem::path(output_name).filename().string();
+
     std::random_device device;
     std::mt19937 letters(device());
     std::uniform_int_distribution<std::size_t> pick(0, sizeof suffix_letters - 2);
-    for (int attempt = 0; lock_fd_ < 0; ++attempt) {
-        std::string path = base;
-        for (std::size_t i = 0; i < suffix_length; ++i) path += suffix_letters[pick(letters)];
-        // Mode 0666: the kernel applies the umask, as for any new file.
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST && attempt < 100) continue;
+    for (int attempt = 0; !hidden_; ++attempt) {
+        if (attempt == attempts)
+            throw std::runtime_error("cannot write video " + quoted_name(output_name) +
+                                     ": its temporary folder keeps being changed by someone else");
+        std::string name = "." + final_name_ + ".";
+        for (std::size_t i = 0; i < suffix_length; ++i) name += suffix_letters[pick(letters)];
+        if (::mkdirat(folder_.get(), name.c_str(), 0700) != 0) {
+            if (errno == EEXIST) continue;
             throw write_failure(output_name, errno);
         }
-        // Locked, and still ours: a batch cleaning up stale files may have
-        // removed it in the moment before the lock.
-        struct stat opened {}, named {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-            same_file(opened, named)) {
-            lock_fd_ = fd;
-            temporary_path_ = path;
-        } else {
-            ::close(fd);
-            if (attempt >= 100) throw std::runtime_error("cannot write video " + quoted(output_name) + ": its temporary file keeps vanishing");
-        }
+        unique_fd hidden(::openat(folder_.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info {};
+        // Ours, and locked, and still under its name: a batch cleaning up
+        // stale folders may have removed it in the moment before the lock.
+        if (!hidden || ::fstat(hidden.get(), &info) != 0 || info.st_uid != ::geteuid() ||
+            ::fchmod(hidden.get(), 0700) != 0 || ::flock(hidden.get(), LOCK_EX) != 0 ||
+            !still_named(folder_.get(), name, hidden.get()))
+            continue;
+        hidden_ = std::move(hidden);
+        hidden_removal_.name = name;
+        hidden_removal_.flags = AT_REMOVEDIR;
+        hidden_removal_.folder = folder_.get();
     }
+    // Mode 0666: the kernel applies the umask, as for any new file.
+    file_.reset(::openat(hidden_.get(), final_name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file_) throw write_failure(output_name, errno);
+    file_removal_.name = final_name_;
+    file_removal_.folder = hidden_.get();
+    io_ = open_descriptor_io(file_.get(), true);
+
     AVFormatContext* raw = nullptr;
-    check_av(avformat_alloc_output_context2(&raw, nullptr, "mp4", file_url(temporary_path_).c_str()),
+    check_av(avformat_alloc_output_context2(&raw, nullptr, container, file_url(output_name).c_str()),
              "cannot write video", output_name_);
     muxer_.reset(raw);
+    muxer_->pb = io_.get();
+    muxer_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // The muxer reads its file back (to move the index to the front) through
+    // the same descriptor.
+    muxer_->opaque = this;
+    muxer_->io_open = open_for_reading;
+    muxer_->io_close2 = close_reading;
 }
 
-video_output::~video_output() {
-    muxer_.reset();
-    if (!committed_ && !temporary_path_.empty()) ::unlink(temporary_path_.c_str());
-    if (lock_fd_ >= 0) ::close(lock_fd_);
+video_output::~video_output() { muxer_.reset(); }
+
+int video_output::open_for_reading(AVFormatContext* muxer, AVIOContext** io, const char* url, int flags,
+                                   AVDictionary**) {
+    auto* self = static_cast<video_output*>(muxer->opaque);
+    if ((flags & AVIO_FLAG_WRITE) || std::strcmp(url, muxer->url) != 0) return AVERROR(EPERM);
+    try {
+        *io = open_descriptor_io(self->file_.get(), false).release();
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return AVERROR(ENOMEM);
+    }
+}
+
+int video_output::close_reading(AVFormatContext*, AVIOContext* io) {
+    descriptor_io_ptr closed(io);
+    return 0;
 }
 
 bool video_output::wants_global_headers() const { return (muxer_->oformat->flags & AVFMT_GLOBALHEADER) != 0; }
@@ -143,8 +190,6 @@ AVStream* video_output::add_stream(AVRational time_base) {
 }
 
 void video_output::begin() {
-    check_av(avio_open(&muxer_->pb, file_url(temporary_path_).c_str(), AVIO_FLAG_WRITE), "cannot write video",
-             output_name_);
     dictionary options;
     options.set("movflags", "+faststart");
     check_av(avformat_write_header(muxer_.get(), &options.entries), "cannot write video", output_name_);
@@ -158,14 +203,23 @@ void video_output::write(AVStream* stream, AVPacket* packet, AVRational time_bas
 
 void video_output::commit() {
     check_av(av_write_trailer(muxer_.get()), "cannot write video", output_name_);
-    check_av(avio_closep(&muxer_->pb), "cannot write video", output_name_);
+    avio_flush(io_.get());
+    check_av(io_->error, "cannot write video", output_name_);
     muxer_.reset();
     // On disk before it takes the final name: after a power cut the final
     // name holds either the earlier video or this one, complete.
-    if (::fsync(lock_fd_) != 0) throw write_failure(output_name_, errno);
-    if (::rename(temporary_path_.c_str(), output_name_.c_str()) != 0) throw write_failure(output_name_, errno);
-    committed_ = true;
-    sync_folder(folder_of(output_name_), output_name_);
+    if (::fsync(file_.get()) != 0) throw write_failure(output_name_, errno);
+    if (::renameat(hidden_.get(), final_name_.c_str(), folder_.get(), final_name_.c_str()) != 0)
+        throw write_failure(output_name_, errno);
+    file_removal_.folder = -1;  // it has its final name now
+    ::unlinkat(folder_.get(), hidden_removal_.name.c_str(), AT_REMOVEDIR);
+    hidden_removal_.folder = -1;
+    // The rename, on disk. Some file systems can't sync a folder; the
+    // rename itself has happened.
+    if (::fsync(folder_.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        throw std::runtime_error("video " + quoted_name(output_name_) +
+                                 " was written, but its folder could not be flushed to disk: " +
+                                 std::strerror(errno));
 }
 
 }  // namespace tarnquill

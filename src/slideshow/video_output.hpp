@@ -1,28 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One video file being written: a hidden temporary file beside its final
-// name, the MP4 muxer and its streams. Nothing appears under the final name
-// until commit(), which finishes the file, flushes it to disk and renames it
-// over the final name; a video_output destroyed before that removes its
-// temporary file.
+// One video file being written. It is written in a hidden folder of its own
+// beside its final name (".<final name>.XXXXXX", mode 0700, locked while it
+// is written), through the descriptors opened there and never by name, so
+// nobody else who may write in the output folder can redirect the writing.
+// Nothing appears under the final name until commit(), which finishes the
+// file, flushes it to disk and moves it over the final name; a video_output
+// destroyed before that removes its file and its folder.
 #pragma once
 
 #include <string>
 
+#include "descriptor_io.hpp"
 #include "ffmpeg_util.hpp"
+#include "unique_fd.hpp"
 
 namespace tarnquill {
 
-// Hidden name of the temporary files: ".<final name>.XXXXXX".
+// Hidden name of the temporary folders (and, from earlier versions, files):
+// ".<final name>.XXXXXX".
 bool is_temporary_video_name(const std::string& file_name);
 
-// Removes the temporary video files in `folder` that no running batch is
-// writing (left by a batch that was killed or lost its machine); only names
-// of our own pattern, only in that folder. Returns how many were removed.
+// Removes the temporary videos in `folder` that no running batch is writing
+// (left by a batch that was killed or lost its machine); only names of our
+// own pattern, only in that folder. Returns how many were removed.
 int remove_stale_temporary_videos(const std::string& folder);
 
 class video_output {
 public:
-    explicit video_output(const std::string& output_name);
+    // `container`: FFmpeg's name of the file format.
+    explicit video_output(const std::string& output_name, const char* container = "mp4");
     video_output(const video_output&) = delete;
     video_output& operator=(const video_output&) = delete;
     ~video_output();
@@ -35,7 +41,7 @@ public:
     AVStream* add_stream(const AVCodecContext* encoder);
     // A stream whose parameters the caller fills in.
     AVStream* add_stream(AVRational time_base);
-    // Opens the file and writes the container header (index at the front).
+    // Writes the container header (index at the front).
     void begin();
     // Writes one packet of `stream`; its timestamps are in `time_base`.
     void write(AVStream* stream, AVPacket* packet, AVRational time_base);
@@ -43,11 +49,29 @@ public:
     void commit();
 
 private:
+    // Removes an entry of a folder when it goes, unless `folder` was reset.
+    struct entry_removal {
+        int folder = -1;
+        std::string name;
+        int flags = 0;
+        entry_removal() = default;
+        entry_removal(const entry_removal&) = delete;
+        entry_removal& operator=(const entry_removal&) = delete;
+        ~entry_removal();
+    };
+    static int open_for_reading(AVFormatContext* muxer, AVIOContext** io, const char* url, int flags,
+                                AVDictionary** options);
+    static int close_reading(AVFormatContext* muxer, AVIOContext* io);
+
     std::string output_name_;
-    std::string temporary_path_;
-    int lock_fd_ = -1;  // open and locked while the file is ours and unfinished
+    unique_fd folder_;             // the output folder
+    std::string final_name_;       // the video's name in it
+    unique_fd hidden_;             // the hidden folder, locked while the file is ours and unfinished
+    entry_removal hidden_removal_;
+    unique_fd file_;               // the video, in the hidden folder
+    entry_removal file_removal_;
+    descriptor_io_ptr io_;
     output_format_ptr muxer_;
-    bool committed_ = false;
 };
 
 }  // namespace tarnquill

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// FFmpeg's reading and writing through a file descriptor we hold, instead of
+// letting FFmpeg open a file by name: what was checked (a regular file, our
+// own temporary file) is what gets read or written.
+#pragma once
+
+#include <memory>
+
+#include "ffmpeg_util.hpp"
+#include "stop.hpp"
+
+namespace tarnquill {
+
+struct descriptor_io_deleter {
+    void operator()(AVIOContext* io) const;
+};
+using descriptor_io_ptr = std::unique_ptr<AVIOContext, descriptor_io_deleter>;
+
+// A seekable AVIOContext over `fd` (not owned; it must outlive the context),
+// with a position of its own: reads and writes go through pread and pwrite,
+// so several contexts over one descriptor don't disturb each other. When
+// `stop` is set, reads end with AVERROR_EXIT.
+descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop = nullptr);
+
+}  // namespace tarnquill

@@ -198,6 +198,22 @@ std::vector<std::string> folder_entries(const std::string& folder) {
     return names;
 }
 
+slideshow_plan plan_of(std::vector<std::string> images, int seconds, std::string music) {
+    slideshow_plan plan;
+    plan.random_images = static_cast<int>(images.size());
+    plan.random_time = seconds;
+    plan.total_video_time = plan.random_images * seconds;
+    plan.selected_images = std::move(images);
+    plan.selected_audio = std::move(music);
+    return plan;
+}
+
+int open_descriptor_count() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) count += entry.path() != "";
+    return count;
+}
+
 }  // namespace tarnquill::check
 
 namespace tarnquill::check {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "slideshow/ffmpeg_util.hpp"
+#include "slideshow/slideshow.hpp"
 
 namespace tarnquill::check {
 
@@ -56,6 +57,13 @@ struct scratch_folder {
 
 // File names in a folder (hidden ones included), sorted.
 std::vector<std::string> folder_entries(const std::string& folder);
+
+// A plan that shows `images` for `seconds` each over `music`, as a drawn
+// plan would (its fields agree).
+slideshow_plan plan_of(std::vector<std::string> images, int seconds, std::string music);
+
+// How many file descriptors this process has open.
+int open_descriptor_count();
 
 }  // namespace tarnquill::check
 

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -31,15 +33,12 @@ struct bad_input_setup {
     std::string output = videos + "/created_video_0.mp4";
     bad_input_setup() {
         fs::create_directories(root / "images");
+        std::vector<std::string> images;
         for (int i = 0; i < 7; ++i) {
-            const std::string path = root / ("images/ph\u00f6to " + std::to_string(i) + ".jpg");
-            samples::write_jpeg(path, samples::photo_like_picture(64, 48, static_cast<std::uint32_t>(i)));
-            plan.selected_images.push_back(path);
+            images.push_back(root / ("images/ph\u00f6to " + std::to_string(i) + ".jpg"));
+            samples::write_jpeg(images.back(), samples::photo_like_picture(64, 48, static_cast<std::uint32_t>(i)));
         }
-        plan.random_images = 7;
-        plan.random_time = 2;
-        plan.total_video_time = 14;
-        plan.selected_audio = root / "song.mp3";
+        plan = plan_of(images, 2, root / "song.mp3");
         samples::write_music(plan.selected_audio, {2, 22050, 1});
         fs::create_directories(videos);
         std::ofstream(output) << "earlier video";
@@ -128,6 +127,93 @@ int in_child(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
+// Special files where photos or music belong, and music files made to cost
+// time or memory: each fails its video at once (a hang would be ended by the
+// alarm), naming the file, and leaves nothing.
+TEST(BadInput, SpecialFilesFailAtOnceNamingThemselves) {
+    struct special_case {
+        const char* name;
+        bool audio;  // in place of the music, or else of photo 3
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const special_case cases[] = {
+        {"FIFO named .jpg", false, [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "it is not a regular file"},
+        {"FIFO named .mp3", true, [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "it is not a regular file"},
+        {".jpg linked to /dev/zero", false, [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "it is not a regular file"},
+        {".mp3 linked to /dev/zero", true, [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "it is not a regular file"},
+        {"1 GB of zeros named .mp3", true,
+         [](const std::string& p) {
+             std::ofstream(p).close();
+             fs::resize_file(p, std::uintmax_t{1} << 30);
+         },
+         "it has no audio stream"},
+        {"music over 1 GB", true,
+         [](const std::string& p) {
+             std::ofstream(p).close();
+             fs::resize_file(p, (std::uintmax_t{1} << 30) + 1);
+         },
+         "the file is larger than 1024 MB, the most supported"},
+    };
+    for (const special_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bad_input_setup s;
+        const std::string culprit = c.audio ? s.plan.selected_audio : s.root / "images/special.jpg";
+        if (c.audio) fs::remove(culprit);
+        else s.plan.selected_images[3] = culprit;
+        c.make(culprit);
+        const int status = in_child([&] {
+            alarm(60);
+            try {
+                render_slideshow(s.plan, s.output);
+            } catch (const std::exception& e) {
+                const std::string message = e.what();
+                if (message.find("'" + culprit + "'") != std::string::npos && message.find(c.reason) != std::string::npos)
+                    return 0;
+                std::fprintf(stderr, "%s\n", e.what());
+                return 2;
+            }
+            return 1;
+        });
+        EXPECT_EQ(status, 0) << "1: no failure, 2: another failure, 100: killed (a hang)";
+        EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
+    }
+}
+
+// Cancel asked for while a large photo is being decoded stops the decode
+// within its next rows, not when the photo is done.
+TEST(BadInput, CancelStopsALongDecode) {
+    scratch_folder root;
+    // A valid progressive photo with 20 scans: each passes over the whole
+    // picture, so checking it takes a while.
+    samples::jpeg_settings slow{90, true};
+    slow.one_coefficient_per_scan = true;
+    slow.scan_limit = 20;
+    samples::write_jpeg(root / "slow.jpg", samples::flat_picture(8000, 6000, 90, 120, 200), slow);
+    samples::write_music(root / "song.mp3", {2, 22050, 1});
+    const slideshow_plan plan = plan_of({root / "slow.jpg"}, 2, root / "song.mp3");
+    render_options options;
+    std::chrono::steady_clock::time_point asked;
+    options.progress = [&](std::int64_t, std::int64_t) {
+        asked = std::chrono::steady_clock::now();
+        throw batch_cancelled();
+    };
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(render_slideshow(plan, root / "out.mp4", options), batch_cancelled);
+    const auto ended = std::chrono::steady_clock::now();
+    // The decode alone takes several times this.
+    EXPECT_LT(ended - asked, std::chrono::milliseconds(500));
+    EXPECT_LT(asked - started, std::chrono::milliseconds(500));
+    EXPECT_FALSE(fs::exists(root / "out.mp4"));
+
+    // Uncancelled, the same photo is fine.
+    options.progress = nullptr;
+    render_slideshow(plan, root / "out.mp4", options);
+    EXPECT_EQ(decode_video(root / "out.mp4").width, 8000);
+}
+
 // A full disk: a file-size limit makes every write past 16 KiB fail.
 TEST(BadInput, FullDiskLeavesNoFile) {
     bad_input_setup s;
@@ -171,14 +257,9 @@ TEST(BadInput, ReadOnlyOutputFolder) {
 // level, still made as planned, with a warning.
 TEST(BadInput, VeryLargePhotosWorkWithAWarning) {
     scratch_folder root;
-    slideshow_plan plan;
-    plan.random_images = 2;
-    plan.random_time = 2;
-    plan.total_video_time = 4;
-    plan.selected_images = {root / "wide.jpg", root / "tall.jpg"};
+    const slideshow_plan plan = plan_of({root / "wide.jpg", root / "tall.jpg"}, 2, root / "song.mp3");
     samples::write_jpeg(plan.selected_images[0], samples::flat_picture(8000, 6000, 200, 40, 40));
     samples::write_jpeg(plan.selected_images[1], samples::flat_picture(6000, 8000, 40, 200, 40));
-    plan.selected_audio = root / "song.mp3";
     samples::write_music(plan.selected_audio, {2, 44100, 2});
     std::string err;
     render_options options;
@@ -223,6 +304,9 @@ TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
     samples::jpeg_settings many_scans{90, true};
     many_scans.one_coefficient_per_scan = true;
     samples::write_jpeg(root / "scans.jpg", samples::photo_like_picture(256, 256, 2), many_scans);
+    // Within every single limit, but each scan passes over 48 megapixels.
+    many_scans.scan_limit = 40;
+    samples::write_jpeg(root / "work.jpg", samples::flat_picture(8000, 6000, 90, 120, 200), many_scans);
     struct crafted {
         const char* name;
         std::vector<std::uint8_t> data;
@@ -238,6 +322,8 @@ TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
          "the photo is 16384x16384 pixels; at most 201 megapixels are supported"},
         {"20000x100 claimed", claiming_size(bytes_of(root / "small.jpg"), 20000, 100),
          "the photo is 20000x100 pixels; at most 16384x16384 are supported"},
+        {"progressive 8000x6000 with 40 scans", bytes_of(root / "work.jpg"),
+         "decoding it takes too much work: 21 scans over its 8000x6000 pixels"},
     };
     for (const crafted& c : cases) {
         SCOPED_TRACE(c.name);

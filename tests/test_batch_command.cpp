@@ -38,8 +38,10 @@ std::string slurp(const std::string& path) {
 }
 
 // Starts tarnquill-batch with `args` in `folder`, its output going to files
-// named by `tag` there.
-pid_t start_command(const std::string& folder, std::vector<std::string> args, const std::string& tag = "") {
+// named by `tag` there (or, with `closed_output`, with standard output and
+// error closed).
+pid_t start_command(const std::string& folder, std::vector<std::string> args, const std::string& tag = "",
+                    bool closed_output = false) {
     args.insert(args.begin(), TARNQUILL_BATCH_COMMAND);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -47,8 +49,13 @@ pid_t start_command(const std::string& folder, std::vector<std::string> args, co
     const std::string out = folder + "/.stdout" + tag, err = folder + "/.stderr" + tag;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (closed_output) {
+        posix_spawn_file_actions_addclose(&actions, 1);
+        posix_spawn_file_actions_addclose(&actions, 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
@@ -215,6 +222,44 @@ TEST(BatchCommand, SignalsStopTheBatchLikeCancel) {
         for (const std::string& video : made)
             EXPECT_TRUE(tarnquill::check::decode_video(root / ("videos/" + video)).decoder_messages.empty());
     }
+}
+
+// With standard output and error closed, what the batch prints (here the
+// warning of a frame beyond level 5.1) can't land in a video: the earlier
+// video is replaced by a good one.
+TEST(BatchCommand, ClosedOutputNeverReachesAVideo) {
+    scratch_folder root;
+    fs::create_directories(root / "images");
+    fs::create_directories(root / "audio");
+    // Wide and tall strips: any plan draws both, for a 4112x2320 frame.
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(root / ("images/p" + std::to_string(i) + ".jpg"),
+                            samples::flat_picture(i % 2 ? 4112 : 16, i % 2 ? 16 : 2320,
+                                                  static_cast<std::uint8_t>(20 * i), 90, 160));
+    samples::write_music(root / "audio/s.mp3", {1, 22050, 1});
+    ASSERT_EQ(run_command(root.path, {"--fit", "64x64", "images", "audio", "1"}).status, 0);
+    const std::string video = root / "videos/created_video_0.mp4";
+    const std::string earlier = slurp(video);
+
+    const pid_t pid = start_command(root.path, {"images", "audio", "1"}, "", true);
+    // The program put /dev/null where its output was.
+    for (int fd : {1, 2}) {
+        const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
+        EXPECT_TRUE(eventually([&] {
+            std::error_code ec;
+            return fs::read_symlink(link, ec) == "/dev/null";
+        })) << fd;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string now = slurp(video);
+    EXPECT_NE(now, earlier);
+    EXPECT_EQ(now.substr(4, 4), "ftyp");
+    const tarnquill::check::decoded_video v = tarnquill::check::decode_video(video);
+    EXPECT_TRUE(v.decoder_messages.empty());
+    EXPECT_EQ(v.width, 4112);
+    EXPECT_TRUE(temporary_files(root / "videos").empty());
 }
 
 // A batch killed outright leaves its temporary file; the next batch into that

@@ -49,25 +49,21 @@ TEST(Fit, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
     for (const box_case& c : {box_case{{1920, 1080}, 1440, 1080, 42}, box_case{{3840, 2160}, 2880, 2160, 51}}) {
         SCOPED_TRACE(c.box.width);
         scratch_folder root;
-        slideshow_plan plan;
-        plan.random_time = 2;
         struct photo {
             int width, height, orientation;
             std::uint8_t r, g, b;
         };
         // Stored 4032x3024 with EXIF 6: upright it is a 3024x4032 portrait.
         const photo photos[] = {{4032, 3024, 0, 200, 40, 40}, {4032, 3024, 6, 40, 200, 40}, {640, 360, 0, 40, 40, 200}};
+        std::vector<std::string> images;
         for (std::size_t i = 0; i < std::size(photos); ++i) {
             const photo& p = photos[i];
-            plan.selected_images.push_back(root / ("p" + std::to_string(i) + ".jpg"));
+            images.push_back(root / ("p" + std::to_string(i) + ".jpg"));
             samples::jpeg_settings settings{92};
             settings.exif_orientation = p.orientation;
-            samples::write_jpeg(plan.selected_images.back(), samples::flat_picture(p.width, p.height, p.r, p.g, p.b),
-                                settings);
+            samples::write_jpeg(images.back(), samples::flat_picture(p.width, p.height, p.r, p.g, p.b), settings);
         }
-        plan.random_images = static_cast<int>(std::size(photos));
-        plan.total_video_time = plan.random_images * plan.random_time;
-        plan.selected_audio = root / "song.mp3";
+        const slideshow_plan plan = plan_of(images, 2, root / "song.mp3");
         samples::write_music(plan.selected_audio, {2, 44100, 2});
         render_options options;
         options.fit = c.box;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -31,13 +29,9 @@ struct shared_photos {
     std::string photo(int i) const { return root / ("photo" + std::to_string(i) + ".jpg"); }
     void write(int i, const samples::picture& picture) const { samples::write_jpeg(photo(i), picture, {90}); }
     slideshow_plan plan(const std::vector<int>& photos) const {
-        slideshow_plan p;
-        for (int i : photos) p.selected_images.push_back(photo(i));
-        p.random_images = static_cast<int>(photos.size());
-        p.random_time = 2;
-        p.total_video_time = p.random_images * 2;
-        p.selected_audio = root / "song.mp3";
-        return p;
+        std::vector<std::string> images;
+        for (int i : photos) images.push_back(photo(i));
+        return plan_of(images, 2, root / "song.mp3");
     }
     decoded_video render(const std::vector<int>& photos, key_picture_store* store, const std::string& name) const {
         render_options options;
@@ -46,14 +40,6 @@ struct shared_photos {
         return decode_video(videos + "/" + name);
     }
 };
-
-int open_descriptors() {
-    int count = 0;
-    DIR* dir = opendir("/proc/self/fd");
-    while (dirent* entry = readdir(dir)) count += entry->d_name[0] != '.';
-    closedir(dir);
-    return count;
-}
 
 }  // namespace
 
@@ -72,7 +58,7 @@ TEST(KeyPictures, ReuseGivesTheSameFramesWhereverTheyAreKept) {
                             budget{"dropped", 0, 0, false}}) {
         SCOPED_TRACE(b.name);
         shared_photos f;
-        const int descriptors = open_descriptors();
+        const int descriptors = open_descriptor_count();
         const std::vector<int> second = {2, 3, 1, 4};
         const decoded_video alone = f.render(second, nullptr, "alone.mp4");
         {
@@ -87,7 +73,7 @@ TEST(KeyPictures, ReuseGivesTheSameFramesWhereverTheyAreKept) {
             // The store's file has no name: nothing but the videos is in the folder.
             EXPECT_EQ(folder_entries(f.videos), (std::vector<std::string>{"alone.mp4", "first.mp4", "second.mp4"}));
         }
-        EXPECT_EQ(open_descriptors(), descriptors);
+        EXPECT_EQ(open_descriptor_count(), descriptors);
     }
 }
 
@@ -148,12 +134,7 @@ TEST(KeyPictures, ThreadsKeepTheOrderOfFailures) {
 // saying how much it needs; small frames still fit where large ones can't.
 TEST(KeyPictures, MemoryIsCheckedBeforeAVideoStarts) {
     scratch_folder root;
-    slideshow_plan plan;
-    plan.random_images = 1;
-    plan.random_time = 2;
-    plan.total_video_time = 2;
-    plan.selected_images = {root / "big.jpg"};
-    plan.selected_audio = root / "song.mp3";
+    const slideshow_plan plan = plan_of({root / "big.jpg"}, 2, root / "song.mp3");
     samples::write_jpeg(plan.selected_images[0], samples::flat_picture(4032, 3024, 90, 90, 200));
     samples::write_music(plan.selected_audio, {2, 44100, 2});
     render_options options;

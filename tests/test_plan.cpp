@@ -40,11 +40,21 @@ TEST(CountText, ParsesAsTheBatchReadsIt) {
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
     const std::pair<const char*, std::int64_t> good[] = {
         {"3", 3}, {" 2 ", 2}, {"\t+2\n", 2}, {"0", 0}, {"-4", -4}, {"-0", 0}, {"007", 7},
-        {"99999999999999999999999999", max}, {"-99999999999999999999999999", -max}, {"9223372036854775807", max},
+        {"-99999999999999999999999999", -max}, {"9223372036854775807", max},
     };
     for (const auto& [text, value] : good) EXPECT_EQ(parse_video_count(text), value) << '"' << text << '"';
     for (const char* bad : {"", "   ", "2.5", "three", "1e3", "+", "-", "- 2", "2 3", "0x10", "++1", "٣"}) {
         EXPECT_THROW(parse_video_count(bad), std::runtime_error) << '"' << bad << '"';
+    }
+    // Beyond what can be counted: refused, not quietly made smaller.
+    for (const char* huge : {"9223372036854775808", "99999999999999999999"}) {
+        try {
+            parse_video_count(huge);
+            ADD_FAILURE() << huge;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "the number of videos '" + std::string(huge) +
+                                                 "' is too large: at most 9223372036854775807 can be counted");
+        }
     }
 }
 

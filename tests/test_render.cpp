@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
@@ -26,17 +27,13 @@ struct image_spec {
 // A plan over flat-coloured images of the given sizes (colours from the palette).
 slideshow_plan flat_plan(const scratch_folder& root, const std::vector<image_spec>& sizes, int seconds,
                          const samples::audio_settings& music = {6}) {
-    slideshow_plan plan;
+    std::vector<std::string> images;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const colour c = palette[i % std::size(palette)];
-        const std::string path = root / ("image" + std::to_string(i) + ".jpg");
-        samples::write_jpeg(path, samples::flat_picture(sizes[i].width, sizes[i].height, c.r, c.g, c.b), {95});
-        plan.selected_images.push_back(path);
+        images.push_back(root / ("image" + std::to_string(i) + ".jpg"));
+        samples::write_jpeg(images.back(), samples::flat_picture(sizes[i].width, sizes[i].height, c.r, c.g, c.b), {95});
     }
-    plan.random_images = static_cast<int>(sizes.size());
-    plan.random_time = seconds;
-    plan.total_video_time = plan.random_images * seconds;
-    plan.selected_audio = root / "music.mp3";
+    slideshow_plan plan = plan_of(images, seconds, root / "music.mp3");
     samples::write_music(plan.selected_audio, music);
     return plan;
 }
@@ -75,6 +72,33 @@ void expect_timeline(const decoded_video& v, const slideshow_plan& plan, bool id
 }
 
 }  // namespace
+
+// A plan whose fields disagree would give sound and picture of different
+// lengths: it is refused, naming the video, and nothing is written.
+TEST(Render, PlansWhoseFieldsDisagreeAreRefused) {
+    scratch_folder root;
+    const slideshow_plan good = flat_plan(root, {{32, 32}, {32, 32}}, 2);
+    struct wrong_plan {
+        const char* reason;
+        std::function<void(slideshow_plan&)> spoil;
+    };
+    const wrong_plan cases[] = {
+        {"it counts 3 images and lists 2", [](slideshow_plan& p) { p.random_images = 3; }},
+        {"it lasts 5 s, not 2 images x 2 s", [](slideshow_plan& p) { p.total_video_time = 5; }},
+        {"it shows no images", [](slideshow_plan& p) { p.random_time = 0; }},
+    };
+    for (const wrong_plan& c : cases) {
+        slideshow_plan plan = good;
+        c.spoil(plan);
+        try {
+            render_slideshow(plan, root / "out.mp4");
+            ADD_FAILURE() << c.reason;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "cannot render '" + (root / "out.mp4") + "': " + c.reason);
+        }
+        EXPECT_FALSE(std::filesystem::exists(root / "out.mp4"));
+    }
+}
 
 // Both ways of writing repeats, and both entropy coders, give the same video.
 TEST(Render, TimelineColoursAndBandsInEveryMode) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../slideshow/slideshow.hpp"
+#include "../slideshow/standard_streams.hpp"
 
 namespace {
 
@@ -166,6 +167,7 @@ void print_to_stderr(tarnquill::batch_hooks& hooks) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tarnquill::ensure_standard_descriptors();
     options o;
     if (const int status = parse_arguments(argc, argv, o); status >= 0) return status;
     if (o.seeded) tarnquill::seed_random_generator(o.seed);

@@ -107,6 +107,8 @@ void write_jpeg(const std::string& path, const picture& image, const jpeg_settin
                 scans.push_back({1, {c, 0, 0, 0}, k, k, 0, 5});
                 for (int bit = 5; bit > 0; --bit) scans.push_back({1, {c, 0, 0, 0}, k, k, bit, bit - 1});
             }
+        if (settings.scan_limit > 0 && scans.size() > static_cast<std::size_t>(settings.scan_limit))
+            scans.resize(static_cast<std::size_t>(settings.scan_limit));
         info.scan_info = scans.data();
         info.num_scans = static_cast<int>(scans.size());
     }

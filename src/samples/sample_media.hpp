@@ -27,6 +27,7 @@ struct jpeg_settings {
     jpeg_colour colour = jpeg_colour::rgb;
     int exif_orientation = 0;  // 0: no EXIF block
     bool one_coefficient_per_scan = false;  // progressive colour only: over a thousand scans
+    int scan_limit = 0;  // with one_coefficient_per_scan: only this many of them (0: all)
 };
 
 void write_jpeg(const std::string& path, const picture& image, const jpeg_settings& settings = {});

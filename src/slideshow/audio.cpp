@@ -12,14 +12,13 @@ int refuse_to_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictiona
 
 }  // namespace
 
-bool next_audio_frame(audio_source& source, std::int64_t byte_limit) {
+bool next_audio_frame(audio_source& source) {
     if (source.have_frame) {
         source.have_frame = false;
         return true;
     }
-    const std::int64_t start = avio_tell(source.io.get());
+    limit_reading(source.io.get(), max_audio_bytes_without_sound);
     while (!source.drained) {
-        if (byte_limit >= 0 && avio_tell(source.io.get()) - start > byte_limit) return false;
         throw_if_stopped(source.stop.get());
         const int received = avcodec_receive_frame(source.decoder.get(), source.frame.get());
         if (received >= 0) return true;
@@ -63,6 +62,7 @@ audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_
     raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     raw->io_open = refuse_to_open;
     raw->interrupt_callback = {interrupted, source.stop.get()};
+    limit_reading(source.io.get(), max_audio_bytes_without_sound);
     dictionary options;
     options.set("protocol_whitelist", "file");
     // On failure avformat_open_input frees the context.
@@ -84,11 +84,8 @@ audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_
              "cannot decode audio", path);
     check_av(avcodec_open2(source.decoder.get(), codec, nullptr), "cannot open the audio decoder for", path);
     // A file is only accepted once it has given sound, and soon.
-    if (!next_audio_frame(source, max_audio_bytes_before_sound))
-        throw std::runtime_error("cannot decode audio " + quoted_name(path) + ": it holds no decodable sound" +
-                                 (source.drained ? ""
-                                                 : " in its first " +
-                                                       std::to_string(max_audio_bytes_before_sound >> 20) + " MB"));
+    if (!next_audio_frame(source))
+        throw std::runtime_error("cannot decode audio " + quoted_name(path) + ": it holds no decodable sound");
     source.have_frame = true;
     return source;
 }

@@ -19,8 +19,9 @@ namespace tarnquill {
 // Music files up to 1 GB (an hour of lossless stereo); larger ones are
 // refused before anything is read.
 constexpr std::int64_t max_audio_file_bytes = std::int64_t{1} << 30;
-// A file that gives no sound in its first 16 MB is taken to have none.
-constexpr std::int64_t max_audio_bytes_before_sound = std::int64_t{16} << 20;
+// A file that gives no sound in its first 64 MB is taken to have none, and a
+// stretch of 64 MB without sound inside a file is taken as its end.
+constexpr std::int64_t max_audio_bytes_without_sound = std::int64_t{64} << 20;
 
 // A music file opened for decoding. Members are destroyed bottom up: the
 // decoder and the demuxer before the I/O context and the file under them.
@@ -44,10 +45,8 @@ struct audio_source {
 // `stop` ends the opening, and later reading, at its next step.
 audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop);
 
-// The next decoded frame into source.frame; false at the end of the music,
-// or when `byte_limit` (unless negative) bytes were read without a frame
-// coming out. Damaged frames in the middle of a track are skipped, as
-// players do.
-bool next_audio_frame(audio_source& source, std::int64_t byte_limit = -1);
+// The next decoded frame into source.frame; false at the end of the music.
+// Damaged frames in the middle of a track are skipped, as players do.
+bool next_audio_frame(audio_source& source);
 
 }  // namespace tarnquill

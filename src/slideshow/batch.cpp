@@ -11,6 +11,7 @@
 #include "key_picture_store.hpp"
 #include "sound_store.hpp"
 #include "names.hpp"
+#include "output_folder.hpp"
 #include "video_output.hpp"
 
 namespace tarnquill {
@@ -36,17 +37,24 @@ std::int64_t parse_video_count(std::string_view text) {
         if (c < '0' || c > '9')
             throw std::runtime_error("the number of videos " + quoted_name(shown) + " is not a whole number");
         const int digit = c - '0';
-        value = value > (max - digit) / 10 ? max : value * 10 + digit;
+        if (value > (max - digit) / 10) {
+            // Any negative number means no video; a positive one this large
+            // can't be counted.
+            if (negative) return -max;
+            throw std::runtime_error("the number of videos " + quoted_name(shown) + " is too large: at most " +
+                                     std::to_string(max) + " can be counted");
+        }
+        value = value * 10 + digit;
     }
     return negative ? -value : value;
 }
 
 std::string describe_video(const std::string& output_name, const slideshow_plan& plan) {
-    std::string line = file_name(output_name) + ": " + std::to_string(plan.random_images) + " images x " +
-                       std::to_string(plan.random_time) + " s, music " + file_name(plan.selected_audio) +
-                       ", images";
+    std::string line = printable(file_name(output_name)) + ": " + std::to_string(plan.random_images) +
+                       " images x " + std::to_string(plan.random_time) + " s, music " +
+                       printable(file_name(plan.selected_audio)) + ", images";
     for (std::size_t i = 0; i < plan.selected_images.size(); ++i)
-        line += (i ? ", " : " ") + file_name(plan.selected_images[i]);
+        line += (i ? ", " : " ") + printable(file_name(plan.selected_images[i]));
     return line;
 }
 
@@ -60,12 +68,7 @@ slideshow_plan create_video(const std::string& output_name, const std::string& i
 void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
                             const std::string& count_text, const std::string& output_folder,
                             const batch_hooks& hooks) {
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(output_folder, ec))) {
-        std::filesystem::create_directories(output_folder, ec);
-        if (ec)
-            throw std::runtime_error("cannot create the output folder " + quoted_name(output_folder) + ": " + ec.message());
-    }
+    make_output_folder(output_folder);
     // What a batch that was killed, or lost its machine, left half-written.
     remove_stale_temporary_videos(output_folder);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace tarnquill {
@@ -15,17 +16,21 @@ struct descriptor_state {
     int fd;
     std::int64_t position = 0;
     const stop_flag* stop;
+    std::int64_t readable = INT64_MAX;  // bytes still to be read before reading ends
 };
 
 int read_at(void* opaque, std::uint8_t* buffer, int size) {
     auto* state = static_cast<descriptor_state*>(opaque);
     if (stop_requested(state->stop)) return AVERROR_EXIT;
+    if (state->readable <= 0) return AVERROR_EOF;
+    size = static_cast<int>(std::min<std::int64_t>(size, state->readable));
     for (;;) {
         const ssize_t n = ::pread(state->fd, buffer, static_cast<std::size_t>(size), state->position);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return AVERROR(errno);
         if (n == 0) return AVERROR_EOF;
         state->position += n;
+        state->readable -= n;
         return static_cast<int>(n);
     }
 }
@@ -74,6 +79,11 @@ void descriptor_io_deleter::operator()(AVIOContext* io) const {
     delete static_cast<descriptor_state*>(io->opaque);
     av_freep(&io->buffer);
     avio_context_free(&io);
+}
+
+void limit_reading(AVIOContext* io, std::int64_t bytes) {
+    auto* state = static_cast<descriptor_state*>(io->opaque);
+    state->readable = bytes < 0 ? INT64_MAX : bytes;
 }
 
 descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop) {

@@ -22,4 +22,10 @@ using descriptor_io_ptr = std::unique_ptr<AVIOContext, descriptor_io_deleter>;
 // `stop` is set, reads end with AVERROR_EXIT.
 descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop = nullptr);
 
+// Reading `io` (made by open_descriptor_io) ends as at the end of the file
+// once `bytes` more than it has read so far are read: a demuxer searching
+// garbage for a frame stops there instead of reading (and keeping) the
+// whole file. A negative `bytes` lifts the limit.
+void limit_reading(AVIOContext* io, std::int64_t bytes);
+
 }  // namespace tarnquill

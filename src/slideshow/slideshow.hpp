@@ -78,8 +78,9 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
                       const render_options& options = {});
 
 // Reads a count text: optional surrounding white space, optional sign, one or
-// more decimal digits. Values beyond the 64-bit range saturate. Throws on
-// anything else.
+// more decimal digits. Throws on anything else, and on a positive number
+// beyond the 64-bit range; a negative one beyond it is read as -(2^63 - 1),
+// which like any negative number means no video.
 std::int64_t parse_video_count(std::string_view text);
 
 struct batch_hooks {

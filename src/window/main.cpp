@@ -7,8 +7,10 @@
 #include <iostream>
 
 #include "main_window.hpp"
+#include "slideshow/standard_streams.hpp"
 
 int main(int argc, char** argv) {
+    tarnquill::ensure_standard_descriptors();
     // Answered before the toolkit starts: they need no display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers for bench/run.sh:
-//   bench_tool make-set SET FOLDER         photo set "phone", "hd" or "small" (13 images) and music
-//   bench_tool render MODE FOLDER OUT      MODE: skip | every-frame; plan = 13 images x 4 s
-//   bench_tool quality FOLDER VIDEO        RGB PSNR and luma SSIM against the original photos:
-//                                          mean, worst, then each image
-//   bench_tool recipe OUT SECONDS AUDIO PHOTO...  the ffmpeg command line for a plan, an argument a line
-//   bench_tool soak FOLDER OUTPUT COUNT    a batch of COUNT videos from the .jpg and .mp3 files of
-//                                          FOLDER; after each: index, resident kB, open descriptors
+// Helpers for the benchmark scripts. PLAN is "all" (the first 13 photos of
+// the folder by name, 4 s each) or a seed for the plan a batch would draw
+// from the folder's photos and music.
+//   bench_tool make-set SET FOLDER          photo set "phone", "hd" or "small" (13 images) and music
+//   bench_tool make-music FOLDER            60 s of music as FOLDER/music.mp3
+//   bench_tool exif-turn IN OUT ORIENTATION the JPEG with its EXIF orientation set (other EXIF dropped)
+//   bench_tool plan FOLDER PLAN             the plan: seconds per photo, then the photos, a line each
+//   bench_tool render MODE FOLDER PLAN OUT  MODE: skip | every-frame
+//   bench_tool quality FOLDER PLAN VIDEO    RGB PSNR and luma SSIM against the original photos:
+//                                           mean, worst, then each image
+//   bench_tool recipe FOLDER PLAN OUT       the ffmpeg command line for a plan, an argument a line
+//   bench_tool soak FOLDER OUTPUT COUNT     a batch of COUNT videos from the .jpg and .mp3 files of
+//                                           FOLDER; after each: index, resident kB, open descriptors
+//   bench_tool breakdown FOLDER OUTPUT RUNS the "all" plan made once, then RUNS times more with its
+//                                           key pictures and sound kept: where each video's time went
 // render takes key picture settings from BENCH_CRF, BENCH_QP, BENCH_PRESET,
 // BENCH_PARAMS, BENCH_REFINE, BENCH_SLICES and BENCH_THREADS.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +29,9 @@
 #include "samples/sample_media.hpp"
 #include "slideshow/ffmpeg_util.hpp"
 #include "slideshow/image.hpp"
+#include "slideshow/key_picture_store.hpp"
 #include "slideshow/slideshow.hpp"
+#include "slideshow/sound_store.hpp"
 
 using namespace tarnquill;
 namespace fs = std::filesystem;
@@ -31,12 +41,22 @@ namespace {
 constexpr int images_per_plan = 13;
 constexpr int seconds_per_image = 4;
 
-slideshow_plan plan_for(const std::string& folder) {
+slideshow_plan plan_for(const std::string& folder, const std::string& which) {
+    if (which != "all") {
+        seed_random_generator(std::stoull(which));
+        return plan_slideshow(folder, folder);
+    }
+    std::vector<std::string> photos;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".jpg") photos.push_back(entry.path().string());
+    std::sort(photos.begin(), photos.end());
+    if (photos.size() < images_per_plan) throw std::runtime_error("fewer than 13 photos in " + folder);
+    photos.resize(images_per_plan);
     slideshow_plan plan;
     plan.random_images = images_per_plan;
     plan.random_time = seconds_per_image;
     plan.total_video_time = images_per_plan * seconds_per_image;
-    for (int i = 0; i < images_per_plan; ++i) plan.selected_images.push_back(folder + "/photo_" + std::to_string(i) + ".jpg");
+    plan.selected_images = photos;
     plan.selected_audio = folder + "/music.mp3";
     return plan;
 }
@@ -52,15 +72,43 @@ void make_set(const std::string& set, const std::string& folder) {
             w = i % 2 ? 480 : 640;
             h = i % 2 ? 640 : 480;
         }
-        samples::write_jpeg(folder + "/photo_" + std::to_string(i) + ".jpg",
-                            samples::photo_like_picture(w, h, static_cast<std::uint32_t>(100 + i)), {92});
+        // Two digits: name order is showing order.
+        char name[32];
+        std::snprintf(name, sizeof name, "/photo_%02d.jpg", i);
+        samples::write_jpeg(folder + name, samples::photo_like_picture(w, h, static_cast<std::uint32_t>(100 + i)),
+                            {92});
     }
     samples::write_music(folder + "/music.mp3", {60, 44100, 2});
 }
 
-void quality(const std::string& folder, const std::string& video) {
-    const slideshow_plan plan = plan_for(folder);
-    const std::vector<bench::image_quality> q = bench::measure_quality(plan.selected_images, 24 * seconds_per_image, video);
+std::vector<std::uint8_t> file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The JPEG with its APP1 EXIF blocks replaced by one that holds only the
+// orientation: a photo a camera would have stored turned.
+void exif_turn(const std::string& in, const std::string& out, int orientation) {
+    const std::vector<std::uint8_t> jpeg = file_bytes(in);
+    std::vector<std::uint8_t> result(jpeg.begin(), jpeg.begin() + 2);
+    const std::vector<std::uint8_t> exif = samples::exif_block(orientation);
+    const std::size_t length = exif.size() + 2;
+    result.insert(result.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
+    result.insert(result.end(), exif.begin(), exif.end());
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xDA) {
+        const std::size_t segment = 2 + (std::size_t{jpeg[at + 2]} << 8 | jpeg[at + 3]);
+        const bool exif_block = jpeg[at + 1] == 0xE1 && segment >= 10 && std::equal(jpeg.begin() + at + 4, jpeg.begin() + at + 8, "Exif");
+        if (!exif_block) result.insert(result.end(), jpeg.begin() + at, jpeg.begin() + at + segment);
+        at += segment;
+    }
+    result.insert(result.end(), jpeg.begin() + at, jpeg.end());
+    std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(result.data()), result.size());
+}
+
+void quality(const slideshow_plan& plan, const std::string& video) {
+    const std::vector<bench::image_quality> q = bench::measure_quality(plan.selected_images, 24 * plan.random_time, video);
     double psnr_mean = 0, psnr_worst = 1e9, ssim_mean = 0, ssim_worst = 1;
     for (const auto& image : q) {
         psnr_mean += image.psnr / static_cast<double>(q.size());
@@ -75,7 +123,10 @@ void quality(const std::string& folder, const std::string& video) {
 
 // The ffmpeg command line a user would script for a plan, x264's defaults,
 // every frame encoded: one argument a line.
-void recipe(const std::string& out, int seconds, const std::string& audio, const std::vector<std::string>& photos) {
+void recipe(const std::string& out, const slideshow_plan& plan) {
+    const int seconds = plan.random_time;
+    const std::string& audio = plan.selected_audio;
+    const std::vector<std::string>& photos = plan.selected_images;
     int width = 0, height = 0;
     for (const std::string& path : photos) {
         const jpeg_photo photo = read_jpeg_photo(path);
@@ -133,6 +184,28 @@ void soak(const std::string& folder, const std::string& output, const std::strin
     create_multiple_videos(folder, folder, count, output, hooks);
 }
 
+// One batch's store kept across renders of the "all" plan: the first makes
+// everything, the others reuse its key pictures and sound. A line for each:
+// the parts of video_timing, in seconds.
+void breakdown(const std::string& folder, const std::string& output, int runs) {
+    fs::create_directories(output);
+    key_picture_store store(output);
+    sound_store sounds;
+    const slideshow_plan plan = plan_for(folder, "all");
+    std::printf("video total photo_checks key_pictures sound muxing writing file_sync folder_sync\n");
+    for (int run = 0; run <= runs; ++run) {
+        video_timing t;
+        render_options options;
+        options.store = &store;
+        options.sounds = &sounds;
+        options.timing = &t;
+        render_slideshow(plan, output + "/created_video_" + std::to_string(run) + ".mp4", options);
+        std::printf("%s %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f\n", run == 0 ? "first" : "further", t.total,
+                    t.photo_checks, t.key_pictures, t.sound, t.muxing, t.writing, t.file_sync, t.folder_sync);
+        std::fflush(stdout);
+    }
+}
+
 render_options options_from_environment() {
     render_options options;
     auto number = [](const char* name, int& field) {
@@ -155,16 +228,26 @@ int main(int argc, char** argv) {
         const std::string command = argc > 1 ? argv[1] : "";
         if (command == "make-set" && argc == 4) {
             make_set(argv[2], argv[3]);
-        } else if (command == "render" && argc == 5) {
+        } else if (command == "make-music" && argc == 3) {
+            samples::write_music(std::string(argv[2]) + "/music.mp3", {60, 44100, 2});
+        } else if (command == "exif-turn" && argc == 5) {
+            exif_turn(argv[2], argv[3], std::atoi(argv[4]));
+        } else if (command == "plan" && argc == 4) {
+            const slideshow_plan plan = plan_for(argv[2], argv[3]);
+            std::printf("%d\n", plan.random_time);
+            for (const std::string& photo : plan.selected_images) std::printf("%s\n", photo.c_str());
+        } else if (command == "render" && argc == 6) {
             render_options options = options_from_environment();
             options.mode = std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
-            render_slideshow(plan_for(argv[3]), argv[4], options);
+            render_slideshow(plan_for(argv[3], argv[4]), argv[5], options);
         } else if (command == "soak" && argc == 5) {
             soak(argv[2], argv[3], argv[4]);
-        } else if (command == "recipe" && argc >= 6) {
-            recipe(argv[2], std::atoi(argv[3]), argv[4], std::vector<std::string>(argv + 5, argv + argc));
-        } else if (command == "quality" && argc == 4) {
-            quality(argv[2], argv[3]);
+        } else if (command == "recipe" && argc == 5) {
+            recipe(argv[4], plan_for(argv[2], argv[3]));
+        } else if (command == "quality" && argc == 5) {
+            quality(plan_for(argv[2], argv[3]), argv[4]);
+        } else if (command == "breakdown" && argc == 5) {
+            breakdown(argv[2], argv[3], std::atoi(argv[4]));
         } else {
             std::cerr << "usage: see the top of bench/bench_tool.cpp\n";
             return 2;

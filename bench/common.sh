@@ -2,6 +2,7 @@
 # Shared by the benchmark scripts (sourced from the repository's root):
 # $tool, $work, median, and bench_build, which sets up the machine and builds
 # the release benchmark tree with the bench tool and any further targets.
+# Scripts that need photo sets source bench/fixtures.sh after it.
 tool=build-bench/bench/bench_tool
 work=build-bench/work
 

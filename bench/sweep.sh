@@ -1,67 +1,113 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Key picture settings sweep: bench/sweep.sh
+# Key picture settings sweep: bench/sweep.sh [VARIANT-LABEL-PATTERN]
 #
-# Renders the hd and phone plans of bench/run.sh once with each variant of
-# the key picture settings (the levers: CRF against a fixed quantiser, psy,
-# chroma quantiser, a slower preset or subme, trellis, AQ, deblocking,
-# refinement pictures, slices) and prints time, file size and quality
-# against the original photos, with how many photos are at least as good as
-# in the ffmpeg recipe's video (made by bench/run.sh, or here once). One run
-# each: the times show the cost of a lever, the ratios come from bench/run.sh.
+# Renders the plans of each photo set (hd, phone, real; see bench/fixtures.sh)
+# once with each variant of the key picture settings, and judges each photo
+# against the original photos (RGB PSNR and luma SSIM, bench/quality.hpp)
+# beside the video the ffmpeg recipe makes of the same plan (x264 defaults,
+# every frame encoded; made once and kept). The plans: "all" (the set's
+# first 13 photos, 4 s each) and the plans a batch draws with seeds 1, 2
+# and 3. For each variant and set it prints the renderer's time over the four
+# plans, its largest file as a share of the recipe's, how many photos are at
+# least as good as in the recipe's video on both measures (to three
+# decimals of PSNR and five of SSIM), and the smallest margin on each
+# measure. Times are of one run each, with whatever else the machine does:
+# they show a lever's cost, bench/run.sh gives the ratios. A pattern limits
+# the run to the variants whose label matches it (grep -E).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
+source bench/fixtures.sh
 bench_build
+pattern="${1:-.}"
+sets=(hd phone real)
+plans=(all 1 2 3)
 
 # label|environment: BENCH_* settings on top of the renderer's own
 variants=(
+  "shipped|"
   "before: CRF 7, tune stillimage psy, 1 slice|BENCH_CRF=7 BENCH_SLICES=1 BENCH_PARAMS=psy=1:chroma-qp-offset=0"
-  "CRF 12, psy|BENCH_CRF=12 BENCH_PARAMS=psy=1:chroma-qp-offset=0"
-  "CRF 18, psy|BENCH_CRF=18 BENCH_PARAMS=psy=1:chroma-qp-offset=0"
-  "CRF 16, no psy|BENCH_CRF=16 BENCH_PARAMS=chroma-qp-offset=0"
-  "QP 16, no psy|BENCH_QP=16 BENCH_PARAMS=chroma-qp-offset=0"
-  "CRF 17.5, no psy|BENCH_CRF=17.5 BENCH_PARAMS=chroma-qp-offset=0"
-  "chosen: CRF 17.5 to 18 by frame size, no psy, chroma -3, 2 slices|"
-  "chosen, CRF 17.5 at every size|BENCH_CRF=17.5"
-  "chosen, CRF 18 at every size|BENCH_CRF=18"
-  "chosen, 1 slice|BENCH_SLICES=1"
-  "chosen, chroma -2|BENCH_PARAMS=chroma-qp-offset=-2"
-  "chosen, AQ strength 1.0|BENCH_PARAMS=aq-strength=1.0"
-  "chosen, AQ off|BENCH_PARAMS=aq-mode=0"
-  "chosen, deblocking 0:0|BENCH_PARAMS=deblock=0,0"
-  "chosen, subme 8|BENCH_PARAMS=subme=8"
-  "chosen, CRF 17.75 and subme 8|BENCH_CRF=17.75 BENCH_PARAMS=subme=8:aq-strength=1.0"
-  "chosen, trellis 2|BENCH_PARAMS=trellis=2"
-  "chosen, preset slow|BENCH_PRESET=slow"
-  "chosen, 2 refinement pictures|BENCH_REFINE=2"
+  "CRF 17.5, psy|BENCH_CRF=17.5 BENCH_PARAMS=psy=1:chroma-qp-offset=0"
+  "CRF 17.5, no psy, chroma 0|BENCH_CRF=17.5 BENCH_PARAMS=chroma-qp-offset=0"
+  "CRF 17.5 at every size|BENCH_CRF=17.5"
+  "CRF 17 at every size|BENCH_CRF=17"
+  "CRF 18 at every size|BENCH_CRF=18"
+  "1 slice|BENCH_SLICES=1"
+  "chroma -2|BENCH_PARAMS=chroma-qp-offset=-2"
+  "chroma -4|BENCH_PARAMS=chroma-qp-offset=-4"
+  "AQ strength 1.0|BENCH_PARAMS=aq-strength=1.0"
+  "AQ strength 0.8|BENCH_PARAMS=aq-strength=0.8"
+  "AQ off|BENCH_PARAMS=aq-mode=0"
+  "AQ mode 2|BENCH_PARAMS=aq-mode=2"
+  "AQ mode 3|BENCH_PARAMS=aq-mode=3"
+  "deblocking 0:0|BENCH_PARAMS=deblock=0,0"
+  "deblocking -1:-1|BENCH_PARAMS=deblock=-1,-1"
+  "subme 8|BENCH_PARAMS=subme=8"
+  "subme 6|BENCH_PARAMS=subme=6"
+  "trellis 0|BENCH_PARAMS=trellis=0"
+  "trellis 2|BENCH_PARAMS=trellis=2"
+  "deadzone 6,6|BENCH_PARAMS=deadzone-intra=6:deadzone-inter=6"
+  "deadzone 21,11 (x264 without trellis)|BENCH_PARAMS=trellis=0:deadzone-intra=11:deadzone-inter=21"
+  "partitions i4x4 only|BENCH_PARAMS=partitions=i4x4"
+  "partitions all|BENCH_PARAMS=partitions=all"
+  "no 8x8dct|BENCH_PARAMS=8x8dct=0"
+  "no fast_pskip|BENCH_PARAMS=fast-pskip=0"
+  "no mixed_refs|BENCH_PARAMS=mixed-refs=0"
+  "preset slow|BENCH_PRESET=slow"
+  "2 refinement pictures|BENCH_REFINE=2"
 )
 
-printf '| settings | plan | time (s) | file (MB) | RGB PSNR mean / worst (dB) | luma SSIM mean / worst | photos at least as good as the recipe |\n'
+# judge LINE RECIPE_LINE: "as_good total worst_psnr_margin worst_ssim_margin" of
+# two quality lines (mean, worst, then photo/photo figures).
+judge() {
+  awk -v q="$1" -v r="$2" 'BEGIN{
+    n = split(q, a, " "); split(r, b, " "); good = 0; dp = 1e9; ds = 1e9;
+    for (i = 5; i <= n; i++) {
+      split(a[i], x, "/"); split(b[i], y, "/");
+      if (x[1] + 0 >= y[1] + 0 && x[2] + 0 >= y[2] + 0) good++;
+      if (x[1] - y[1] < dp) dp = x[1] - y[1];
+      if (x[2] - y[2] < ds) ds = x[2] - y[2];
+    }
+    printf "%d %d %.3f %.5f", good, n - 4, dp, ds }'
+}
+
+# The recipe's video of each plan, its size and quality: made once.
+for set in "${sets[@]}"; do
+  fixture "$set"
+  for plan in "${plans[@]}"; do
+    base="$work/recipe-$set-$plan"
+    if [ ! -f "$base.quality" ]; then
+      mapfile -t recipe < <("$tool" recipe "$work/$set" "$plan" "$base.mp4")
+      /usr/bin/time -f "%e" -o "$base.time" "${recipe[@]}"
+      "$tool" quality "$work/$set" "$plan" "$base.mp4" > "$base.quality"
+    fi
+  done
+done
+
+raw="$work/sweep-raw.txt"
+printf '| settings | set | time over 4 plans (s) | largest file / recipe | photos at least as good as the recipe | worst PSNR margin (dB) | worst SSIM margin |\n'
 printf '|---|---|---|---|---|---|---|\n'
-for set in hd phone; do
-  [ -f "$work/$set/music.mp3" ] || "$tool" make-set "$set" "$work/$set"
-  if [ ! -f "$work/$set-recipe.mp4" ]; then
-    photos=()
-    for k in $(seq 0 12); do photos+=("$work/$set/photo_$k.jpg"); done
-    mapfile -t recipe < <("$tool" recipe "$work/$set-recipe.mp4" 4 "$work/$set/music.mp3" "${photos[@]}")
-    "${recipe[@]}"
-  fi
-  recipe_quality=$("$tool" quality "$work/$set" "$work/$set-recipe.mp4")
-  recipe_size=$(stat -c %s "$work/$set-recipe.mp4")
-  printf '| ffmpeg recipe, x264 defaults | %s | - | %.2f | %s / %s | %s / %s | - |\n' "$set" \
-    "$(awk -v s="$recipe_size" 'BEGIN{print s/1e6}')" $(cut -d' ' -f1-4 <<<"$recipe_quality")
-  for variant in "${variants[@]}"; do
-    label=${variant%%|*} settings=${variant#*|}
-    out="$work/$set-sweep.mp4"
-    start=$(date +%s.%N)
-    env $settings "$tool" render skip "$work/$set" "$out" 2>/dev/null
-    end=$(date +%s.%N)
-    quality=$("$tool" quality "$work/$set" "$out")
-    awk -v label="$label" -v set="$set" -v t="$(awk -v a="$start" -v b="$end" 'BEGIN{print b-a}')" \
-      -v size="$(stat -c %s "$out")" -v q="$quality" -v r="$recipe_quality" 'BEGIN{
-        n = split(q, a, " "); split(r, b, " "); better = 0;
-        for (i = 5; i <= n; i++) { split(a[i], x, "/"); split(b[i], y, "/"); if (x[1] >= y[1] && x[2] >= y[2]) better++ }
-        printf "| %s | %s | %.1f | %.2f | %s / %s | %s / %s | %d of %d |\n", label, set, t, size / 1e6, a[1], a[2], a[3], a[4], better, n - 4 }'
+for variant in "${variants[@]}"; do
+  label=${variant%%|*} settings=${variant#*|}
+  grep -qE "$pattern" <<<"$label" || continue
+  for set in "${sets[@]}"; do
+    seconds=0 worst_size=0 good=0 total=0 dp=1e9 ds=1e9
+    for plan in "${plans[@]}"; do
+      out="$work/sweep.mp4" base="$work/recipe-$set-$plan"
+      start=$(date +%s.%N)
+      env $settings "$tool" render skip "$work/$set" "$plan" "$out" 2>/dev/null
+      end=$(date +%s.%N)
+      quality=$("$tool" quality "$work/$set" "$plan" "$out")
+      read -r g t p s < <(judge "$quality" "$(cat "$base.quality")")
+      size=$(awk -v a="$(stat -c %s "$out")" -v b="$(stat -c %s "$base.mp4")" 'BEGIN{print a/b}')
+      echo "$label|$set|$plan|$(awk -v a="$start" -v b="$end" 'BEGIN{print b-a}')|$size|$g/$t|$p|$s|$quality" >> "$raw"
+      seconds=$(awk -v a="$seconds" -v b="$start" -v c="$end" 'BEGIN{print a+c-b}')
+      worst_size=$(awk -v a="$worst_size" -v b="$size" 'BEGIN{print (b>a?b:a)}')
+      good=$((good + g)) total=$((total + t))
+      dp=$(awk -v a="$dp" -v b="$p" 'BEGIN{print (b<a?b:a)}')
+      ds=$(awk -v a="$ds" -v b="$s" 'BEGIN{print (b<a?b:a)}')
+    done
+    printf '| %s | %s | %.1f | %.4f | %d of %d | %+.3f | %+.5f |\n' "$label" "$set" "$seconds" "$worst_size" "$good" "$total" "$dp" "$ds"
   done
 done

@@ -14,10 +14,11 @@ packages=(
   lintian desktop-file-utils appstream
 )
 # Extra packages for one purpose: "bench" (the ffmpeg command line to compare
-# against) and "fuzz" (clang with libFuzzer).
+# against, TurboJPEG to judge pictures, jpegtran to cut photos) and "fuzz"
+# (clang with libFuzzer).
 for extra in "$@"; do
   case "$extra" in
-    bench) packages+=(ffmpeg time libturbojpeg0-dev) ;;
+    bench) packages+=(ffmpeg time libturbojpeg0-dev libjpeg-turbo-progs) ;;
     fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "setup.sh: unknown extra '$extra'" >&2; exit 2 ;;
   esac

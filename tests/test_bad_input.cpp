@@ -313,7 +313,7 @@ TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
         const char* reason;
     };
     const crafted cases[] = {
-        {"1135 progressive scans", bytes_of(root / "scans.jpg"), "it has more than 500 progressive scans"},
+        {"1135 progressive scans", bytes_of(root / "scans.jpg"), "it is saved in more than 500 progressive passes"},
         {"16000x12000 claimed over 2 KB", claiming_size(bytes_of(root / "small.jpg"), 16000, 12000),
          "premature end of data segment"},
         {"progressive 16000x12000 claimed over 2 KB",
@@ -323,7 +323,8 @@ TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
         {"20000x100 claimed", claiming_size(bytes_of(root / "small.jpg"), 20000, 100),
          "the photo is 20000x100 pixels; at most 16384x16384 are supported"},
         {"progressive 8000x6000 with 40 scans", bytes_of(root / "work.jpg"),
-         "decoding it takes too much work: 21 scans over its 8000x6000 pixels"},
+         "it is saved in so many progressive passes (21 so far, each over its 8000x6000 pixels) that decoding it "
+         "would take too long"},
     };
     for (const crafted& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/slideshow.hpp"
+#include "slideshow/time_left.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;
@@ -40,11 +41,15 @@ struct batch_result {
     std::string out, err, failure;
     std::vector<std::string> lines;  // one per finished video
     int completions = 0;
+    batch_summary summary;
 };
 
 batch_result run_batch(const batch_folders& f, const std::string& count, batch_hooks hooks = {}) {
     batch_result result;
-    hooks.completed = [&] { ++result.completions; };
+    hooks.completed = [&](const batch_summary& made) {
+        ++result.completions;
+        result.summary = made;
+    };
     hooks.video_created = [&](const std::string& line) { result.lines.push_back(line); };
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -63,7 +68,15 @@ batch_result run_batch(const batch_folders& f, const std::string& count, batch_h
 TEST(Batch, WritesTheCountedVideosThenSaysSo) {
     batch_folders f;
     seed_random_generator(3);
-    const batch_result r = run_batch(f, " +3 ");
+    // The time left is known once the first video is done.
+    std::vector<bool> estimated(3, false), unestimated(3, false);
+    batch_hooks hooks;
+    hooks.progress = [&](const batch_progress& p) { (p.seconds_left ? estimated : unestimated)[p.index] = true; };
+    const batch_result r = run_batch(f, " +3 ", hooks);
+    EXPECT_EQ(estimated, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(unestimated, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(r.summary.videos, 3u);
+    EXPECT_TRUE(r.summary.beyond_level_5_1.empty());
     EXPECT_EQ(r.failure, "");
     EXPECT_EQ(r.out, "Videos created.\n");
     EXPECT_EQ(r.completions, 1);
@@ -79,6 +92,32 @@ TEST(Batch, WritesTheCountedVideosThenSaysSo) {
         EXPECT_EQ(line.rfind("created_video_" + std::to_string(i) + ".mp4: ", 0), 0u) << line;
         EXPECT_NE(line.find(" s, music song.mp3, images photo "), std::string::npos) << line;
     }
+}
+
+// The estimate of the time left counts on reuse: once every photo's key
+// picture is made, a video costs only what every video costs.
+TEST(Batch, TimeLeftCountsOnKeyPicturesBeingReused) {
+    // The first video: 10 s, 8 of them making its 10 key pictures.
+    time_left_estimate estimate(11, 10);
+    EXPECT_FALSE(estimate.seconds_left());
+    estimate.video_done(10, 8, 10, 0);
+    // Every photo is made: ten more videos at 2 s each, not at 10 s.
+    EXPECT_NEAR(*estimate.seconds_left(), 20, 1e-9);
+
+    // 20 photos, 10 made by the first video: the second makes about half
+    // of its photos, the third a quarter, and so on.
+    time_left_estimate half(4, 20);
+    half.video_done(10, 8, 10, 0);
+    EXPECT_NEAR(*half.seconds_left(), 3 * 2 + 0.8 * 10 * (1 - 0.125), 1e-9);
+    half.video_done(6, 4, 5, 5);  // as reckoned
+    EXPECT_NEAR(*half.seconds_left(), 2 * 2 + 0.8 * 5 * (1 - 0.25), 1e-9);
+
+    EXPECT_EQ(time_left_text(0.2), "about 1 s left");
+    EXPECT_EQ(time_left_text(45), "about 45 s left");
+    EXPECT_EQ(time_left_text(80), "about 1 min 20 s left");
+    EXPECT_EQ(time_left_text(1500), "about 25 min left");
+    EXPECT_EQ(time_left_text(7500), "about 2 h 5 min left");
+    EXPECT_EQ(time_left_text(1e30), "more than 100000 h left");
 }
 
 TEST(Batch, CountTextDecidesBeforeAnyVideo) {
@@ -123,9 +162,9 @@ TEST(Batch, FailureAndCancelKeepFinishedVideosOnly) {
             std::ofstream(f.videos + "/created_video_1.mp4") << "old";
         }
         batch_hooks hooks;
-        hooks.progress = [&](std::uint64_t index, std::uint64_t, std::int64_t done, std::int64_t total) {
-            if (how == stop::images_vanish && index == 0 && done == total) fs::rename(f.images, f.root / "moved");
-            if (how == stop::cancel_midway && index == 1 && done > 0) throw batch_cancelled();
+        hooks.progress = [&](const batch_progress& p) {
+            if (how == stop::images_vanish && p.index == 0 && p.done == p.total) fs::rename(f.images, f.root / "moved");
+            if (how == stop::cancel_midway && p.index == 1 && p.done > 0) throw batch_cancelled();
         };
         const batch_result r = run_batch(f, "3", hooks);
         EXPECT_EQ(r.out, "");

@@ -128,7 +128,8 @@ TEST(Plan, FailuresComeInOrder) {
     seed_random_generator(1);
     for (int i = 0; i < 30; ++i) {
         const std::string message = failure_of(root / "six", root / "no_music");
-        EXPECT_NE(message.find("has 6"), std::string::npos) << message;
+        EXPECT_EQ(message.rfind("the image folder '" + (root / "six") + "' has 6 \".jpg\" photos; a video needs up to 13 "
+                                "(this one drew ", 0), 0u) << message;
     }
     EXPECT_NE(failure_of(root / "many", root / "no_music").find("no \".mp3\" file"), std::string::npos);
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -39,7 +40,7 @@ namespace {
 struct fake_desktop {
     std::vector<QString> folder_answers;
     bool open_folder = false;  // the answer to the completion box
-    std::vector<QString> titles_asked, messages, warnings, urls;
+    std::vector<QString> titles_asked, messages, details, warnings, urls;
     window_services services() {
         window_services s;
         s.choose_folder = [this](QWidget*, const QString& title) {
@@ -48,8 +49,9 @@ struct fake_desktop {
             if (!folder_answers.empty()) folder_answers.erase(folder_answers.begin());
             return answer;
         };
-        s.inform = [this](QWidget*, const QString& title, const QString& text) {
+        s.inform = [this](QWidget*, const QString& title, const QString& text, const QString& more) {
             messages.push_back(title + "|" + text);
+            details.push_back(more);
             return open_folder;
         };
         s.warn = [this](QWidget*, const QString& title, const QString& text) { warnings.push_back(title + "|" + text); };
@@ -127,6 +129,8 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
         {300, 512.5, 150, 25, ""},
         {300, 600, 150, 25, "START"},
         {500, 775, 125, 25, "Training"},
+        {300, 650, 0, 0, "Video size", 10},
+        {300, 677.5, 300, 25, ""},
     };
     ASSERT_EQ(w->items.size(), std::size(table));
     for (std::size_t i = 0; i < std::size(table); ++i) {
@@ -186,6 +190,41 @@ TEST(Window, LooksRightWhenGrabbedAndWhenEnlarged) {
     EXPECT_GT(count_colour(QRect(240, 212, 120, 26), QColor(255, 255, 255)), 20);
     EXPECT_GT(count_colour(QRect(80, 290, 140, 20), QColor(255, 255, 255)), 20);
     EXPECT_EQ(shot.pixelColor(150, 375), QColor(255, 255, 255));  // empty folder label
+}
+
+// The video size choice sits between START and Training and moves nothing:
+// with it hidden, every other pixel of the window is as it was.
+TEST(Window, VideoSizeChoiceMovesNothing) {
+    fake_desktop desktop;
+    auto w = make_main_window(desktop.services());
+    w->view->show();
+    QApplication::processEvents();
+    QGraphicsItem* heading = w->items[17];
+    QGraphicsItem* choice = w->video_size->graphicsProxyWidget();
+    const QRectF added = heading->sceneBoundingRect().united(choice->sceneBoundingRect()).adjusted(-2, -2, 2, 2);
+    for (std::size_t i = 0; i < 17; ++i)
+        EXPECT_FALSE(w->items[i]->sceneBoundingRect().intersects(added) && i > 0) << "item " << i + 1;
+    const QImage with = w->view->grab().toImage();
+    heading->hide();
+    choice->hide();
+    QApplication::processEvents();
+    const QImage without = w->view->grab().toImage();
+    ASSERT_EQ(with.size(), without.size());
+    int differ = 0, differ_outside = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            ++differ;
+            differ_outside += !added.contains(x + 0.5, y + 0.5);
+        }
+    EXPECT_GT(differ, 100);  // the choice is drawn
+    EXPECT_EQ(differ_outside, 0);
+    // The photos' own size first; the choice lasts while the window does.
+    EXPECT_EQ(w->video_size->currentIndex(), 0);
+    EXPECT_EQ(w->video_size->count(), 3);
+    EXPECT_TRUE(video_size_box(0).empty());
+    EXPECT_EQ(video_size_box(1), (fit_box{1920, 1080}));
+    EXPECT_EQ(video_size_box(2), (fit_box{3840, 2160}));
 }
 
 TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
@@ -315,6 +354,60 @@ TEST(Window, CompletionBoxCanOpenTheVideosFolder) {
     EXPECT_EQ(desktop.urls, std::vector<QString>{QUrl::fromLocalFile(QString::fromStdString(here.root / "videos")).toString()});
 }
 
+namespace {
+
+// Wide and tall strips of photos: any plan draws both, for a 4032x4032 frame
+// at their own size (beyond level 5.1), 1920x1080 at Full HD.
+void write_strips(const std::string& folder) {
+    fs::create_directories(folder);
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(folder + "/p" + std::to_string(i) + ".jpg",
+                            samples::flat_picture(i % 2 ? 4032 : 16, i % 2 ? 16 : 4032, 30, 60, 90));
+}
+
+}  // namespace
+
+// Videos too large for phones and TVs: the completion box says which and
+// what to choose instead (the same facts go to standard error); a batch at
+// Full HD says nothing more.
+TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
+    in_scratch_folder here;
+    write_strips(here.root / "strips");
+    fs::create_directories(here.root / "music");
+    samples::write_music(here.root / "music/a.mp3", {1, 22050, 1});
+    fake_desktop desktop;
+    desktop.folder_answers = {QString::fromStdString(here.root / "strips"), QString::fromStdString(here.root / "music")};
+    auto w = make_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    w->entry_number_of_videos->setText("1");
+    captured c = capture([&] { w->start_button->click(); });
+    ASSERT_EQ(desktop.details.size(), 1u);
+    EXPECT_EQ(desktop.details[0], "The video is 4032x4032: phones and TVs may not play it. Choose Full HD or 4K for it.");
+    EXPECT_NE(c.err.find("created_video_0.mp4: the frame is 4032x4032"), std::string::npos) << c.err;
+
+    w->video_size->setCurrentIndex(1);
+    c = capture([&] { w->start_button->click(); });
+    ASSERT_EQ(desktop.details.size(), 2u);
+    EXPECT_EQ(desktop.details[1], "");
+    EXPECT_EQ(c.err.find("the frame is"), std::string::npos) << c.err;
+    EXPECT_EQ(check::decode_video("videos/created_video_0.mp4").width, 1920);
+
+    // Some of several, of more than one size.
+    batch_summary made;
+    made.videos = 3;
+    made.beyond_level_5_1 = {{"created_video_0.mp4", 4032, 4032}, {"created_video_2.mp4", 4032, 3024}};
+    EXPECT_EQ(completion_details(made), "2 of the 3 videos are 4032x4032 or 4032x3024: phones and TVs may not play "
+                                        "them. Choose Full HD or 4K for those.");
+    made.beyond_level_5_1.resize(1);
+    EXPECT_EQ(completion_details(made), "1 of the 3 videos is 4032x4032: phones and TVs may not play it. Choose Full "
+                                        "HD or 4K for it.");
+    made.videos = 2;
+    made.beyond_level_5_1.push_back({"created_video_1.mp4", 4032, 4032});
+    EXPECT_EQ(completion_details(made), "All 2 videos are 4032x4032: phones and TVs may not play them. Choose Full HD "
+                                        "or 4K for those.");
+}
+
 // START is flat "#35CDFF" with the default text colour, and still shows when
 // it is pressed and when it has the focus.
 TEST(Window, StartIsFlatBlueAndShowsItsStates) {
@@ -386,7 +479,7 @@ TEST(Window, KeyboardAndScreenReaders) {
     QApplication::setActiveWindow(w->view.get());
     QApplication::processEvents();
     const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos, w->start_button,
-                                         w->training_button};
+                                         w->video_size, w->training_button};
     // Embedded in the canvas, a control has the focus when its proxy is the
     // scene's focus item.
     w->image_button->setFocus(Qt::TabFocusReason);
@@ -402,8 +495,16 @@ TEST(Window, KeyboardAndScreenReaders) {
                                 {w->audio_label, "Audio folder"},
                                 {w->entry_number_of_videos, "Number of videos"},
                                 {w->start_button, "Start"},
+                                {w->video_size, "Video size"},
                                 {w->training_button, "Training"}})
         EXPECT_EQ(widget->accessibleName(), name);
+    // The arrow keys change the video size, as on any drop-down.
+    w->video_size->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->video_size, Qt::Key_Down);
+    EXPECT_EQ(w->video_size->currentIndex(), 1);
+    QTest::keyClick(w->video_size, Qt::Key_Down);
+    QTest::keyClick(w->video_size, Qt::Key_Up);
+    EXPECT_EQ(w->video_size->currentIndex(), 1);
     w->entry_number_of_videos->setFocus();
     capture([&] { QTest::keyClick(w->entry_number_of_videos, Qt::Key_Return); });
     ASSERT_EQ(desktop.warnings.size(), 1u);  // START ran: no folders chosen yet
@@ -443,7 +544,7 @@ bool answer_box(QString& seen) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return false;
     seen = box->windowTitle() + "|" + (box->icon() == QMessageBox::Warning ? "warning" : "information") + "|" +
-           box->text();
+           box->text() + (box->informativeText().isEmpty() ? "" : "|" + box->informativeText());
     box->button(QMessageBox::Ok)->click();
     return true;
 }
@@ -465,8 +566,7 @@ TEST(Window, RealProgramWithRealDialogs) {
     in_scratch_folder here;
     const std::string images = here.root / "Fotos", audio = here.root / "Musik", empty = here.root / "No Photos";
     for (const std::string& folder : {images, audio, empty}) fs::create_directories(folder);
-    for (int i = 0; i < 13; ++i)
-        samples::write_jpeg(images + "/p" + std::to_string(i) + ".jpg", samples::photo_like_picture(40, 32, i));
+    write_strips(images);
     samples::write_music(audio + "/a.mp3", {2, 22050, 1});
 
     QString completion, warning;
@@ -485,6 +585,10 @@ TEST(Window, RealProgramWithRealDialogs) {
         {[&] {
             if (!label_is("Audio folder", "Musik")) return false;
             QTest::keyClicks(widget_named("Number of videos"), "1");
+            // Full HD, chosen with the keyboard.
+            QWidget* size = widget_named("Video size");
+            size->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(size, Qt::Key_Down);
             click_soon("Start");
             return true;
         }},
@@ -513,11 +617,18 @@ TEST(Window, RealProgramWithRealDialogs) {
     driver.stop();
     EXPECT_EQ(next, script.size()) << "stopped at step " << next;
     EXPECT_EQ(completion, "Tarnquill|information|Videos created and saved in the videos folder.");
-    EXPECT_TRUE(warning.startsWith("Tarnquill|warning|the plan needs ")) << warning.toStdString();
-    EXPECT_NE(warning.indexOf("\".jpg\" images but the image folder '" + QString::fromStdString(empty) + "' has 0"), -1)
+    EXPECT_TRUE(warning.startsWith("Tarnquill|warning|the image folder '" + QString::fromStdString(empty) +
+                                   "' has 0 \".jpg\" photos; a video needs up to 13 (this one drew "))
         << warning.toStdString();
     EXPECT_EQ(c.out, "Videos created.\n");
-    EXPECT_TRUE(check::decode_video("videos/created_video_0.mp4").decoder_messages.empty());
+    // At Full HD: the frame fits 1920x1080, at a level phones play.
+    const check::decoded_video v = check::decode_video("videos/created_video_0.mp4");
+    EXPECT_TRUE(v.decoder_messages.empty());
+    EXPECT_EQ(v.width, 1920);
+    EXPECT_EQ(v.height, 1080);
+    const std::vector<std::uint8_t> avcc = check::video_extradata("videos/created_video_0.mp4");
+    ASSERT_GT(avcc.size(), 4u);
+    EXPECT_LE(avcc[3], 42);  // level_idc: 4.2
 }
 
 int main(int argc, char** argv) {

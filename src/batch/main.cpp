@@ -11,6 +11,7 @@
 
 #include "../slideshow/slideshow.hpp"
 #include "../slideshow/standard_streams.hpp"
+#include "../slideshow/time_left.hpp"
 
 namespace {
 
@@ -148,13 +149,16 @@ void end_progress_line() {
 // Lines on standard error: the plan of each video, warnings and progress.
 void print_to_stderr(tarnquill::batch_hooks& hooks) {
     const bool terminal = isatty(STDERR_FILENO) == 1;
-    hooks.progress = [terminal, first = hooks.first_index](
-                         std::uint64_t index, std::uint64_t, std::int64_t done, std::int64_t total) {
+    hooks.progress = [terminal, first = hooks.first_index](const tarnquill::batch_progress& p) {
         if (stop_signal != 0) throw tarnquill::batch_cancelled();
         if (!terminal) return;
-        std::cerr << "\rcreated_video_" << first + index << ".mp4: frame " << done << " of " << total << std::flush;
+        std::string line = "created_video_" + std::to_string(first + p.index) + ".mp4: frame " +
+                           std::to_string(p.done) + " of " + std::to_string(p.total);
+        if (p.seconds_left) line += ", " + tarnquill::time_left_text(*p.seconds_left);
+        // Clears what a longer line before left.
+        std::cerr << "\r" << line << "\x1b[K" << std::flush;
         line_open = true;
-        if (done == total) end_progress_line();
+        if (p.done == p.total) end_progress_line();
     };
     auto print_line = [](const std::string& line) {
         end_progress_line();

@@ -64,8 +64,6 @@ picture photo_like_picture(int width, int height, std::uint32_t seed) {
     return p;
 }
 
-namespace {
-
 std::vector<std::uint8_t> exif_block(int orientation) {
     // "Exif\0\0", little-endian TIFF header, IFD0 with one entry: Orientation.
     std::vector<std::uint8_t> b = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
@@ -73,6 +71,8 @@ std::vector<std::uint8_t> exif_block(int orientation) {
                                    0, 0, 0, 0};
     return b;
 }
+
+namespace {
 
 struct file_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }

@@ -32,6 +32,9 @@ struct jpeg_settings {
 
 void write_jpeg(const std::string& path, const picture& image, const jpeg_settings& settings = {});
 
+// An APP1 payload ("Exif\0\0" and a TIFF block) holding only an orientation.
+std::vector<std::uint8_t> exif_block(int orientation);
+
 struct audio_settings {
     double seconds = 5;
     int sample_rate = 44100;

@@ -2,22 +2,37 @@
 // The batch run: output folder, count text, one video after another.
 #include "slideshow.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 #include <system_error>
 
+#include "candidates.hpp"
+#include "h264.hpp"
 #include "key_picture_store.hpp"
 #include "sound_store.hpp"
 #include "names.hpp"
 #include "output_folder.hpp"
+#include "time_left.hpp"
 #include "video_output.hpp"
 
 namespace tarnquill {
 namespace {
 
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The photos a plan draws from, for the estimate of the time left (0 when
+// the folder can't be listed now).
+std::size_t candidate_count(const std::string& image_folder) {
+    try {
+        return list_candidates(image_folder, ".jpg", "image").size();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 
 }  // namespace
 
@@ -81,6 +96,9 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
     // frame size is encoded once, and so is each music file.
     key_picture_store store(output_folder);
     sound_store sounds;
+    batch_summary summary;
+    std::optional<time_left_estimate> estimate;
+    auto last_done = std::chrono::steady_clock::now();
     for (std::int64_t i = 0; i < count; ++i) {
         const auto place = static_cast<std::uint64_t>(i);
         const std::string name = "created_video_" + std::to_string(hooks.first_index + place) + ".mp4";
@@ -91,16 +109,33 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
         options.store = &store;
         options.sounds = &sounds;
         options.warning = hooks.warning;
+        int width = 0, height = 0;
+        options.frame_size = [&](int w, int h) { width = w, height = h; };
+        video_timing timing;
+        options.timing = &timing;
         if (hooks.progress) {
             options.progress = [&](std::int64_t done, std::int64_t total) {
-                hooks.progress(place, static_cast<std::uint64_t>(count), done, total);
+                batch_progress now{place, static_cast<std::uint64_t>(count), done, total, std::nullopt};
+                if (estimate) {
+                    const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - last_done).count();
+                    now.seconds_left = std::max(1.0, *estimate->seconds_left() - since);
+                }
+                hooks.progress(now);
             };
         }
+        const std::size_t reused_before = store.reused();
         const slideshow_plan plan = create_video(output_name, image_folder, audio_folder, options);
         if (hooks.video_created) hooks.video_created(describe_video(output_name, plan));
+        ++summary.videos;
+        if (level_of_frame(width, height) != level_reach::within_5_1)
+            summary.beyond_level_5_1.push_back({name, width, height});
+        if (!estimate) estimate.emplace(static_cast<std::uint64_t>(count), candidate_count(image_folder));
+        const int reused = static_cast<int>(store.reused() - reused_before);
+        estimate->video_done(timing.total, timing.key_pictures, plan.random_images - reused, reused);
+        last_done = std::chrono::steady_clock::now();
     }
     std::cout << "Videos created." << std::endl;
-    if (hooks.completed) hooks.completed();
+    if (hooks.completed) hooks.completed(summary);
 }
 
 }  // namespace tarnquill

@@ -17,12 +17,14 @@ struct descriptor_state {
     std::int64_t position = 0;
     const stop_flag* stop;
     std::int64_t readable = INT64_MAX;  // bytes still to be read before reading ends
+    video_timing* timing = nullptr;
 };
 
 int read_at(void* opaque, std::uint8_t* buffer, int size) {
     auto* state = static_cast<descriptor_state*>(opaque);
     if (stop_requested(state->stop)) return AVERROR_EXIT;
     if (state->readable <= 0) return AVERROR_EOF;
+    const timed reading(state->timing, &video_timing::writing);
     size = static_cast<int>(std::min<std::int64_t>(size, state->readable));
     for (;;) {
         const ssize_t n = ::pread(state->fd, buffer, static_cast<std::size_t>(size), state->position);
@@ -37,6 +39,7 @@ int read_at(void* opaque, std::uint8_t* buffer, int size) {
 
 int write_at(void* opaque, std::uint8_t* buffer, int size) {
     auto* state = static_cast<descriptor_state*>(opaque);
+    const timed writing(state->timing, &video_timing::writing);
     int done = 0;
     while (done < size) {
         const ssize_t n = ::pwrite(state->fd, buffer + done, static_cast<std::size_t>(size - done), state->position);
@@ -86,8 +89,8 @@ void limit_reading(AVIOContext* io, std::int64_t bytes) {
     state->readable = bytes < 0 ? INT64_MAX : bytes;
 }
 
-descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop) {
-    auto state = std::make_unique<descriptor_state>(descriptor_state{fd, 0, stop});
+descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop, video_timing* timing) {
+    auto state = std::make_unique<descriptor_state>(descriptor_state{fd, 0, stop, INT64_MAX, timing});
     auto* buffer = static_cast<unsigned char*>(av_malloc(buffer_size));
     if (!buffer) throw std::bad_alloc();
     AVIOContext* io = avio_alloc_context(buffer, buffer_size, write ? 1 : 0, state.get(), write ? nullptr : read_at,

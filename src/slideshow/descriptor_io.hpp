@@ -8,6 +8,7 @@
 
 #include "ffmpeg_util.hpp"
 #include "stop.hpp"
+#include "video_timing.hpp"
 
 namespace tarnquill {
 
@@ -19,8 +20,10 @@ using descriptor_io_ptr = std::unique_ptr<AVIOContext, descriptor_io_deleter>;
 // A seekable AVIOContext over `fd` (not owned; it must outlive the context),
 // with a position of its own: reads and writes go through pread and pwrite,
 // so several contexts over one descriptor don't disturb each other. When
-// `stop` is set, reads end with AVERROR_EXIT.
-descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop = nullptr);
+// `stop` is set, reads end with AVERROR_EXIT. The time spent in reads and
+// writes is added to `timing`'s writing.
+descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop = nullptr,
+                                     video_timing* timing = nullptr);
 
 // Reading `io` (made by open_descriptor_io) ends as at the end of the file
 // once `bytes` more than it has read so far are read: a demuxer searching

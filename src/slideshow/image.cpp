@@ -62,8 +62,11 @@ void on_jpeg_progress(j_common_ptr info) {
     }
     const int scan = decompress->input_scan_number;
     if (scan > max_jpeg_scans) {
-        char text[96];
-        std::snprintf(text, sizeof text, "it has more than %d progressive scans", max_jpeg_scans);
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "it is saved in more than %d progressive passes; saved again as an ordinary (baseline) JPEG "
+                      "it will work",
+                      max_jpeg_scans);
         fail_with(info, text);
     }
     if (scan <= watch->counted_scans) return;
@@ -75,12 +78,11 @@ void on_jpeg_progress(j_common_ptr info) {
     watch->work += covered * (scan - watch->counted_scans);
     watch->counted_scans = scan;
     if (watch->work > max_jpeg_scan_work) {
-        char text[160];
+        char text[224];
         std::snprintf(text, sizeof text,
-                      "decoding it takes too much work: %d scans over its %ux%u pixels, more than %lld "
-                      "megapixels' worth",
-                      scan, decompress->image_width, decompress->image_height,
-                      static_cast<long long>(max_jpeg_scan_work / 1000000));
+                      "it is saved in so many progressive passes (%d so far, each over its %ux%u pixels) that "
+                      "decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work",
+                      scan, decompress->image_width, decompress->image_height);
         fail_with(info, text);
     }
 }

@@ -56,7 +56,7 @@ int threads_for_key_pictures(const frame_geometry& frame, std::uint64_t largest_
         throw std::runtime_error("cannot make video " + quoted_name(output_name) + ": its " +
                                  std::to_string(frame.even_width) + "x" + std::to_string(frame.even_height) +
                                  " frame needs about " + megabytes(held + each) + " of memory, and " +
-                                 megabytes(available) + " are available");
+                                 megabytes(available) + " are available; a smaller video size (Full HD, 4K) needs less");
     }
     const std::uint64_t budget = std::min(available - held, key_picture_work_budget);
     const auto fit = static_cast<int>(std::min<std::uint64_t>(budget / each, 1024));

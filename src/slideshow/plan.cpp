@@ -2,6 +2,7 @@
 // Drawing the random plan for one video.
 #include "slideshow.hpp"
 
+#include "candidates.hpp"
 #include "names.hpp"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ bool ends_with(const std::string& name, std::string_view suffix) {
            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Every entry of `folder` whose name ends in `suffix` (exact, case-sensitive),
-// joined with the folder path. Entries are not checked for being files.
+}  // namespace
+
 std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix,
                                          const char* folder_kind) {
     auto fail = [&](const std::error_code& ec) {
@@ -54,6 +55,8 @@ std::vector<std::string> list_candidates(const std::string& folder, std::string_
     for (const std::string& name : names) found.push_back((std::filesystem::path(folder) / name).string());
     return found;
 }
+
+namespace {
 
 int uniform(int low, int high) {
     return low + static_cast<int>(uniform_below(random_generator(), static_cast<std::uint64_t>(high - low) + 1));
@@ -98,9 +101,10 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
 
     const auto wanted = static_cast<std::size_t>(plan.random_images);
     if (image_files.size() < wanted) {
-        throw std::runtime_error("the plan needs " + std::to_string(wanted) +
-                                 " \".jpg\" images but the image folder " + quoted_name(image_folder) + " has " +
-                                 std::to_string(image_files.size()));
+        const std::size_t found = image_files.size();
+        throw std::runtime_error("the image folder " + quoted_name(image_folder) + " has " + std::to_string(found) +
+                                 " \".jpg\" photo" + (found == 1 ? "" : "s") + "; a video needs up to 13 (this one drew " +
+                                 std::to_string(wanted) + ")");
     }
     // Partial Fisher-Yates: a uniform sample without replacement, in draw order.
     for (std::size_t i = 0; i < wanted; ++i) {
@@ -110,7 +114,8 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     }
 
     if (audio_files.empty())
-        throw std::runtime_error("the audio folder " + quoted_name(audio_folder) + " has no \".mp3\" file");
+        throw std::runtime_error("the audio folder " + quoted_name(audio_folder) +
+                                 " has no \".mp3\" file; a video needs one for its music");
     plan.selected_audio = audio_files[static_cast<std::size_t>(uniform(0, static_cast<int>(audio_files.size() - 1)))];
     return plan;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "encoder_tuning.hpp"
 #include "fit_box.hpp"
 #include "machine.hpp"
+#include "video_timing.hpp"
 
 namespace tarnquill {
 
@@ -59,6 +61,8 @@ struct render_options {
     std::function<void(std::int64_t done, std::int64_t total)> progress;
     // Warnings about the video (a frame beyond what players support).
     std::function<void(const std::string& line)> warning;
+    // Told the video's frame size once the photos are checked.
+    std::function<void(int width, int height)> frame_size;
     // The batch's store of key pictures, reused across its videos; none: the
     // video makes its own.
     key_picture_store* store = nullptr;
@@ -72,6 +76,8 @@ struct render_options {
     // threads and memory as the video sees them.
     encoder_tuning tuning;
     machine_resources machine;
+    // For benchmarks: where the video's time went is added here.
+    video_timing* timing = nullptr;
 };
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name,
@@ -83,15 +89,33 @@ void render_slideshow(const slideshow_plan& plan, const std::string& output_name
 // which like any negative number means no video.
 std::int64_t parse_video_count(std::string_view text);
 
+// Where a batch stands.
+struct batch_progress {
+    std::uint64_t index = 0, count = 0;  // the video being written (from 0), of the videos
+    std::int64_t done = 0, total = 0;    // its frames
+    // An estimate of the seconds the batch still takes, once a video is done.
+    std::optional<double> seconds_left;
+};
+
+// What a finished batch made.
+struct batch_summary {
+    std::uint64_t videos = 0;
+    // The videos whose frame is beyond H.264 level 5.1, which phones, TVs
+    // and hardware decoders may not play.
+    struct large_video {
+        std::string name;
+        int width = 0, height = 0;
+    };
+    std::vector<large_video> beyond_level_5_1;
+};
+
 struct batch_hooks {
     // Called once after "Videos created." was written (the window shows its
     // message box here).
-    std::function<void()> completed;
-    // Progress of the video being written: its place in the batch (from 0),
-    // the number of videos, and frames done of total. May throw
+    std::function<void(const batch_summary& made)> completed;
+    // Progress: about ten times a second while a video is made. May throw
     // batch_cancelled.
-    std::function<void(std::uint64_t index, std::uint64_t count, std::int64_t done, std::int64_t total)>
-        progress;
+    std::function<void(const batch_progress& progress)> progress;
     // One line for each finished video: its file name and what went into it.
     std::function<void(const std::string& line)> video_created;
     // Warnings about a video (a frame beyond what players support).

@@ -16,7 +16,7 @@ slideshow_file::slideshow_file(const slideshow_plan& plan, std::shared_ptr<sound
                                const std::string& output_name, const render_options& options)
     : options_(options),
       frame_(frame),
-      out_(output_name),
+      out_(output_name, "mp4", options.timing),
       sound_(std::move(music), plan.total_video_time),
       time_(plan, sound_.encoder()->sample_rate),
       waiting_([this] { report(last_done_); }) {}
@@ -35,10 +35,11 @@ void slideshow_file::begin(const std::function<void(AVCodecParameters*)>& descri
 
 void slideshow_file::write_video(AVPacket* packet) { out_.write(video_, packet, AVRational{1, frames_per_second}); }
 
-void slideshow_file::photo_written(std::size_t k) {
-    const std::int64_t until = static_cast<std::int64_t>(k + 1) * time_.samples_per_image;
+void slideshow_file::photo_written(std::size_t k) { write_sound_until(static_cast<std::int64_t>(k + 1) * time_.samples_per_image); }
+
+void slideshow_file::write_sound_until(std::int64_t until) {
     sound_.take_until(
-        until, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); }, waiting_);
+        until, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); }, waiting_, options_.timing);
 }
 
 void slideshow_file::report(std::int64_t done) {
@@ -47,8 +48,7 @@ void slideshow_file::report(std::int64_t done) {
 }
 
 void slideshow_file::finish() {
-    sound_.take_until(
-        INT64_MAX, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); }, waiting_);
+    write_sound_until(INT64_MAX);
     out_.commit();
 }
 

@@ -30,6 +30,7 @@ public:
     const timeline& time() const { return time_; }
     const std::string& name() const { return out_.name(); }
     const frame_geometry& frame() const { return frame_; }
+    video_timing* timing() const { return options_.timing; }
 
     // Adds the video stream (its parameters filled in by `describe_video`)
     // and the sound's, writes the file's header, warns when the frame is
@@ -47,6 +48,8 @@ public:
     void finish();
 
 private:
+    void write_sound_until(std::int64_t until);
+
     const render_options& options_;
     frame_geometry frame_;
     video_output out_;

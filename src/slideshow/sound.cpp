@@ -194,11 +194,15 @@ void sound_track::start() {
 }
 
 void sound_track::take_until(std::int64_t until, const std::function<void(AVPacket*)>& take,
-                             const std::function<void()>& waiting) {
+                             const std::function<void()>& waiting, video_timing* timing) {
     until = std::min(until, total_samples_);
     for (;;) {
         bool complete = false;
-        packet_ptr packet = encoding_->next_packet(next_, until, std::chrono::milliseconds(100), &complete);
+        packet_ptr packet;
+        {
+            const timed waiting_for_sound(timing, &video_timing::sound);
+            packet = encoding_->next_packet(next_, until, std::chrono::milliseconds(100), &complete);
+        }
         if (complete) return;
         if (!packet) {
             {

@@ -22,6 +22,7 @@
 
 #include "audio.hpp"
 #include "ffmpeg_util.hpp"
+#include "video_timing.hpp"
 
 namespace tarnquill {
 
@@ -89,8 +90,9 @@ public:
     // Hands `take` each packet of the track that starts before sample
     // `until`, waiting for the encoder as needed and calling `waiting` about
     // ten times a second meanwhile; a failure of the encoding is thrown here.
+    // The time spent waiting is added to `timing`'s sound.
     void take_until(std::int64_t until, const std::function<void(AVPacket*)>& take,
-                    const std::function<void()>& waiting);
+                    const std::function<void()>& waiting, video_timing* timing = nullptr);
 
 private:
     std::shared_ptr<sound_encoding> encoding_;

@@ -102,7 +102,8 @@ video_output::entry_removal::~entry_removal() {
     if (folder >= 0 && !name.empty()) ::unlinkat(folder, name.c_str(), flags);
 }
 
-video_output::video_output(const std::string& output_name, const char* container) : output_name_(output_name) {
+video_output::video_output(const std::string& output_name, const char* container, video_timing* timing)
+    : output_name_(output_name), timing_(timing), writing_before_(timing ? timing->writing : 0) {
     folder_.reset(::open(folder_of(output_name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder_) throw write_failure(output_name, errno);
     final_name_ = std::filesystem::path(output_name).filename().string();
@@ -138,7 +139,7 @@ video_output::video_output(const std::string& output_name, const char* container
     if (!file_) throw write_failure(output_name, errno);
     file_removal_.name = final_name_;
     file_removal_.folder = hidden_.get();
-    io_ = open_descriptor_io(file_.get(), true);
+    io_ = open_descriptor_io(file_.get(), true, nullptr, timing_);
 
     AVFormatContext* raw = nullptr;
     check_av(avformat_alloc_output_context2(&raw, nullptr, container, file_url(output_name).c_str()),
@@ -160,7 +161,7 @@ int video_output::open_for_reading(AVFormatContext* muxer, AVIOContext** io, con
     auto* self = static_cast<video_output*>(muxer->opaque);
     if ((flags & AVIO_FLAG_WRITE) || std::strcmp(url, muxer->url) != 0) return AVERROR(EPERM);
     try {
-        *io = open_descriptor_io(self->file_.get(), false).release();
+        *io = open_descriptor_io(self->file_.get(), false, nullptr, self->timing_).release();
         return 0;
     } catch (const std::bad_alloc&) {
         return AVERROR(ENOMEM);
@@ -190,25 +191,35 @@ AVStream* video_output::add_stream(AVRational time_base) {
 }
 
 void video_output::begin() {
+    const timed muxing(timing_, &video_timing::muxing);
     dictionary options;
     options.set("movflags", "+faststart");
     check_av(avformat_write_header(muxer_.get(), &options.entries), "cannot write video", output_name_);
 }
 
 void video_output::write(AVStream* stream, AVPacket* packet, AVRational time_base) {
+    const timed muxing(timing_, &video_timing::muxing);
     packet->stream_index = stream->index;
     av_packet_rescale_ts(packet, time_base, stream->time_base);
     check_av(av_interleaved_write_frame(muxer_.get(), packet), "cannot write video", output_name_);
 }
 
 void video_output::commit() {
-    check_av(av_write_trailer(muxer_.get()), "cannot write video", output_name_);
-    avio_flush(io_.get());
-    check_av(io_->error, "cannot write video", output_name_);
-    muxer_.reset();
+    {
+        const timed muxing(timing_, &video_timing::muxing);
+        check_av(av_write_trailer(muxer_.get()), "cannot write video", output_name_);
+        avio_flush(io_.get());
+        check_av(io_->error, "cannot write video", output_name_);
+        muxer_.reset();
+    }
+    // The writing happened inside the muxer's calls: muxing is the rest.
+    if (timing_) timing_->muxing -= timing_->writing - writing_before_;
     // On disk before it takes the final name: after a power cut the final
     // name holds either the earlier video or this one, complete.
-    if (::fsync(file_.get()) != 0) throw write_failure(output_name_, errno);
+    {
+        const timed file_sync(timing_, &video_timing::file_sync);
+        if (::fsync(file_.get()) != 0) throw write_failure(output_name_, errno);
+    }
     if (::renameat(hidden_.get(), final_name_.c_str(), folder_.get(), final_name_.c_str()) != 0)
         throw write_failure(output_name_, errno);
     file_removal_.folder = -1;  // it has its final name now
@@ -216,6 +227,7 @@ void video_output::commit() {
     hidden_removal_.folder = -1;
     // The rename, on disk. Some file systems can't sync a folder; the
     // rename itself has happened.
+    const timed folder_sync(timing_, &video_timing::folder_sync);
     if (::fsync(folder_.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
         throw std::runtime_error("video " + quoted_name(output_name_) +
                                  " was written, but its folder could not be flushed to disk: " +

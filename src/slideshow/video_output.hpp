@@ -28,7 +28,9 @@ int remove_stale_temporary_videos(const std::string& folder);
 class video_output {
 public:
     // `container`: FFmpeg's name of the file format.
-    explicit video_output(const std::string& output_name, const char* container = "mp4");
+    // `timing`: where the time of muxing, writing and flushing is added.
+    explicit video_output(const std::string& output_name, const char* container = "mp4",
+                          video_timing* timing = nullptr);
     video_output(const video_output&) = delete;
     video_output& operator=(const video_output&) = delete;
     ~video_output();
@@ -70,6 +72,8 @@ private:
     entry_removal hidden_removal_;
     unique_fd file_;               // the video, in the hidden folder
     entry_removal file_removal_;
+    video_timing* timing_;
+    double writing_before_ = 0;  // timing_'s writing when this file began
     descriptor_io_ptr io_;
     output_format_ptr muxer_;
 };

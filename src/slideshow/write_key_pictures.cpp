@@ -26,7 +26,11 @@ void write_key_pictures_and_skips(slideshow_file& file, key_picture_jobs& jobs, 
     std::int64_t done = 0;
     // The stream's headers come with the first key picture.
     file.report(0);
-    const std::shared_ptr<const key_picture> first = jobs.take(0, file.waiting());
+    auto take = [&](std::size_t k) {
+        const timed waiting(file.timing(), &video_timing::key_pictures);
+        return jobs.take(k, file.waiting());
+    };
+    const std::shared_ptr<const key_picture> first = take(0);
     const auto first_skip = static_cast<std::int64_t>(first->pictures.size());
     const h264_parameters h264 = parse_h264_headers(first->headers.data(), first->headers.size());
     std::vector<std::vector<std::uint8_t>> skips;
@@ -36,7 +40,7 @@ void write_key_pictures_and_skips(slideshow_file& file, key_picture_jobs& jobs, 
     packet_ptr packet = make_packet();
     for (std::size_t k = 0; k < photo_count; ++k) {
         file.report(done);
-        const std::shared_ptr<const key_picture> key = k == 0 ? first : jobs.take(k, file.waiting());
+        const std::shared_ptr<const key_picture> key = k == 0 ? first : take(k);
         if (key->headers != first->headers || static_cast<std::int64_t>(key->pictures.size()) != first_skip)
             throw std::logic_error("key pictures of one video were coded with different settings");
         for (std::size_t i = 0; i < key->pictures.size(); ++i)

@@ -2,6 +2,7 @@
 #include "main_window.hpp"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
@@ -26,6 +27,7 @@
 #include <stdexcept>
 
 #include "slideshow/slideshow.hpp"
+#include "slideshow/time_left.hpp"
 
 namespace tarnquill {
 
@@ -162,8 +164,9 @@ window_services desktop_services() {
     services.choose_folder = [](QWidget* parent, const QString& title) {
         return QFileDialog::getExistingDirectory(parent, title);
     };
-    services.inform = [](QWidget* parent, const QString& title, const QString& text) {
+    services.inform = [](QWidget* parent, const QString& title, const QString& text, const QString& details) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+        box.setInformativeText(details);
         QPushButton* open = box.addButton("Open Videos Folder", QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Ok);
         box.exec();
@@ -220,6 +223,15 @@ std::unique_ptr<main_window> make_main_window(window_services services) {
     w->start_button = add_widget(*w, new QPushButton("START"), 300, 600, 150, 25);
     w->start_button->setStyleSheet(start_style);
     w->training_button = add_widget(*w, new QPushButton("Training"), 500, 775, 125, 25);
+    // Between START and Training, clear of both: what the videos will be
+    // played on decides how large their frame may be.
+    add_text(*w, 300, 650, "Video size", 10, false, white);
+    w->video_size = add_widget(*w, new QComboBox, 300, 677.5, 300, 25);
+    w->video_size->addItems({"Photos at their own size", "Full HD: phones, social networks, messaging",
+                             "4K: TVs and YouTube"});
+    w->video_size->setToolTip("Photos at their own size can give videos too large for phones and TVs "
+                              "(4032x4032 for phone photos); Full HD (1920x1080) and 4K (3840x2160) "
+                              "scale larger photos down to fit.");
 
     // For screen readers, and for the keyboard: Tab follows the layout, and
     // Enter in the count presses START.
@@ -229,9 +241,10 @@ std::unique_ptr<main_window> make_main_window(window_services services) {
     w->audio_label->setAccessibleName("Audio folder");
     w->entry_number_of_videos->setAccessibleName("Number of videos");
     w->start_button->setAccessibleName("Start");
+    w->video_size->setAccessibleName("Video size");
     w->training_button->setAccessibleName("Training");
     const QWidget* order[] = {w->image_button, w->audio_button, w->entry_number_of_videos, w->start_button,
-                              w->training_button};
+                              w->video_size, w->training_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QGraphicsWidget::setTabOrder(order[i]->graphicsProxyWidget(), order[i + 1]->graphicsProxyWidget());
 
@@ -281,15 +294,19 @@ void start_batch(main_window& w) {
         progress.setAutoClose(false);
         progress.setAutoReset(false);
         batch_hooks hooks;
-        hooks.progress = [&](std::uint64_t index, std::uint64_t count, std::int64_t done, std::int64_t total) {
-            progress.setLabelText(QString("Writing video %1 of %2").arg(index + 1).arg(count));
-            progress.setValue(total > 0 ? static_cast<int>(done * 1000 / total) : 0);
+        hooks.progress = [&](const batch_progress& p) {
+            QString label = QString("Writing video %1 of %2").arg(p.index + 1).arg(p.count);
+            if (p.seconds_left) label += "\n" + QString::fromStdString(time_left_text(*p.seconds_left));
+            progress.setLabelText(label);
+            progress.setValue(p.total > 0 ? static_cast<int>(p.done * 1000 / p.total) : 0);
             QCoreApplication::processEvents();
             if (progress.wasCanceled()) throw batch_cancelled();
         };
-        hooks.completed = [&] {
+        hooks.fit = video_size_box(w.video_size->currentIndex());
+        hooks.completed = [&](const batch_summary& made) {
             progress.close();
-            if (w.services.inform(w.view.get(), "Tarnquill", "Videos created and saved in the videos folder."))
+            if (w.services.inform(w.view.get(), "Tarnquill", "Videos created and saved in the videos folder.",
+                                  completion_details(made)))
                 w.services.open_url(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder))).toString());
         };
         auto print_line = [](const std::string& line) { std::cerr << line << std::endl; };
@@ -304,6 +321,32 @@ void start_batch(main_window& w) {
         std::cerr << failure.what() << '\n';
         w.services.warn(w.view.get(), "Tarnquill", QString::fromStdString(failure.what()));
     }
+}
+
+fit_box video_size_box(int choice) {
+    switch (choice) {
+    case 1: return {1920, 1080};
+    case 2: return {3840, 2160};
+    default: return {};
+    }
+}
+
+QString completion_details(const batch_summary& made) {
+    const auto large = static_cast<std::uint64_t>(made.beyond_level_5_1.size());
+    if (large == 0) return {};
+    QStringList sizes;
+    for (const batch_summary::large_video& v : made.beyond_level_5_1) {
+        const QString size = QString("%1x%2").arg(v.width).arg(v.height);
+        if (!sizes.contains(size)) sizes.push_back(size);
+    }
+    QString listed = sizes.front();
+    for (qsizetype i = 1; i < sizes.size(); ++i) listed += (i + 1 == sizes.size() ? " or " : ", ") + sizes[i];
+    const bool one = large == 1;
+    QString which;
+    if (large == made.videos) which = one ? "The video is " : QString("All %1 videos are ").arg(large);
+    else which = QString("%1 of the %2 videos %3 ").arg(large).arg(made.videos).arg(one ? "is" : "are");
+    return which + listed + (one ? ": phones and TVs may not play it. Choose Full HD or 4K for it."
+                                 : ": phones and TVs may not play them. Choose Full HD or 4K for those.");
 }
 
 int build_main_window(QApplication& application, window_services services) {

@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "slideshow/slideshow.hpp"
+
 class QApplication;
+class QComboBox;
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
@@ -37,9 +40,10 @@ QString resource_path(const QString& relative_path);
 struct window_services {
     // Folder chooser: title in, chosen folder out ("" when cancelled).
     std::function<QString(QWidget* parent, const QString& title)> choose_folder;
-    // Completion message box, with OK and "Open Videos Folder"; true when
-    // the user asked to open the folder.
-    std::function<bool(QWidget* parent, const QString& title, const QString& text)> inform;
+    // Completion message box, with OK and "Open Videos Folder", and more
+    // to say below its text when `details` isn't empty; true when the user
+    // asked to open the folder.
+    std::function<bool(QWidget* parent, const QString& title, const QString& text, const QString& details)> inform;
     // Warning message box: why an action failed.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
     // Opens an address (a web page, or a folder as a file URL) with the
@@ -61,6 +65,7 @@ struct main_window {
     QPushButton* image_button = nullptr;
     QPushButton* audio_button = nullptr;
     QPushButton* start_button = nullptr;
+    QComboBox* video_size = nullptr;  // the frame size: the photos' own, Full HD or 4K
     QPushButton* training_button = nullptr;
     std::optional<std::string> image_folder, audio_folder;
     QString image_folder_name, audio_folder_name;
@@ -84,5 +89,13 @@ void open_url_training(main_window& window);
 int build_main_window(QApplication& application, window_services services = desktop_services());
 
 extern const char* const training_url;
+
+// The video sizes offered, in the order of the drop-down: the photos' own
+// size (no box), Full HD and 4K.
+fit_box video_size_box(int choice);
+
+// What the completion box adds when videos of the batch are too large for
+// phones and TVs; empty when none is.
+QString completion_details(const batch_summary& made);
 
 }  // namespace tarnquill

@@ -23,6 +23,17 @@ constexpr std::uint64_t key_picture_work_budget = std::uint64_t{576} << 20;
 
 std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
 
+// Bytes one worker needs to make one key picture: decoding the photo, the
+// canvas, the frame and libx264's buffers at this frame size.
+std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t photo_decode_memory) {
+    const auto frame_pixels = static_cast<std::uint64_t>(frame.even_width) * static_cast<std::uint64_t>(frame.even_height);
+    const std::uint64_t canvas = frame_pixels * 3, yuv = frame_pixels * 3 / 2;
+    const auto x264 = static_cast<std::uint64_t>(x264_bytes_per_pixel * static_cast<double>(frame_pixels));
+    // The decoded photo is freed once it is on the canvas, the canvas once
+    // it is converted, both before the encoder starts.
+    return std::max(photo_decode_memory + canvas, canvas + yuv) + yuv + x264;
+}
+
 }  // namespace
 
 std::uint64_t photo_check_memory(const machine_resources& machine, std::uint64_t photo_file_bytes,
@@ -35,15 +46,6 @@ std::uint64_t photo_check_memory(const machine_resources& machine, std::uint64_t
                                  "the " + megabytes(available) + " of memory available");
     }
     return available - held;
-}
-
-std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t photo_decode_memory) {
-    const auto frame_pixels = static_cast<std::uint64_t>(frame.even_width) * static_cast<std::uint64_t>(frame.even_height);
-    const std::uint64_t canvas = frame_pixels * 3, yuv = frame_pixels * 3 / 2;
-    const auto x264 = static_cast<std::uint64_t>(x264_bytes_per_pixel * static_cast<double>(frame_pixels));
-    // The decoded photo is freed once it is on the canvas, the canvas once
-    // it is converted, both before the encoder starts.
-    return std::max(photo_decode_memory + canvas, canvas + yuv) + yuv + x264;
 }
 
 int threads_for_key_pictures(const frame_geometry& frame, std::uint64_t largest_decode_memory, int jobs,

@@ -20,10 +20,6 @@ namespace tarnquill {
 std::uint64_t photo_check_memory(const machine_resources& machine, std::uint64_t photo_file_bytes,
                                  const std::string& output_name);
 
-// Bytes one worker needs to make one key picture: decoding the photo, the
-// canvas, the frame and libx264's buffers at this frame size.
-std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t photo_decode_memory);
-
 // How many threads make the key pictures of `output_name`: as many as there
 // are cores and jobs, fewer where memory is short. Throws, naming the video,
 // when even one would need more memory than is available.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering one plan into an MP4 file: H.264 (libx264) video, AAC audio.
-#include <optional>
 #include <string>
 
 #include "compose.hpp"
@@ -41,35 +40,33 @@ frame_geometry frame_for(const std::vector<shown_photo>& photos) {
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name, const render_options& options) {
     keep_ffmpeg_messages();
     check_plan(plan, output_name);
+    video_timing* const timing = options.timing;
+    const timed whole(timing, &video_timing::total);
     const std::function<void()> waiting = [&] {
         if (options.progress) options.progress(0, frames_per_second * std::int64_t{plan.total_video_time});
     };
-    const timed whole(options.timing, &video_timing::total);
-    std::vector<shown_photo> photos;
-    {
-        const timed checking(options.timing, &video_timing::photo_checks);
-        photos = check_photos(plan.selected_images, {options.fit, options.store, options.machine, output_name, waiting});
-    }
+
+    std::vector<shown_photo> photos = measured(timing, &video_timing::photo_checks, [&] {
+        return check_photos(plan.selected_images, {options.fit, options.store, options.machine, output_name, waiting});
+    });
     const frame_geometry frame = frame_for(photos);
     if (options.frame_size) options.frame_size(frame.even_width, frame.even_height);
     const key_picture_settings settings = key_picture_settings_for(options.tuning, frame);
-    std::shared_ptr<sound_encoding> music;
-    {
-        const timed opening(options.timing, &video_timing::sound);
-        music = open_music(plan.selected_audio, options.sounds, waiting);
-    }
+    std::shared_ptr<sound_encoding> music = measured(
+        timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, options.sounds, waiting); });
+
+    const video_length length{plan.random_images, plan.random_time};
+    const video_reports reports{options.progress, options.warning, timing};
     if (options.mode == render_mode::every_frame) {
-        slideshow_file file(plan, std::move(music), frame, output_name, options);
+        slideshow_file file(length, std::move(music), frame, output_name, reports);
         write_every_frame(file, photos, frame, options.fit, options.tuning);
         return;
     }
-    std::optional<key_picture_jobs> jobs;
-    {
-        const timed finding(options.timing, &video_timing::key_pictures);
-        jobs.emplace(photos, frame, settings, options.fit, options.store, options.machine, output_name);
-    }
-    slideshow_file file(plan, std::move(music), frame, output_name, options);
-    write_key_pictures_and_skips(file, *jobs, photos.size());
+    key_picture_jobs jobs = measured(timing, &video_timing::key_pictures, [&] {
+        return key_picture_jobs(photos, frame, settings, options.fit, options.store, options.machine, output_name);
+    });
+    slideshow_file file(length, std::move(music), frame, output_name, reports);
+    write_key_pictures_and_skips(file, jobs, photos.size());
 }
 
 }  // namespace tarnquill

@@ -7,18 +7,18 @@
 
 namespace tarnquill {
 
-timeline::timeline(const slideshow_plan& plan, int sample_rate)
-    : frames_per_image(std::int64_t{frames_per_second} * plan.random_time),
-      total_frames(frames_per_image * static_cast<std::int64_t>(plan.selected_images.size())),
-      samples_per_image(std::int64_t{sample_rate} * plan.random_time) {}
+timeline::timeline(const video_length& length, int sample_rate)
+    : frames_per_image(std::int64_t{frames_per_second} * length.seconds),
+      total_frames(frames_per_image * length.images),
+      samples_per_image(std::int64_t{sample_rate} * length.seconds) {}
 
-slideshow_file::slideshow_file(const slideshow_plan& plan, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
-                               const std::string& output_name, const render_options& options)
-    : options_(options),
+slideshow_file::slideshow_file(const video_length& length, std::shared_ptr<sound_encoding> music,
+                               const frame_geometry& frame, const std::string& output_name, video_reports reports)
+    : reports_(std::move(reports)),
       frame_(frame),
-      out_(output_name, "mp4", options.timing),
-      sound_(std::move(music), plan.total_video_time),
-      time_(plan, sound_.encoder()->sample_rate),
+      out_(output_name, "mp4", reports_.timing),
+      sound_(std::move(music), length.images * length.seconds),
+      time_(length, sound_.encoder()->sample_rate),
       waiting_([this] { report(last_done_); }) {}
 
 void slideshow_file::begin(const std::function<void(AVCodecParameters*)>& describe_video) {
@@ -26,9 +26,9 @@ void slideshow_file::begin(const std::function<void(AVCodecParameters*)>& descri
     describe_video(video_->codecpar);
     audio_ = out_.add_stream(sound_.encoder());
     out_.begin();
-    if (options_.warning) {
+    if (reports_.warning) {
         const std::string warning = level_warning(frame_.even_width, frame_.even_height, printable(file_name(name())));
-        if (!warning.empty()) options_.warning(warning);
+        if (!warning.empty()) reports_.warning(warning);
     }
     sound_.start();
 }
@@ -39,12 +39,12 @@ void slideshow_file::photo_written(std::size_t k) { write_sound_until(static_cas
 
 void slideshow_file::write_sound_until(std::int64_t until) {
     sound_.take_until(
-        until, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); }, waiting_, options_.timing);
+        until, [&](AVPacket* p) { out_.write(audio_, p, sound_.encoder()->time_base); }, waiting_, reports_.timing);
 }
 
 void slideshow_file::report(std::int64_t done) {
     last_done_ = done;
-    if (options_.progress) options_.progress(done, time_.total_frames);
+    if (reports_.progress) reports_.progress(done, time_.total_frames);
 }
 
 void slideshow_file::finish() {

@@ -8,29 +8,41 @@
 #include <memory>
 #include <string>
 
-#include "sound.hpp"
 #include "compose.hpp"
-#include "slideshow.hpp"
+#include "sound.hpp"
 #include "video_output.hpp"
+#include "video_timing.hpp"
 
 namespace tarnquill {
 
-// Frames and samples of a plan.
+// How long a video is: `images` shown `seconds` each.
+struct video_length {
+    int images = 0, seconds = 0;
+};
+
+// Frames and samples of a video.
 struct timeline {
     std::int64_t frames_per_image, total_frames, samples_per_image;
-    timeline(const slideshow_plan& plan, int sample_rate);
+    timeline(const video_length& length, int sample_rate);
+};
+
+// Whom a video tells how it goes; each may be empty.
+struct video_reports {
+    std::function<void(std::int64_t done, std::int64_t total)> progress;  // may throw to stop
+    std::function<void(const std::string& line)> warning;
+    video_timing* timing = nullptr;
 };
 
 class slideshow_file {
 public:
-    slideshow_file(const slideshow_plan& plan, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
-                   const std::string& output_name, const render_options& options);
+    slideshow_file(const video_length& length, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
+                   const std::string& output_name, video_reports reports);
 
     bool wants_global_headers() const { return out_.wants_global_headers(); }
     const timeline& time() const { return time_; }
     const std::string& name() const { return out_.name(); }
     const frame_geometry& frame() const { return frame_; }
-    video_timing* timing() const { return options_.timing; }
+    video_timing* timing() const { return reports_.timing; }
 
     // Adds the video stream (its parameters filled in by `describe_video`)
     // and the sound's, writes the file's header, warns when the frame is
@@ -50,7 +62,7 @@ public:
 private:
     void write_sound_until(std::int64_t until);
 
-    const render_options& options_;
+    video_reports reports_;
     frame_geometry frame_;
     video_output out_;
     sound_track sound_;

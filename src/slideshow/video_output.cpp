@@ -54,8 +54,7 @@ bool remove_stale_folder(int folder_fd, const std::string& name, int fd) {
     return ::unlinkat(folder_fd, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-}  // namespace
-
+// Hidden name of the temporary folders: ".<final name>.XXXXXX".
 bool is_temporary_video_name(const std::string& name) {
     // ".created_video_<index>.mp4.XXXXXX"
     static const std::string prefix = ".created_video_", middle = ".mp4.";
@@ -72,6 +71,8 @@ bool is_temporary_video_name(const std::string& name) {
         if (std::strchr(suffix_letters, name[at]) == nullptr || name[at] == '\0') return false;
     return true;
 }
+
+}  // namespace
 
 int remove_stale_temporary_videos(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());

@@ -16,13 +16,10 @@
 
 namespace tarnquill {
 
-// Hidden name of the temporary folders (and, from earlier versions, files):
-// ".<final name>.XXXXXX".
-bool is_temporary_video_name(const std::string& file_name);
-
 // Removes the temporary videos in `folder` that no running batch is writing
 // (left by a batch that was killed or lost its machine); only names of our
-// own pattern, only in that folder. Returns how many were removed.
+// own pattern (".created_video_<index>.mp4.XXXXXX": folders, and files from
+// earlier versions), only in that folder. Returns how many were removed.
 int remove_stale_temporary_videos(const std::string& folder);
 
 class video_output {

@@ -36,4 +36,11 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+// Does `work` and adds its time to one part of `timing`; gives what it gives.
+template <typename Work>
+auto measured(video_timing* timing, double video_timing::*part, Work&& work) {
+    const timed clock(timing, part);
+    return work();
+}
+
 }  // namespace tarnquill

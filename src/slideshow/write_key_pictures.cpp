@@ -27,8 +27,7 @@ void write_key_pictures_and_skips(slideshow_file& file, key_picture_jobs& jobs, 
     // The stream's headers come with the first key picture.
     file.report(0);
     auto take = [&](std::size_t k) {
-        const timed waiting(file.timing(), &video_timing::key_pictures);
-        return jobs.take(k, file.waiting());
+        return measured(file.timing(), &video_timing::key_pictures, [&] { return jobs.take(k, file.waiting()); });
     };
     const std::shared_ptr<const key_picture> first = take(0);
     const auto first_skip = static_cast<std::int64_t>(first->pictures.size());

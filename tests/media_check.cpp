@@ -123,6 +123,8 @@ decoded_video decode_video(const std::string& path) {
                 ++out.run_lengths.back();
             } else {
                 const int channels = frame->ch_layout.nb_channels;
+                const auto* first = reinterpret_cast<const float*>(frame->extended_data[0]);
+                out.audio_first_channel.insert(out.audio_first_channel.end(), first, first + frame->nb_samples);
                 for (int i = 0; i < frame->nb_samples; ++i) {
                     const auto second = static_cast<std::size_t>((out.audio_samples + i) / frame->sample_rate);
                     if (out.audio_peak_per_second.size() <= second) out.audio_peak_per_second.resize(second + 1, 0);

@@ -26,6 +26,7 @@ struct decoded_video {
     int audio_rate = 0, audio_channels = 0;
     double audio_seconds = 0;
     std::vector<float> audio_peak_per_second;  // loudest sample of each second
+    std::vector<float> audio_first_channel;    // every decoded sample of the first channel
     std::vector<std::string> decoder_messages; // warnings and errors while decoding
     bool index_before_data = false;            // 'moov' ahead of 'mdat'
 };

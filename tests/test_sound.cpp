@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "media_check.hpp"
+#include "samples/sample_media.hpp"
+#include "slideshow/key_picture_store.hpp"
+#include "slideshow/slideshow.hpp"
+#include "slideshow/sound_store.hpp"
+
+using namespace tarnquill;
+using namespace tarnquill::check;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Three small photos and a song of 8 s; plans of 4 s (2 x 2 s) and 6 s (3 x 2 s).
+struct song_and_photos {
+    scratch_folder root;
+    std::string song = root / "song.mp3";
+    song_and_photos() {
+        for (int i = 0; i < 3; ++i)
+            samples::write_jpeg(root / ("p" + std::to_string(i) + ".jpg"),
+                                samples::photo_like_picture(64, 48, static_cast<std::uint32_t>(i)));
+        samples::write_music(song, {8, 44100, 2});
+    }
+    slideshow_plan plan(int images) const {
+        std::vector<std::string> photos;
+        for (int i = 0; i < images; ++i) photos.push_back(root / ("p" + std::to_string(i) + ".jpg"));
+        return plan_of(photos, 2, song);
+    }
+    std::vector<float> sound(int images, sound_store* sounds, const std::string& name) const {
+        render_options options;
+        options.sounds = sounds;
+        render_slideshow(plan(images), root / name, options);
+        const decoded_video v = decode_video(root / name);
+        EXPECT_TRUE(v.decoder_messages.empty());
+        EXPECT_NEAR(v.audio_seconds, v.video_seconds, 1024.0 / v.audio_rate) << name;
+        return v.audio_first_channel;
+    }
+};
+
+bool same_start(const std::vector<float>& longer, const std::vector<float>& shorter) {
+    return longer.size() >= shorter.size() && std::equal(shorter.begin(), shorter.end(), longer.begin());
+}
+
+}  // namespace
+
+// A batch encodes each music file once, as far as its longest video so far,
+// and continues when a longer one needs more. Every video's sound is what it
+// would be alone, so a shorter one's is the start of a longer one's; a
+// music file changed since is encoded again.
+TEST(Sound, EachMusicFileIsEncodedOncePerBatch) {
+    song_and_photos f;
+    const std::vector<float> short_alone = f.sound(2, nullptr, "short-alone.mp4");
+    const std::vector<float> long_alone = f.sound(3, nullptr, "long-alone.mp4");
+    ASSERT_GT(long_alone.size(), short_alone.size() + 44100);
+    EXPECT_TRUE(same_start(long_alone, short_alone));
+
+    for (const bool longer_first : {true, false}) {
+        SCOPED_TRACE(longer_first ? "the longer video first" : "the shorter video first");
+        sound_store sounds;
+        const std::vector<float> first = f.sound(longer_first ? 3 : 2, &sounds, "first.mp4");
+        const std::vector<float> second = f.sound(longer_first ? 2 : 3, &sounds, "second.mp4");
+        EXPECT_EQ(sounds.reused(), 1u);
+        EXPECT_EQ(longer_first ? first : second, long_alone);
+        EXPECT_EQ(longer_first ? second : first, short_alone);
+    }
+
+    sound_store sounds;
+    f.sound(2, &sounds, "before.mp4");
+    samples::write_music(f.song, {8, 22050, 1});  // another song under the same name
+    const std::vector<float> changed = f.sound(2, &sounds, "after.mp4");
+    EXPECT_EQ(sounds.reused(), 0u);
+    EXPECT_EQ(changed, f.sound(2, nullptr, "after-alone.mp4"));
+}

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Key picture settings sweep: bench/sweep.sh [VARIANT-LABEL-PATTERN]
+#   (SWEEP_SETS and SWEEP_PLANS narrow it, e.g. SWEEP_SETS="hd real")
 #
 # Renders the plans of each photo set (hd, phone, real; see bench/fixtures.sh)
 # once with each variant of the key picture settings, and judges each photo
 # against the original photos (RGB PSNR and luma SSIM, bench/quality.hpp)
 # beside the video the ffmpeg recipe makes of the same plan (x264 defaults,
 # every frame encoded; made once and kept). The plans: "all" (the set's
-# first 13 photos, 4 s each) and the plans a batch draws with seeds 1, 2
-# and 3. For each variant and set it prints the renderer's time over the four
+# first 13 photos, 4 s each) and the plans a batch draws with seeds 1, 4
+# and 8 (7 photos x 2 s, 12 x 3 s, 10 x 4 s). For each variant and set it prints the renderer's time over the four
 # plans, its largest file as a share of the recipe's, how many photos are at
 # least as good as in the recipe's video on both measures (to three
 # decimals of PSNR and five of SSIM), and the smallest margin on each
@@ -21,41 +22,46 @@ source bench/common.sh
 source bench/fixtures.sh
 bench_build
 pattern="${1:-.}"
-sets=(hd phone real)
-plans=(all 1 2 3)
+read -r -a sets <<<"${SWEEP_SETS:-hd phone real}"
+read -r -a plans <<<"${SWEEP_PLANS:-all 1 4 8}"
 
 # label|environment: BENCH_* settings on top of the renderer's own
 variants=(
   "shipped|"
   "before: CRF 7, tune stillimage psy, 1 slice|BENCH_CRF=7 BENCH_SLICES=1 BENCH_PARAMS=psy=1:chroma-qp-offset=0"
-  "CRF 17.5, psy|BENCH_CRF=17.5 BENCH_PARAMS=psy=1:chroma-qp-offset=0"
-  "CRF 17.5, no psy, chroma 0|BENCH_CRF=17.5 BENCH_PARAMS=chroma-qp-offset=0"
-  "CRF 17.5 at every size|BENCH_CRF=17.5"
-  "CRF 17 at every size|BENCH_CRF=17"
-  "CRF 18 at every size|BENCH_CRF=18"
-  "1 slice|BENCH_SLICES=1"
+  "psy on, chroma 0|BENCH_PARAMS=psy=1:chroma-qp-offset=0"
+  "chroma 0|BENCH_PARAMS=chroma-qp-offset=0"
   "chroma -2|BENCH_PARAMS=chroma-qp-offset=-2"
   "chroma -4|BENCH_PARAMS=chroma-qp-offset=-4"
+  "CRF 17 at every size|BENCH_CRF=17"
+  "CRF 18 at every size|BENCH_CRF=18"
+  "CRF 18.5 at every size|BENCH_CRF=18.5"
+  "1 slice|BENCH_SLICES=1"
   "AQ strength 1.0|BENCH_PARAMS=aq-strength=1.0"
   "AQ strength 0.8|BENCH_PARAMS=aq-strength=0.8"
+  "AQ strength 0.6|BENCH_PARAMS=aq-strength=0.6"
   "AQ off|BENCH_PARAMS=aq-mode=0"
   "AQ mode 2|BENCH_PARAMS=aq-mode=2"
   "AQ mode 3|BENCH_PARAMS=aq-mode=3"
   "deblocking 0:0|BENCH_PARAMS=deblock=0,0"
   "deblocking -1:-1|BENCH_PARAMS=deblock=-1,-1"
+  "deblocking 1:1|BENCH_PARAMS=deblock=1,1"
   "subme 8|BENCH_PARAMS=subme=8"
+  "subme 9|BENCH_PARAMS=subme=9"
   "subme 6|BENCH_PARAMS=subme=6"
   "trellis 0|BENCH_PARAMS=trellis=0"
   "trellis 2|BENCH_PARAMS=trellis=2"
-  "deadzone 6,6|BENCH_PARAMS=deadzone-intra=6:deadzone-inter=6"
-  "deadzone 21,11 (x264 without trellis)|BENCH_PARAMS=trellis=0:deadzone-intra=11:deadzone-inter=21"
+  "deadzone 6,6 with trellis 0|BENCH_PARAMS=trellis=0:deadzone-intra=6:deadzone-inter=6"
+  "deadzone 11,21 with trellis 0 (x264's own)|BENCH_PARAMS=trellis=0:deadzone-intra=11:deadzone-inter=21"
   "partitions i4x4 only|BENCH_PARAMS=partitions=i4x4"
-  "partitions all|BENCH_PARAMS=partitions=all"
+  "partitions none|BENCH_PARAMS=partitions=none"
   "no 8x8dct|BENCH_PARAMS=8x8dct=0"
   "no fast_pskip|BENCH_PARAMS=fast-pskip=0"
   "no mixed_refs|BENCH_PARAMS=mixed-refs=0"
   "preset slow|BENCH_PRESET=slow"
+  "1 refinement picture|BENCH_REFINE=1"
   "2 refinement pictures|BENCH_REFINE=2"
+  "1 refinement picture, CRF 19|BENCH_REFINE=1 BENCH_CRF=19"
 )
 
 # judge LINE RECIPE_LINE: "as_good total worst_psnr_margin worst_ssim_margin" of
@@ -69,7 +75,7 @@ judge() {
       if (x[1] - y[1] < dp) dp = x[1] - y[1];
       if (x[2] - y[2] < ds) ds = x[2] - y[2];
     }
-    printf "%d %d %.3f %.5f", good, n - 4, dp, ds }'
+    printf "%d %d %.3f %.5f\n", good, n - 4, dp, ds }'
 }
 
 # The recipe's video of each plan, its size and quality: made once.

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Redraws the README's pictures of the window (run by hand, on Qt's offscreen
+// platform: cmake --build . --target window_screenshots, then
+// QT_QPA_PLATFORM=offscreen ./src/window/window_screenshots docs):
+//   window.png      the window with folders chosen, a count and Full HD
+//   completion.png  the completion box of a batch too large for phones
+//   warning.png     the warning box of a folder with too few photos
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include <iostream>
+
+#include "window/main_window.hpp"
+
+namespace {
+
+void save(QWidget& widget, const QString& path) {
+    widget.show();
+    QApplication::processEvents();
+    if (!widget.grab().save(path)) std::cerr << "cannot write " << path.toStdString() << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QString folder = argc > 1 ? argv[1] : "docs";
+    auto w = tarnquill::make_main_window(tarnquill::desktop_services());
+    w->image_label->setText("Holiday");
+    w->audio_label->setText("Music");
+    w->entry_number_of_videos->setText("3");
+    w->video_size->setCurrentIndex(1);
+    save(*w->view, folder + "/window.png");
+
+    tarnquill::batch_summary made;
+    made.videos = 3;
+    made.beyond_level_5_1 = {{"created_video_0.mp4", 4032, 4032}, {"created_video_2.mp4", 4032, 4032}};
+    QMessageBox completion(QMessageBox::Information, "Tarnquill", "Videos created and saved in the videos folder.",
+                           QMessageBox::Ok);
+    completion.addButton("Open Videos Folder", QMessageBox::ActionRole);
+    completion.setInformativeText(tarnquill::completion_details(made));
+    save(completion, folder + "/completion.png");
+
+    QMessageBox warning(QMessageBox::Warning, "Tarnquill",
+                        "the image folder '/home/ana/Pictures/Holiday' has 6 \".jpg\" photos; a video needs up to 13 "
+                        "(this one drew 9)",
+                        QMessageBox::Ok);
+    save(warning, folder + "/warning.png");
+    return 0;
+}

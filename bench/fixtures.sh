@@ -10,7 +10,9 @@
 #           (fetched with apt-get download), at their largest size,
 #           2560x1600: ten as they are (two of them progressive), three
 #           turned upright by their EXIF orientation (1600x2560) and three
-#           cut losslessly to a portrait 1088x1600; and music
+#           cut losslessly to a portrait 1088x1600; and music. The turned and
+#           cut copies are named so that none follows its original in name
+#           order (an encoder would predict it from the photo before).
 set -euo pipefail
 
 real_photos=(Autumn BytheWater ColdRipple DarkestHour EveningGlow FallenLeaf Kite OneStandsOut Path summer_1am)
@@ -27,11 +29,11 @@ make_real_set() {
     cp "$debs/unpacked/usr/share/wallpapers/$name/contents/images/2560x1600.jpg" "$folder/$name.jpg"
   done
   # Stored as they are, shown turned (6: a quarter turn clockwise, 8: back).
-  "$tool" exif-turn "$folder/EveningGlow.jpg" "$folder/EveningGlow-turned.jpg" 6
-  "$tool" exif-turn "$folder/Kite.jpg" "$folder/Kite-turned.jpg" 8
-  "$tool" exif-turn "$folder/Path.jpg" "$folder/Path-turned.jpg" 6
+  "$tool" exif-turn "$folder/EveningGlow.jpg" "$folder/Turned-EveningGlow.jpg" 6
+  "$tool" exif-turn "$folder/Kite.jpg" "$folder/Turned-Kite.jpg" 8
+  "$tool" exif-turn "$folder/Path.jpg" "$folder/Turned-Path.jpg" 6
   for name in BytheWater FallenLeaf OneStandsOut; do
-    jpegtran -copy all -crop 1088x1600+736+0 -outfile "$folder/$name-portrait.jpg" "$folder/$name.jpg"
+    jpegtran -copy all -crop 1088x1600+736+0 -outfile "$folder/portrait-$name.jpg" "$folder/$name.jpg"
   done
   "$tool" make-music "$folder"
 }

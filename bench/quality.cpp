@@ -204,6 +204,8 @@ std::vector<image_quality> measure_quality(const std::vector<std::string>& photo
     packet_ptr packet = make_packet();
     auto take = [&] {
         while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            if (frame->width < width || frame->height < height)
+                throw std::runtime_error(video + " has frames smaller than its photos: not the video of this plan");
             const auto k = static_cast<std::size_t>(index / frames_each);
             const std::int64_t position = index % frames_each;
             ++index;

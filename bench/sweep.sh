@@ -8,7 +8,7 @@
 # against the original photos (RGB PSNR and luma SSIM, bench/quality.hpp)
 # beside the video the ffmpeg recipe makes of the same plan (x264 defaults,
 # every frame encoded; made once and kept). The plans: "all" (the set's
-# first 13 photos, 4 s each) and the plans a batch draws with seeds 1, 4
+# first 13 photos, 4 s each) and the plans a batch draws with seeds 1, 6
 # and 8 (7 photos x 2 s, 12 x 3 s, 10 x 4 s). For each variant and set it prints the renderer's time over the four
 # plans, its largest file as a share of the recipe's, how many photos are at
 # least as good as in the recipe's video on both measures (to three
@@ -23,7 +23,7 @@ source bench/fixtures.sh
 bench_build
 pattern="${1:-.}"
 read -r -a sets <<<"${SWEEP_SETS:-hd phone real}"
-read -r -a plans <<<"${SWEEP_PLANS:-all 1 4 8}"
+read -r -a plans <<<"${SWEEP_PLANS:-all 1 6 8}"
 
 # label|environment: BENCH_* settings on top of the renderer's own
 variants=(

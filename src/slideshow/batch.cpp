@@ -80,6 +80,70 @@ slideshow_plan create_video(const std::string& output_name, const std::string& i
     return plan;
 }
 
+namespace {
+
+// What a batch keeps from one video to the next: the key pictures and music
+// encodings it reuses, what it made, and the time the rest will take.
+class batch_run {
+public:
+    batch_run(const std::string& image_folder, const std::string& audio_folder, const std::string& output_folder,
+              std::uint64_t count, const batch_hooks& hooks)
+        : image_folder_(image_folder), audio_folder_(audio_folder), output_folder_(output_folder), count_(count),
+          hooks_(hooks), store_(output_folder) {}
+
+    // Makes the video at `place` in the batch.
+    void make(std::uint64_t place) {
+        const std::string name = "created_video_" + std::to_string(hooks_.first_index + place) + ".mp4";
+        const std::string output_name = (std::filesystem::path(output_folder_) / name).string();
+        render_options options;
+        options.fit = hooks_.fit;
+        options.store = &store_;
+        options.sounds = &sounds_;
+        options.warning = hooks_.warning;
+        int width = 0, height = 0;
+        options.frame_size = [&](int w, int h) { width = w, height = h; };
+        video_timing timing;
+        options.timing = &timing;
+        if (hooks_.progress)
+            options.progress = [&](std::int64_t done, std::int64_t total) { report(place, done, total); };
+
+        const std::size_t reused_before = store_.reused();
+        const slideshow_plan plan = create_video(output_name, image_folder_, audio_folder_, options);
+        if (hooks_.video_created) hooks_.video_created(describe_video(output_name, plan));
+        ++made_.videos;
+        if (level_of_frame(width, height) != level_reach::within_5_1) made_.beyond_level_5_1.push_back({name, width, height});
+        if (!estimate_) estimate_.emplace(count_, candidate_count(image_folder_));
+        const int reused = static_cast<int>(store_.reused() - reused_before);
+        estimate_->video_done(timing.total, timing.key_pictures, plan.random_images - reused, reused);
+        last_done_ = std::chrono::steady_clock::now();
+    }
+
+    const batch_summary& made() const { return made_; }
+
+private:
+    void report(std::uint64_t place, std::int64_t done, std::int64_t total) const {
+        batch_progress now{place, count_, done, total, std::nullopt};
+        if (estimate_) {
+            const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - last_done_).count();
+            now.seconds_left = std::max(1.0, *estimate_->seconds_left() - since);
+        }
+        hooks_.progress(now);
+    }
+
+    const std::string &image_folder_, &audio_folder_, &output_folder_;
+    std::uint64_t count_;
+    const batch_hooks& hooks_;
+    // Kept for the whole batch: a photo shown in several videos at the same
+    // frame size is encoded once, and so is each music file.
+    key_picture_store store_;
+    sound_store sounds_;
+    batch_summary made_;
+    std::optional<time_left_estimate> estimate_;
+    std::chrono::steady_clock::time_point last_done_;
+};
+
+}  // namespace
+
 void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
                             const std::string& count_text, const std::string& output_folder,
                             const batch_hooks& hooks) {
@@ -92,50 +156,11 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
         hooks.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
         throw std::runtime_error("the video numbers would run past " +
                                  std::to_string(std::numeric_limits<std::uint64_t>::max()));
-    // Kept for the whole batch: a photo shown in several videos at the same
-    // frame size is encoded once, and so is each music file.
-    key_picture_store store(output_folder);
-    sound_store sounds;
-    batch_summary summary;
-    std::optional<time_left_estimate> estimate;
-    auto last_done = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < count; ++i) {
-        const auto place = static_cast<std::uint64_t>(i);
-        const std::string name = "created_video_" + std::to_string(hooks.first_index + place) + ".mp4";
-        const std::string output_name = (std::filesystem::path(output_folder) / name).string();
-
-        render_options options;
-        options.fit = hooks.fit;
-        options.store = &store;
-        options.sounds = &sounds;
-        options.warning = hooks.warning;
-        int width = 0, height = 0;
-        options.frame_size = [&](int w, int h) { width = w, height = h; };
-        video_timing timing;
-        options.timing = &timing;
-        if (hooks.progress) {
-            options.progress = [&](std::int64_t done, std::int64_t total) {
-                batch_progress now{place, static_cast<std::uint64_t>(count), done, total, std::nullopt};
-                if (estimate) {
-                    const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - last_done).count();
-                    now.seconds_left = std::max(1.0, *estimate->seconds_left() - since);
-                }
-                hooks.progress(now);
-            };
-        }
-        const std::size_t reused_before = store.reused();
-        const slideshow_plan plan = create_video(output_name, image_folder, audio_folder, options);
-        if (hooks.video_created) hooks.video_created(describe_video(output_name, plan));
-        ++summary.videos;
-        if (level_of_frame(width, height) != level_reach::within_5_1)
-            summary.beyond_level_5_1.push_back({name, width, height});
-        if (!estimate) estimate.emplace(static_cast<std::uint64_t>(count), candidate_count(image_folder));
-        const int reused = static_cast<int>(store.reused() - reused_before);
-        estimate->video_done(timing.total, timing.key_pictures, plan.random_images - reused, reused);
-        last_done = std::chrono::steady_clock::now();
-    }
+    batch_run batch(image_folder, audio_folder, output_folder, count > 0 ? static_cast<std::uint64_t>(count) : 0,
+                    hooks);
+    for (std::int64_t i = 0; i < count; ++i) batch.make(static_cast<std::uint64_t>(i));
     std::cout << "Videos created." << std::endl;
-    if (hooks.completed) hooks.completed(summary);
+    if (hooks.completed) hooks.completed(batch.made());
 }
 
 }  // namespace tarnquill

@@ -170,7 +170,7 @@ yuv pixel_at(const AVFrame* f, int x, int y) {
 }
 
 yuv expected_yuv(int r, int g, int b) {
-    const double kr = 0.2126, kb = 0.0722, kg = 1 - kr - kb;
+    const double kr = 0.299, kb = 0.114, kg = 1 - kr - kb;
     const double y = (kr * r + kg * g + kb * b) / 255.0;
     const double u = (b / 255.0 - y) / (2 * (1 - kb)), v = (r / 255.0 - y) / (2 * (1 - kr));
     return {static_cast<int>(std::lround(16 + 219 * y)), static_cast<int>(std::lround(128 + 224 * u)),

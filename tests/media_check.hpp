@@ -39,7 +39,7 @@ struct yuv {
     int y, u, v;
 };
 yuv pixel_at(const AVFrame* frame, int x, int y);
-// The video value of an RGB colour (BT.709, limited range).
+// The video value of an RGB colour (BT.601 matrix, limited range).
 yuv expected_yuv(int r, int g, int b);
 bool close_to(const yuv& a, const yuv& b, int tolerance);
 

@@ -122,7 +122,7 @@ TEST(Render, TimelineColoursAndBandsInEveryMode) {
         expect_timeline(v, plan, variant.mode == render_mode::repeat_by_skipping);
         EXPECT_EQ(v.width, 96);
         EXPECT_EQ(v.height, 80);
-        EXPECT_EQ(v.colorspace, AVCOL_SPC_BT709);
+        EXPECT_EQ(v.colorspace, AVCOL_SPC_SMPTE170M);
         EXPECT_EQ(v.color_range, AVCOL_RANGE_MPEG);
         const yuv black = expected_yuv(0, 0, 0);
         for (std::size_t k = 0; k < 3; ++k) {

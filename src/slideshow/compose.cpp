@@ -30,19 +30,26 @@ frame_ptr compose_frame(const frame_geometry& f, const rgb_image& image) {
         std::memcpy(canvas.data() + (top + static_cast<std::size_t>(y)) * canvas_stride + left * 3,
                     image.pixels.data() + static_cast<std::size_t>(y) * image_stride, image_stride);
 
+    // The chroma planes are halved with a sinc filter: players bring them back
+    // with a bilinear one, and of swscale's filters the sinc's halves come
+    // back closest to the photo (0.2 dB of RGB PSNR more than bicubic on the
+    // real photos of bench/sweep.sh).
     sws_ptr converter(sws_getContext(f.even_width, f.even_height, AV_PIX_FMT_RGB24, f.even_width, f.even_height,
-                                     AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
+                                     AV_PIX_FMT_YUV420P, SWS_SINC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
                                      nullptr, nullptr, nullptr));
     if (!converter) throw std::runtime_error("cannot set up the colour conversion");
-    // RGB to BT.709, limited range.
+    // RGB to YCbCr with JPEG's own BT.601 matrix, limited range: a photo's
+    // chroma was made and compressed in that matrix, and halving it there
+    // loses less of the photo than in BT.709's (0.2 to 0.4 dB of RGB PSNR,
+    // most on photos with fine colour detail).
     sws_setColorspaceDetails(converter.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1,
-                             sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
+                             sws_getCoefficients(SWS_CS_ITU601), 0, 0, 1 << 16, 1 << 16);
 
     frame_ptr frame = make_frame();
     frame->format = AV_PIX_FMT_YUV420P;
     frame->width = f.even_width;
     frame->height = f.even_height;
-    tag_bt709(frame.get());
+    tag_colours(frame.get());
     if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
     const std::uint8_t* source[1] = {canvas.data()};
     const int source_stride[1] = {static_cast<int>(canvas_stride)};

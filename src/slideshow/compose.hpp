@@ -24,7 +24,7 @@ struct frame_geometry {
 frame_geometry frame_for(const std::vector<picture_size>& sizes);
 
 // The photo centred on black (an odd margin puts the extra pixel right or
-// below), as one BT.709-tagged limited-range yuv420p frame. Safe to call from
+// below), as one colour-tagged limited-range yuv420p frame. Safe to call from
 // several threads at once.
 frame_ptr compose_frame(const frame_geometry& frame, const rgb_image& image);
 

@@ -23,7 +23,7 @@ codec_context_ptr open_x264(int width, int height, bool global_header, int threa
     venc->pix_fmt = AV_PIX_FMT_YUV420P;
     venc->time_base = AVRational{1, frames_per_second};
     venc->framerate = AVRational{frames_per_second, 1};
-    tag_bt709(venc);
+    tag_colours(venc);
     venc->thread_count = threads;
     if (threads > 0) venc->thread_type = FF_THREAD_SLICE;
     if (global_header) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -95,7 +95,7 @@ void set_video_parameters(AVCodecParameters* p, const frame_geometry& frame, con
     p->width = frame.even_width;
     p->height = frame.even_height;
     p->format = AV_PIX_FMT_YUV420P;
-    tag_bt709(p);
+    tag_colours(p);
     p->sample_aspect_ratio = AVRational{0, 1};
     p->field_order = AV_FIELD_PROGRESSIVE;
     p->video_delay = 0;

@@ -31,7 +31,7 @@ constexpr double every_frame_crf = 18;
 // busy to the last photo.
 constexpr double key_picture_crf_hd = 17.5;     // 1920x1080 and smaller
 constexpr double key_picture_crf_large = 18;    // 8 x 1920x1080 and larger
-constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-3";
+constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-3:subme=8:aq-strength=1.0";
 constexpr int key_picture_slices = 2;
 
 // Everything that shapes a key picture's bits, for one video.
@@ -50,7 +50,7 @@ struct key_picture_settings {
 // The key picture settings for a frame (the CRF follows its size).
 key_picture_settings key_picture_settings_for(const encoder_tuning& tuning, const frame_geometry& frame);
 
-// libx264 for width x height yuv420p frames at 24 fps, BT.709 limited range,
+// libx264 for width x height yuv420p frames at 24 fps, tagged as the frames are,
 // with the every-frame settings (all threads).
 codec_context_ptr open_video_encoder(int width, int height, bool global_header, const encoder_tuning& tuning,
                                      const std::string& output_name);

@@ -118,15 +118,17 @@ void encode_and_drain(AVCodecContext* encoder, const AVFrame* frame, AVPacket* p
     }
 }
 
-// The colours of every picture the renderer makes: BT.709, limited range.
-// For AVFrame, AVCodecContext and AVCodecParameters alike.
+// The colours of every picture the renderer makes: the photos' own, sRGB
+// (BT.709 primaries and transfer), held in YCbCr with the BT.601 matrix (as
+// JPEG holds them), limited range. For AVFrame, AVCodecContext and
+// AVCodecParameters alike.
 template <typename Picture>
-void tag_bt709(Picture* picture) {
+void tag_colours(Picture* picture) {
     picture->color_range = AVCOL_RANGE_MPEG;
     picture->color_primaries = AVCOL_PRI_BT709;
     picture->color_trc = AVCOL_TRC_BT709;
-    if constexpr (std::is_same_v<Picture, AVCodecParameters>) picture->color_space = AVCOL_SPC_BT709;
-    else picture->colorspace = AVCOL_SPC_BT709;
+    if constexpr (std::is_same_v<Picture, AVCodecParameters>) picture->color_space = AVCOL_SPC_SMPTE170M;
+    else picture->colorspace = AVCOL_SPC_SMPTE170M;
 }
 
 }  // namespace tarnquill

@@ -16,6 +16,7 @@
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/image.hpp"
+#include "slideshow/names.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -116,6 +117,26 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
             EXPECT_EQ(kept, "earlier video");
         }
     }
+}
+
+// A file name with a newline and a terminal escape in it: the failure stays
+// one line, and the name can't drive the terminal it is printed on.
+TEST(BadInput, NamesInMessagesStayOneLine) {
+    bad_input_setup s;
+    s.replace_image(3, "two\nlines \x1b[31mred\x1b[0m \xff.jpg", [](auto& p) { write_text(p, "not a photo"); });
+    std::string message;
+    try {
+        render_slideshow(s.plan, s.output);
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("/images/two\\nlines \\x1b[31mred\\x1b[0m \\xff.jpg': Not a JPEG file"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find_first_of("\n\x1b"), std::string::npos);
+    // Text that is UTF-8 stays as it is; C1 controls (such as CSI) are escaped.
+    EXPECT_EQ(quoted_name("Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600"), "'Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600'");
+    EXPECT_EQ(printable("a\u009b31mb\tc\x7f"), "a\\u009b31mb\\tc\\x7f");
 }
 
 // Runs `body` in a child process and returns its exit status.

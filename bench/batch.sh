@@ -13,10 +13,11 @@ set -euo pipefail
 runs="${1:-3}"
 cd "$(dirname "$0")/.."
 source bench/common.sh
+source bench/fixtures.sh
 bench_build tarnquill-batch
 batch=build-bench/tarnquill-batch
 photos="$work/phone"
-[ -f "$photos/music.mp3" ] || "$tool" make-set phone "$photos"
+fixture phone
 
 results="$work/batch-results"
 : > "$results"
@@ -46,7 +47,7 @@ while read -r line; do
   mapfile -t names < <(sed -E 's/.*, images //' <<<"$line" | tr ',' '\n' | sed 's/^ //')
   paths=()
   for name in "${names[@]}"; do paths+=("$photos/$name"); done
-  mapfile -t command < <("$tool" recipe "$work/recipe.mp4" "$t" "$photos/music.mp3" "${paths[@]}")
+  mapfile -t command < <("$tool" recipe-of "$work/recipe.mp4" "$t" "$photos/music.mp3" "${paths[@]}")
   /usr/bin/time -f "%e" -o "$work/time" "${command[@]}"
   recipe_seconds=$(awk -v a="$recipe_seconds" -v b="$(cat "$work/time")" 'BEGIN{print a+b}')
   recipe_frames=$((recipe_frames + 24 * ${#names[@]} * t))
@@ -69,5 +70,18 @@ printf '\n| 10 plans (%d frames) | wall time (s) |\n|---|---|\n' "$total_frames"
 printf '| tarnquill-batch | %.1f |\n' "$ten"
 printf '| ffmpeg recipe, x264 defaults (2 plans timed: %.1f s for %d frames, scaled) | %.0f |\n' \
   "$recipe_seconds" "$recipe_frames" "$recipe_ten"
-awk -v r="$recipe_ten" -v t="$ten" -v one="$one" \
-  'BEGIN{printf "\n10 videos / 1 video: %.2fx (goal at most 3x); recipe / tarnquill-batch: %.0fx (goal at least 50x)\n", t/one, r/t}'
+twenty=$(awk '$1==20{print $2}' "$results")
+awk -v r="$recipe_ten" -v t="$ten" -v one="$one" -v tw="$twenty" \
+  'BEGIN{printf "\n10 videos / 1 video: %.2fx; 20 videos / 1 video: %.2fx; recipe / tarnquill-batch (10 videos): %.0fx\n", t/one, tw/one, r/t}'
+
+# Where a further video's time goes, once its photos and music are kept: the
+# 13-photo plan made once, then again RUNS x 3 times in the same process.
+"$tool" breakdown "$photos" "$work/breakdown-out" $((runs * 3)) > "$work/breakdown.txt"
+printf '\n| part of a further video | median (s) | share |\n|---|---|---|\n'
+read -r -a parts < <(head -1 "$work/breakdown.txt")
+total=$(awk '$1 == "further" {print $2}' "$work/breakdown.txt" | median)
+for column in $(seq 3 "${#parts[@]}"); do
+  m=$(awk -v c="$column" '$1 == "further" {print $c}' "$work/breakdown.txt" | median)
+  awk -v name="${parts[column - 1]}" -v m="$m" -v t="$total" 'BEGIN{printf "| %s | %.3f | %.0f%% |\n", name, m, 100 * m / t}'
+done
+printf '| total | %.3f | 100%% |\n' "$total"

@@ -10,6 +10,7 @@
 //   bench_tool quality FOLDER PLAN VIDEO    RGB PSNR and luma SSIM against the original photos:
 //                                           mean, worst, then each image
 //   bench_tool recipe FOLDER PLAN OUT       the ffmpeg command line for a plan, an argument a line
+//   bench_tool recipe-of OUT SECONDS AUDIO PHOTO...   the same for photos named one by one
 //   bench_tool soak FOLDER OUTPUT COUNT     a batch of COUNT videos from the .jpg and .mp3 files of
 //                                           FOLDER; after each: index, resident kB, open descriptors
 //   bench_tool breakdown FOLDER OUTPUT RUNS the "all" plan made once, then RUNS times more with its
@@ -244,6 +245,12 @@ int main(int argc, char** argv) {
             soak(argv[2], argv[3], argv[4]);
         } else if (command == "recipe" && argc == 5) {
             recipe(argv[4], plan_for(argv[2], argv[3]));
+        } else if (command == "recipe-of" && argc >= 6) {
+            slideshow_plan plan;
+            plan.random_time = std::atoi(argv[3]);
+            plan.selected_audio = argv[4];
+            plan.selected_images.assign(argv + 5, argv + argc);
+            recipe(argv[2], plan);
         } else if (command == "quality" && argc == 5) {
             quality(plan_for(argv[2], argv[3]), argv[4]);
         } else if (command == "breakdown" && argc == 5) {

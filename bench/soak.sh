@@ -11,8 +11,9 @@ set -euo pipefail
 count="${1:-200}"
 cd "$(dirname "$0")/.."
 source bench/common.sh
+source bench/fixtures.sh
 bench_build
-[ -f "$work/small/music.mp3" ] || "$tool" make-set small "$work/small"
+fixture small
 rm -rf "$work/soak-out"
 start=$(date +%s)
 "$tool" soak "$work/small" "$work/soak-out" "$count" > "$work/soak.txt"

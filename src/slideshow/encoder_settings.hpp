@@ -20,17 +20,21 @@ constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";
 constexpr double every_frame_crf = 18;
 
 // Key pictures, chosen on picture quality against the original photos
-// (bench/run.sh; the sweep is in the README): every photo at least as good as
-// in the usual ffmpeg recipe's video (x264 defaults, every frame encoded), in
-// a file no larger, many times faster. psy-rd and psy-trellis add texture
-// that costs bits and moves away from the photo; without them chroma needs 3
-// steps of quantiser less. The CRF rises by half a step from 1920x1080 frames
-// to frames 8 times as large (phone photos): at the same CRF the larger
-// frames would spend more bits than the recipe for the same quality. Two
-// slices, each on a thread of its own, keep both cores of a small machine
-// busy to the last photo.
+// (bench/sweep.sh over photo-like and real photos; the tables are in the
+// README): every photo at least as good as in the usual ffmpeg recipe's video
+// (x264 defaults, every frame encoded), in a file no larger, many times
+// faster. psy-rd and psy-trellis add texture that costs bits and moves away
+// from the photo; without them chroma needs 3 steps of quantiser less.
+// subme 8 (rate-distortion choice of the intra modes) gives 0.1 to 0.3 dB for
+// a smaller file, and AQ strength 1.0 instead of tune stillimage's 1.2 moves
+// bits from SSIM, where there is margin, to PSNR, where real photos needed
+// it. The CRF rises by a quarter step from 1920x1080 frames to frames twice
+// as large: larger frames meet the recipe's quality at a higher CRF, and a
+// lower one would make their files larger than the recipe's. Two slices,
+// each on a thread of its own, keep both cores of a small machine busy to
+// the last photo.
 constexpr double key_picture_crf_hd = 17.5;     // 1920x1080 and smaller
-constexpr double key_picture_crf_large = 18;    // 8 x 1920x1080 and larger
+constexpr double key_picture_crf_large = 17.75; // twice that and larger
 constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-3:subme=8:aq-strength=1.0";
 constexpr int key_picture_slices = 2;
 

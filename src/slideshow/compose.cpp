@@ -22,7 +22,7 @@ frame_ptr compose_frame(const frame_geometry& f, const rgb_image& image) {
     if (image.width > f.width || image.height > f.height)
         throw std::logic_error("a photo is larger than the frame it is composed on");
     const std::size_t canvas_stride = static_cast<std::size_t>(f.even_width) * 3;
-    std::vector<std::uint8_t> canvas(canvas_stride * static_cast<std::size_t>(f.even_height), 0);
+    picture_bytes canvas(canvas_stride * static_cast<std::size_t>(f.even_height), 0);
     const auto left = static_cast<std::size_t>((f.width - image.width) / 2);
     const auto top = static_cast<std::size_t>((f.height - image.height) / 2);
     const std::size_t image_stride = static_cast<std::size_t>(image.width) * 3;
@@ -51,6 +51,7 @@ frame_ptr compose_frame(const frame_geometry& f, const rgb_image& image) {
     frame->height = f.even_height;
     tag_colours(frame.get());
     if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
+    prefer_huge_pages(frame->buf[0]->data, frame->buf[0]->size);
     const std::uint8_t* source[1] = {canvas.data()};
     const int source_stride[1] = {static_cast<int>(canvas_stride)};
     sws_scale(converter.get(), source, source_stride, 0, f.even_height, frame->data, frame->linesize);

@@ -9,6 +9,7 @@
 
 #include "fit_box.hpp"
 #include "memory_budget.hpp"
+#include "picture_memory.hpp"
 #include "source_file.hpp"
 #include "stop.hpp"
 
@@ -17,7 +18,7 @@ namespace tarnquill {
 struct rgb_image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // width * height * 3, rows top to bottom
+    picture_bytes pixels;  // width * height * 3, rows top to bottom
 };
 
 // Limits on what a photo may cost. Beyond them a photo fails with a clear

@@ -9,8 +9,9 @@
 # beside the video the ffmpeg recipe makes of the same plan (x264 defaults,
 # every frame encoded; made once and kept). The plans: "all" (the set's
 # first 13 photos, 4 s each) and the plans a batch draws with seeds 1, 6
-# and 8 (7 photos x 2 s, 12 x 3 s, 10 x 4 s). For each variant and set it prints the renderer's time over the four
-# plans, its largest file as a share of the recipe's, how many photos are at
+# and 8 (7 photos x 2 s, 12 x 3 s, 10 x 4 s). For each variant and set it
+# prints the renderer's time over the plans, its largest file as a share of
+# the recipe's, how many photos are at
 # least as good as in the recipe's video on both measures (to three
 # decimals of PSNR and five of SSIM), and the smallest margin on each
 # measure. Times are of one run each, with whatever else the machine does:
@@ -91,7 +92,7 @@ for set in "${sets[@]}"; do
 done
 
 raw="$work/sweep-raw.txt"
-printf '| settings | set | time over 4 plans (s) | largest file / recipe | photos at least as good as the recipe | worst PSNR margin (dB) | worst SSIM margin |\n'
+printf '| settings | set | time over %d plans (s) | largest file / recipe | photos at least as good as the recipe | worst PSNR margin (dB) | worst SSIM margin |\n' "${#plans[@]}"
 printf '|---|---|---|---|---|---|---|\n'
 for variant in "${variants[@]}"; do
   label=${variant%%|*} settings=${variant#*|}

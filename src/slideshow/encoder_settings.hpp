@@ -25,7 +25,7 @@ constexpr double every_frame_crf = 18;
 // (x264 defaults, every frame encoded), in a file no larger, many times
 // faster. psy-rd and psy-trellis add texture that costs bits and moves away
 // from the photo; without them chroma needs 3 steps of quantiser less.
-// subme 8 (rate-distortion choice of the intra modes) gives 0.1 to 0.3 dB for
+// subme 8 (rate-distortion choice of the intra modes) gives 0.1 to 0.2 dB for
 // a smaller file, and AQ strength 1.0 instead of tune stillimage's 1.2 moves
 // bits from SSIM, where there is margin, to PSNR, where real photos needed
 // it. The CRF rises by a quarter step from 1920x1080 frames to frames twice

@@ -6,9 +6,9 @@
 namespace tarnquill {
 
 void prefer_huge_pages(void* data, std::size_t size) {
-    constexpr std::uintptr_t huge_page = std::uintptr_t{2} << 20;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + huge_page - 1) & ~(huge_page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(huge_page - 1);
+    const std::uintptr_t mask = huge_page_size - 1;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + mask) & ~mask;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~mask;
     if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 

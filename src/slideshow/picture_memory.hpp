@@ -13,6 +13,8 @@
 
 namespace tarnquill {
 
+constexpr std::size_t huge_page_size = std::size_t{2} << 20;
+
 // Asks the kernel to back the whole 2 MB pages inside [data, data + size)
 // with huge pages. Only a wish: nothing changes where they are off.
 void prefer_huge_pages(void* data, std::size_t size);
@@ -28,19 +30,18 @@ struct picture_allocator {
     T* allocate(std::size_t n) {
         const std::size_t bytes = n * sizeof(T);
         if (bytes < large) return static_cast<T*>(::operator new(bytes));
-        const std::size_t rounded = (bytes + huge_page - 1) / huge_page * huge_page;
-        void* data = ::operator new(rounded, std::align_val_t{huge_page});
+        const std::size_t rounded = (bytes + huge_page_size - 1) / huge_page_size * huge_page_size;
+        void* data = ::operator new(rounded, std::align_val_t{huge_page_size});
         prefer_huge_pages(data, rounded);
         return static_cast<T*>(data);
     }
     void deallocate(T* data, std::size_t n) {
         if (n * sizeof(T) < large) ::operator delete(data);
-        else ::operator delete(data, std::align_val_t{huge_page});
+        else ::operator delete(data, std::align_val_t{huge_page_size});
     }
     friend bool operator==(const picture_allocator&, const picture_allocator&) { return true; }
 
 private:
-    static constexpr std::size_t huge_page = std::size_t{2} << 20;
     static constexpr std::size_t large = std::size_t{4} << 20;
 };
 

@@ -15,6 +15,7 @@
 //                                           FOLDER; after each: index, resident kB, open descriptors
 //   bench_tool breakdown FOLDER OUTPUT RUNS the "all" plan made once, then RUNS times more with its
 //                                           key pictures and sound kept: where each video's time went
+// recipe takes another CRF from BENCH_RECIPE_CRF (a point of its curve).
 // render takes key picture settings from BENCH_CRF, BENCH_QP, BENCH_PRESET,
 // BENCH_PARAMS, BENCH_REFINE, BENCH_SLICES and BENCH_THREADS.
 #include <algorithm>
@@ -151,8 +152,14 @@ void recipe(const std::string& out, const slideshow_plan& plan) {
     const std::string total = std::to_string(seconds * static_cast<int>(photos.size()));
     for (const std::string& a : {std::string("-i"), audio, std::string("-filter_complex"), filter, std::string("-map"),
                                  std::string("[v]"), std::string("-map"), std::to_string(photos.size()) + ":a",
-                                 std::string("-t"), total, std::string("-c:v"), std::string("libx264"),
-                                 std::string("-c:a"), std::string("aac"), std::string("-b:a"), std::string("160k"),
+                                 std::string("-t"), total, std::string("-c:v"), std::string("libx264")})
+        args.push_back(a);
+    // Points of the recipe's rate-quality curve: another CRF than x264's 23.
+    if (const char* crf = std::getenv("BENCH_RECIPE_CRF")) {
+        args.push_back("-crf");
+        args.push_back(crf);
+    }
+    for (const std::string& a : {std::string("-c:a"), std::string("aac"), std::string("-b:a"), std::string("160k"),
                                  std::string("-movflags"), std::string("+faststart"), out})
         args.push_back(a);
     for (const std::string& a : args) std::printf("%s\n", a.c_str());

@@ -38,7 +38,7 @@ measure() {
   echo "$name $t $(awk -v m="$m" 'BEGIN{printf "%.0f", m/1024}') $(awk -v s="$size" 'BEGIN{printf "%.2f", s/1e6}') $("$tool" quality "$work/$set" all "$out")" >> "$results"
 }
 
-sets=(hd phone real)
+sets=(hd phone real-tune real-held)
 for set in "${sets[@]}"; do
   fixture "$set"
   results="$work/results-$set"

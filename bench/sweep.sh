@@ -23,7 +23,7 @@ source bench/common.sh
 source bench/fixtures.sh
 bench_build
 pattern="${1:-.}"
-read -r -a sets <<<"${SWEEP_SETS:-hd phone real}"
+read -r -a sets <<<"${SWEEP_SETS:-hd phone real-tune}"
 read -r -a plans <<<"${SWEEP_PLANS:-all 1 6 8}"
 
 # label|environment: BENCH_* settings on top of the renderer's own

@@ -43,22 +43,77 @@ converted_part part_around(const frame_geometry& f, int left, int top, int width
     return p;
 }
 
-void fill_black(AVFrame* frame) {
+converted_part part_for(const frame_geometry& f, int width, int height) {
+    if (width > f.width || height > f.height) throw std::logic_error("a photo is larger than the frame it is composed on");
+    return part_around(f, (f.width - width) / 2, (f.height - height) / 2, width, height);
+}
+
+// Black, limited range, in the rows [top, top + rows) of a yuv420p frame's
+// plane, from column `left` for `width` columns (luma units).
+void fill_black(AVFrame* frame, int left, int top, int width, int rows) {
     for (int plane = 0; plane < 3; ++plane) {
-        const int rows = plane == 0 ? frame->height : (frame->height + 1) / 2;
-        const std::uint8_t value = plane == 0 ? 16 : 128;  // black, limited range
-        std::memset(frame->data[plane], value, static_cast<std::size_t>(frame->linesize[plane]) * rows);
+        const int shift = plane == 0 ? 0 : 1;
+        const std::uint8_t value = plane == 0 ? 16 : 128;
+        const int x0 = left >> shift, x1 = (left + width + shift) >> shift;
+        const int y0 = top >> shift, y1 = (top + rows + shift) >> shift;
+        for (int y = y0; y < y1; ++y)
+            std::memset(frame->data[plane] + static_cast<std::ptrdiff_t>(y) * frame->linesize[plane] + x0, value,
+                        static_cast<std::size_t>(x1 - x0));
     }
+}
+
+void free_frame_picture(void* opaque, std::uint8_t* data) { free_picture(data, reinterpret_cast<std::size_t>(opaque)); }
+
+// A yuv420p frame whose planes lie in one picture buffer (reused from an
+// earlier frame of the same size where one was given back), rows aligned to
+// 64 bytes, with room after the last row for converters that read ahead.
+frame_ptr yuv420p_frame(int width, int height) {
+    frame_ptr frame = make_frame();
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = width;
+    frame->height = height;
+    tag_colours(frame.get());
+    const auto align = [](std::size_t n) { return (n + 63) / 64 * 64; };
+    const std::size_t luma_stride = align(static_cast<std::size_t>(width));
+    const std::size_t chroma_stride = align(static_cast<std::size_t>(width + 1) / 2);
+    const std::size_t luma = luma_stride * static_cast<std::size_t>(height);
+    const std::size_t chroma = chroma_stride * static_cast<std::size_t>((height + 1) / 2);
+    const std::size_t bytes = luma + 2 * chroma + 64;
+    if (bytes < large_picture_bytes) {
+        if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
+        return frame;
+    }
+    auto* data = static_cast<std::uint8_t*>(allocate_picture(bytes));
+    frame->buf[0] = av_buffer_create(data, static_cast<int>(bytes), free_frame_picture,
+                                     reinterpret_cast<void*>(bytes), 0);
+    if (!frame->buf[0]) {
+        free_picture(data, bytes);
+        throw std::bad_alloc();
+    }
+    frame->data[0] = data;
+    frame->data[1] = data + luma;
+    frame->data[2] = data + luma + chroma;
+    frame->linesize[0] = static_cast<int>(luma_stride);
+    frame->linesize[1] = frame->linesize[2] = static_cast<int>(chroma_stride);
+    return frame;
 }
 
 }  // namespace
 
-frame_ptr compose_frame(const frame_geometry& f, const rgb_image& image) {
-    if (image.width > f.width || image.height > f.height)
-        throw std::logic_error("a photo is larger than the frame it is composed on");
+std::uint64_t converted_photo_bytes(const frame_geometry& f, int width, int height) {
+    const converted_part p = part_for(f, width, height);
+    return std::uint64_t(p.width) * std::uint64_t(p.height) * 3 / 2;
+}
+
+std::uint64_t conversion_work_bytes(const frame_geometry& f, int width, int height) {
+    const converted_part p = part_for(f, width, height);
+    return std::uint64_t(p.width) * std::uint64_t(p.height) * 3;  // the canvas
+}
+
+converted_photo convert_photo(const frame_geometry& f, const rgb_image& image) {
+    const converted_part part = part_for(f, image.width, image.height);
     const int left = (f.width - image.width) / 2;
     const int top = (f.height - image.height) / 2;
-    const converted_part part = part_around(f, left, top, image.width, image.height);
 
     // The photo on a black canvas the size of the converted part.
     const std::size_t canvas_stride = static_cast<std::size_t>(part.width) * 3;
@@ -85,24 +140,39 @@ frame_ptr compose_frame(const frame_geometry& f, const rgb_image& image) {
     sws_setColorspaceDetails(converter.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1,
                              sws_getCoefficients(SWS_CS_ITU601), 0, 0, 1 << 16, 1 << 16);
 
-    frame_ptr frame = make_frame();
-    frame->format = AV_PIX_FMT_YUV420P;
-    frame->width = f.even_width;
-    frame->height = f.even_height;
-    tag_colours(frame.get());
-    if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
-    prefer_huge_pages(frame->buf[0]->data, frame->buf[0]->size);
-    fill_black(frame.get());
+    converted_photo out;
+    out.left = part.left;
+    out.top = part.top;
+    out.part = yuv420p_frame(part.width, part.height);
     const std::uint8_t* source[1] = {canvas.data()};
     const int source_stride[1] = {static_cast<int>(canvas_stride)};
-    std::uint8_t* target[3];
+    sws_scale(converter.get(), source, source_stride, 0, part.height, out.part->data, out.part->linesize);
+    return out;
+}
+
+frame_ptr compose_frame(const frame_geometry& f, const converted_photo& photo) {
+    frame_ptr frame = yuv420p_frame(f.even_width, f.even_height);
+    const AVFrame& part = *photo.part;
+    // Black around the part: the rows above and below it, the columns beside it.
+    fill_black(frame.get(), 0, 0, f.even_width, photo.top);
+    fill_black(frame.get(), 0, photo.top + part.height, f.even_width, f.even_height - photo.top - part.height);
+    fill_black(frame.get(), 0, photo.top, photo.left, part.height);
+    fill_black(frame.get(), photo.left + part.width, photo.top, f.even_width - photo.left - part.width, part.height);
     for (int plane = 0; plane < 3; ++plane) {
         const int shift = plane == 0 ? 0 : 1;
-        target[plane] = frame->data[plane] + static_cast<std::ptrdiff_t>(part.top >> shift) * frame->linesize[plane] +
-                        (part.left >> shift);
+        const int rows = (part.height + shift) >> shift, bytes = (part.width + shift) >> shift;
+        std::uint8_t* target = frame->data[plane] + static_cast<std::ptrdiff_t>(photo.top >> shift) * frame->linesize[plane] +
+                               (photo.left >> shift);
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * frame->linesize[plane],
+                        part.data[plane] + static_cast<std::ptrdiff_t>(y) * part.linesize[plane],
+                        static_cast<std::size_t>(bytes));
     }
-    sws_scale(converter.get(), source, source_stride, 0, part.height, target, frame->linesize);
     return frame;
+}
+
+frame_ptr compose_frame(const frame_geometry& f, const rgb_image& image) {
+    return compose_frame(f, convert_photo(f, image));
 }
 
 }  // namespace tarnquill

@@ -23,9 +23,26 @@ struct frame_geometry {
 };
 frame_geometry frame_for(const std::vector<picture_size>& sizes);
 
-// The photo centred on black (an odd margin puts the extra pixel right or
-// below), as one colour-tagged limited-range yuv420p frame. Safe to call from
-// several threads at once.
+// A photo converted for one frame: the part of the frame around it (the
+// photo and a black border), in the frame's colours and at its place. The
+// rest of the frame is plain black.
+struct converted_photo {
+    int left = 0, top = 0;  // where the part sits in the frame (even)
+    frame_ptr part;         // yuv420p
+};
+
+// The photo centred on the frame (an odd margin puts the extra pixel right
+// or below), converted. Safe to call from several threads at once.
+converted_photo convert_photo(const frame_geometry& frame, const rgb_image& image);
+
+// Bytes convert_photo keeps for a width x height photo on `frame`, and what
+// it takes while it works.
+std::uint64_t converted_photo_bytes(const frame_geometry& frame, int width, int height);
+std::uint64_t conversion_work_bytes(const frame_geometry& frame, int width, int height);
+
+// The whole frame: black, with the converted part at its place; one
+// colour-tagged limited-range yuv420p frame.
+frame_ptr compose_frame(const frame_geometry& frame, const converted_photo& photo);
 frame_ptr compose_frame(const frame_geometry& frame, const rgb_image& image);
 
 }  // namespace tarnquill

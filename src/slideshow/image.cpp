@@ -146,11 +146,14 @@ int eighths_for_box(jpeg_layout& layout, const fit_box& box) {
 
 std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
 
-// One decode: with `verify`, at 1/8 of the photo's size with the fast DCT
-// (every bit of the entropy-coded data is still read, so damage is found,
-// but little is computed or kept); otherwise at full size, or at the scale
-// that fitting into `box` needs.
+// One decode: with `header_only`, only the header is read (the size, the
+// orientation, what a decode takes, and the limits checked); with `verify`,
+// at 1/8 of the photo's size with the fast DCT (every bit of the
+// entropy-coded data is still read, so damage is found, but little is
+// computed or kept); otherwise at full size, or at the scale that fitting
+// into `box` needs.
 struct jpeg_request {
+    bool header_only = false;
     bool verify = false;
     fit_box box;
     decode_control control;
@@ -203,6 +206,10 @@ bool decode_raw(const std::uint8_t* data, std::size_t size, const jpeg_request& 
     const std::uint64_t picture_bytes = std::uint64_t{info.image_width} * info.image_height * 3;
     // The picture, and its copy when it is turned or resized.
     layout->full_decode_memory = jpeg_fixed_memory + coefficient_memory(info) + 2 * picture_bytes;
+    if (request.header_only) {
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     const int eighths = request.verify ? 1 : request.box.empty() ? 8 : eighths_for_box(*layout, request.box);
@@ -376,7 +383,7 @@ rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::str
     char error[JMSG_LENGTH_MAX] = {};
     bool stopped = false;
     rgb_image image;
-    if (!decode_raw(data, size, {false, box, control}, &image, &layout, error, &stopped))
+    if (!decode_raw(data, size, {false, false, box, control}, &image, &layout, error, &stopped))
         throw_decode_failure(name, error, stopped);
     // After the DCT scaling, a Lanczos resize to the exact fitted size.
     if (layout.target_width > 0) image = resize(std::move(image), layout.target_width, layout.target_height, name);
@@ -405,7 +412,27 @@ jpeg_photo verify_jpeg(std::vector<std::uint8_t> data, const std::string& path, 
     jpeg_layout layout;
     char error[JMSG_LENGTH_MAX] = {};
     bool stopped = false;
-    if (!decode_raw(photo.data.data(), photo.data.size(), {true, {}, control}, &small, &layout, error, &stopped))
+    if (!decode_raw(photo.data.data(), photo.data.size(), {false, true, {}, control}, &small, &layout, error, &stopped))
+        throw_decode_failure(path, error, stopped);
+    const bool turned = layout.orientation >= 5;
+    photo.width = turned ? layout.height : layout.width;
+    photo.height = turned ? layout.width : layout.height;
+    photo.decode_memory = layout.full_decode_memory;
+    return photo;
+}
+
+jpeg_photo inspect_jpeg(std::vector<std::uint8_t> data, const std::string& path) {
+    jpeg_photo photo;
+    photo.path = path;
+    photo.data = std::move(data);
+    if (photo.data.empty()) throw std::runtime_error("cannot decode image " + quoted_name(path) + ": the file is empty");
+    rgb_image nothing;
+    jpeg_layout layout;
+    char error[JMSG_LENGTH_MAX] = {};
+    bool stopped = false;
+    jpeg_request request;
+    request.header_only = true;
+    if (!decode_raw(photo.data.data(), photo.data.size(), request, &nothing, &layout, error, &stopped))
         throw_decode_failure(path, error, stopped);
     const bool turned = layout.orientation >= 5;
     photo.width = turned ? layout.height : layout.width;

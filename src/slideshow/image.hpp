@@ -67,6 +67,9 @@ struct jpeg_photo {
 // which finds any damage; throws naming the file and the reason.
 jpeg_photo read_jpeg_photo(const std::string& path, const decode_control& control = {});
 jpeg_photo verify_jpeg(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control = {});
+// The same from the header alone (its size and limits), for a photo whose
+// full decode will be the check.
+jpeg_photo inspect_jpeg(std::vector<std::uint8_t> data, const std::string& path);
 rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box = {}, const decode_control& control = {});
 
 // EXIF orientation (1..8) of an APP1 payload starting with "Exif\0\0"; 1 when

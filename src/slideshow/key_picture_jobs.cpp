@@ -24,11 +24,12 @@ key_picture_jobs::key_picture_jobs(std::vector<shown_photo>& photos, const frame
             continue;
         }
         j.photo = std::move(photo.file);
+        j.picture = std::move(photo.picture);
         j.shown_width = photo.width;
         j.shown_height = photo.height;
         j.wanted = true;
         ++wanted;
-        largest_decode = std::max(largest_decode, j.photo.decode_memory);
+        if (!j.picture) largest_decode = std::max(largest_decode, j.photo.decode_memory);
         file_bytes += j.photo.identity.size;
     }
     if (wanted == 0) return;
@@ -54,6 +55,11 @@ key_picture_jobs::~key_picture_jobs() {
 }
 
 key_picture key_picture_jobs::make(job& j) {
+    if (j.picture) {
+        const frame_ptr picture = compose_frame(frame_, *j.picture);
+        j.picture.reset();
+        return encode_key_picture(picture.get(), settings_, output_name_);
+    }
     const decode_control control{&stop_, nullptr};
     if (j.photo.data.empty()) {
         shown_photo known;

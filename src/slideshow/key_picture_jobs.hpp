@@ -42,6 +42,7 @@ public:
 private:
     struct job {
         jpeg_photo photo;  // no bytes when the store knew it: read again
+        std::shared_ptr<const converted_photo> picture;  // kept by the photo check: not decoded again
         int shown_width = 0, shown_height = 0;
         std::shared_ptr<const key_picture> result;
         std::exception_ptr failure;

@@ -48,6 +48,18 @@ std::uint64_t photo_check_memory(const machine_resources& machine, std::uint64_t
     return available - held;
 }
 
+std::uint64_t photo_keep_memory(const machine_resources& machine, std::uint64_t photo_file_bytes,
+                                const frame_geometry& frame, std::uint64_t largest_decode_memory,
+                                std::uint64_t largest_check, int jobs) {
+    const std::uint64_t available = usable_memory(machine);
+    const auto threads = static_cast<std::uint64_t>(std::max(1, std::min(usable_threads(machine), jobs)));
+    const std::uint64_t key_pictures =
+        std::max(std::min(key_picture_work_budget, threads * key_picture_memory(frame, largest_decode_memory)),
+                 key_picture_memory(frame, largest_decode_memory));
+    const std::uint64_t others = fixed_overhead + photo_file_bytes + threads * largest_check + key_pictures;
+    return available > others ? available - others : 0;
+}
+
 int threads_for_key_pictures(const frame_geometry& frame, std::uint64_t largest_decode_memory, int jobs,
                              std::uint64_t photo_file_bytes, const machine_resources& machine,
                              const std::string& output_name) {

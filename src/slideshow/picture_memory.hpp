@@ -3,7 +3,9 @@
 // every photo). Such buffers are asked to come in huge pages: each photo
 // otherwise costs tens of thousands of page faults when its buffers are
 // first written, which on virtual machines takes as long as the colour
-// conversion itself.
+// conversion itself. Buffers that are given back are kept for the next
+// picture of the same size (up to a bound), so the kernel does not have to
+// clear fresh pages for every photo; release_kept_pictures() hands them back.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +21,14 @@ constexpr std::size_t huge_page_size = std::size_t{2} << 20;
 // with huge pages. Only a wish: nothing changes where they are off.
 void prefer_huge_pages(void* data, std::size_t size);
 
-// Allocates buffers of 4 MB and more on 2 MB boundaries, preferring huge pages.
+// Buffers of 4 MB and more: on 2 MB boundaries, preferring huge pages, and
+// taken from those given back when one of the same size is there.
+constexpr std::size_t large_picture_bytes = std::size_t{4} << 20;
+void* allocate_picture(std::size_t bytes);
+void free_picture(void* data, std::size_t bytes);
+// Frees the buffers kept for reuse (at the end of a video).
+void release_kept_pictures();
+
 template <typename T>
 struct picture_allocator {
     using value_type = T;
@@ -29,22 +38,25 @@ struct picture_allocator {
 
     T* allocate(std::size_t n) {
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < large) return static_cast<T*>(::operator new(bytes));
-        const std::size_t rounded = (bytes + huge_page_size - 1) / huge_page_size * huge_page_size;
-        void* data = ::operator new(rounded, std::align_val_t{huge_page_size});
-        prefer_huge_pages(data, rounded);
-        return static_cast<T*>(data);
+        if (bytes < large_picture_bytes) return static_cast<T*>(::operator new(bytes));
+        return static_cast<T*>(allocate_picture(bytes));
     }
     void deallocate(T* data, std::size_t n) {
-        if (n * sizeof(T) < large) ::operator delete(data);
-        else ::operator delete(data, std::align_val_t{huge_page_size});
+        if (n * sizeof(T) < large_picture_bytes) ::operator delete(data);
+        else free_picture(data, n * sizeof(T));
     }
     friend bool operator==(const picture_allocator&, const picture_allocator&) { return true; }
-
-private:
-    static constexpr std::size_t large = std::size_t{4} << 20;
 };
 
 using picture_bytes = std::vector<std::uint8_t, picture_allocator<std::uint8_t>>;
+
+// Frees what it holds when the scope ends: kept buffers live no longer
+// than the video that made them.
+struct kept_pictures_scope {
+    kept_pictures_scope() = default;
+    kept_pictures_scope(const kept_pictures_scope&) = delete;
+    kept_pictures_scope& operator=(const kept_pictures_scope&) = delete;
+    ~kept_pictures_scope() { release_kept_pictures(); }
+};
 
 }  // namespace tarnquill

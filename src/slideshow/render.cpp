@@ -8,6 +8,7 @@
 #include "music.hpp"
 #include "names.hpp"
 #include "photos.hpp"
+#include "picture_memory.hpp"
 #include "slideshow.hpp"
 #include "slideshow_file.hpp"
 #include "writers.hpp"
@@ -29,27 +30,23 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name) {
     if (!wrong.empty()) throw std::runtime_error("cannot render " + quoted_name(output_name) + ": " + wrong);
 }
 
-frame_geometry frame_for(const std::vector<shown_photo>& photos) {
-    std::vector<picture_size> sizes;
-    for (const shown_photo& p : photos) sizes.push_back({p.width, p.height});
-    return frame_for(sizes);
-}
-
 }  // namespace
 
 void render_slideshow(const slideshow_plan& plan, const std::string& output_name, const render_options& options) {
     keep_ffmpeg_messages();
     check_plan(plan, output_name);
+    const kept_pictures_scope pictures;
     video_timing* const timing = options.timing;
     const timed whole(timing, &video_timing::total);
     const std::function<void()> waiting = [&] {
         if (options.progress) options.progress(0, frames_per_second * std::int64_t{plan.total_video_time});
     };
 
-    std::vector<shown_photo> photos = measured(timing, &video_timing::photo_checks, [&] {
+    checked_photos checked = measured(timing, &video_timing::photo_checks, [&] {
         return check_photos(plan.selected_images, {options.fit, options.store, options.machine, output_name, waiting});
     });
-    const frame_geometry frame = frame_for(photos);
+    std::vector<shown_photo>& photos = checked.photos;
+    const frame_geometry frame = checked.frame;
     if (options.frame_size) options.frame_size(frame.even_width, frame.even_height);
     const key_picture_settings settings = key_picture_settings_for(options.tuning, frame);
     std::shared_ptr<sound_encoding> music = measured(

@@ -17,8 +17,14 @@ void write_every_frame(slideshow_file& file, std::vector<shown_photo>& photos, c
         const std::int64_t first = static_cast<std::int64_t>(k) * time.frames_per_image;
         file.report(first);
         shown_photo& photo = photos[k];
-        const jpeg_photo bytes = photo.file.data.empty() ? reread_photo(photo, fit, {}) : std::move(photo.file);
-        frame_ptr picture = compose_frame(frame, decode_photo(bytes, fit));
+        frame_ptr picture;
+        if (photo.picture) {
+            picture = compose_frame(frame, *photo.picture);
+            photo.picture.reset();
+        } else {
+            const jpeg_photo bytes = photo.file.data.empty() ? reread_photo(photo, fit, {}) : std::move(photo.file);
+            picture = compose_frame(frame, decode_photo(bytes, fit));
+        }
         for (std::int64_t i = 0; i < time.frames_per_image; ++i) {
             picture->pts = first + i;
             picture->pict_type = i == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;

@@ -29,11 +29,13 @@
 
 #include "quality.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/ffmpeg_util.hpp"
-#include "slideshow/image.hpp"
-#include "slideshow/key_picture_store.hpp"
+#include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/pictures/key_picture_store.hpp"
+#include "slideshow/photos/photo_records.hpp"
+#include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
-#include "slideshow/sound_store.hpp"
+#include "slideshow/sound/sound_store.hpp"
 
 using namespace tarnquill;
 namespace fs = std::filesystem;
@@ -183,12 +185,11 @@ void soak(const std::string& folder, const std::string& output, const std::strin
     seed_random_generator(2026);
     batch_hooks hooks;
     std::uint64_t index = 0;
-    hooks.video_created = [&](const std::string&) {
+    hooks.video_made = [&](const made_video&) {
         const auto [rss, descriptors] = resources();
         std::printf("%llu %ld %d\n", static_cast<unsigned long long>(index++), rss, descriptors);
         std::fflush(stdout);
     };
-    hooks.warning = [](const std::string&) {};
     create_multiple_videos(folder, folder, count, output, hooks);
 }
 
@@ -197,25 +198,27 @@ void soak(const std::string& folder, const std::string& output, const std::strin
 // the parts of video_timing, in seconds.
 void breakdown(const std::string& folder, const std::string& output, int runs) {
     fs::create_directories(output);
-    key_picture_store store(output);
+    photo_records photos;
+    key_picture_store pictures(output);
     sound_store sounds;
     const slideshow_plan plan = plan_for(folder, "all");
     std::printf("video total photo_checks key_pictures sound muxing writing file_sync folder_sync\n");
     for (int run = 0; run <= runs; ++run) {
         video_timing t;
-        render_options options;
-        options.store = &store;
-        options.sounds = &sounds;
-        options.timing = &t;
-        render_slideshow(plan, output + "/created_video_" + std::to_string(run) + ".mp4", options);
+        render_setup setup;
+        setup.photos = &photos;
+        setup.pictures = &pictures;
+        setup.sounds = &sounds;
+        setup.timing = &t;
+        render_slideshow(plan, output + "/created_video_" + std::to_string(run) + ".mp4", {}, setup);
         std::printf("%s %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f\n", run == 0 ? "first" : "further", t.total,
                     t.photo_checks, t.key_pictures, t.sound, t.muxing, t.writing, t.file_sync, t.folder_sync);
         std::fflush(stdout);
     }
 }
 
-render_options options_from_environment() {
-    render_options options;
+render_setup setup_from_environment() {
+    render_setup options;
     auto number = [](const char* name, int& field) {
         if (const char* value = std::getenv(name)) field = std::atoi(value);
     };
@@ -232,6 +235,7 @@ render_options options_from_environment() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keep_ffmpeg_messages();
     try {
         const std::string command = argc > 1 ? argv[1] : "";
         if (command == "make-set" && argc == 4) {
@@ -245,9 +249,9 @@ int main(int argc, char** argv) {
             std::printf("%d\n", plan.random_time);
             for (const std::string& photo : plan.selected_images) std::printf("%s\n", photo.c_str());
         } else if (command == "render" && argc == 6) {
-            render_options options = options_from_environment();
-            options.mode = std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
-            render_slideshow(plan_for(argv[3], argv[4]), argv[5], options);
+            render_setup setup = setup_from_environment();
+            setup.mode = std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
+            render_slideshow(plan_for(argv[3], argv[4]), argv[5], {}, setup);
         } else if (command == "soak" && argc == 5) {
             soak(argv[2], argv[3], argv[4]);
         } else if (command == "recipe" && argc == 5) {

@@ -12,10 +12,15 @@ recipe_point() {
   local set="$1" plan="$2" crf="$3" base="$work/recipes/$1-$2-$3"
   mkdir -p "$work/recipes"
   if [ ! -f "$base.quality" ]; then
-    mapfile -t recipe < <(BENCH_RECIPE_CRF="$crf" "$tool" recipe "$work/$set" "$plan" "$base.mp4")
-    /usr/bin/time -f "%e" -o "$base.time" "${recipe[@]}"
-    "$tool" quality "$work/$set" "$plan" "$base.mp4" > "$base.quality.new"
-    mv "$base.quality.new" "$base.quality"
+    # Made under names of this shell's own and moved into place, so runs at
+    # the same time never read each other's half-written files.
+    local part="$base.$$"
+    mapfile -t recipe < <(BENCH_RECIPE_CRF="$crf" "$tool" recipe "$work/$set" "$plan" "$part.mp4")
+    /usr/bin/time -f "%e" -o "$part.time" "${recipe[@]}"
+    "$tool" quality "$work/$set" "$plan" "$part.mp4" > "$part.quality"
+    mv "$part.mp4" "$base.mp4"
+    mv "$part.time" "$base.time"
+    mv "$part.quality" "$base.quality"
   fi
   echo "$base"
 }

@@ -10,8 +10,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "slideshow/ffmpeg_util.hpp"
-#include "slideshow/image.hpp"
+#include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/photos/exif.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/photos/picture_transforms.hpp"
 
 namespace bench {
 namespace {

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "slideshow/image.hpp"
+#include "slideshow/photos/exif.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/photos/picture_transforms.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tarnquill::exif_orientation(data, size);

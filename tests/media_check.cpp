@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media_check.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -18,7 +21,12 @@ namespace {
 std::mutex log_mutex;
 std::vector<std::string> log_lines;
 
+// In front of the library's own handler, which still explains failures.
 void collect_log(void* context, int level, const char* format, va_list args) {
+    va_list for_library;
+    va_copy(for_library, args);
+    keep_ffmpeg_message(context, level, format, for_library);
+    va_end(for_library);
     if (level > AV_LOG_WARNING) return;
     char line[1024];
     int prefix = 1;
@@ -64,6 +72,9 @@ std::vector<std::string> top_level_boxes(const std::string& path) {
 }  // namespace
 
 void install_log_collector() { av_log_set_callback(collect_log); }
+
+// Test programs install it at start-up, as programs install the library's.
+const bool collector_installed = (install_log_collector(), true);
 
 std::vector<std::string> take_log_lines() {
     std::lock_guard<std::mutex> lock(log_mutex);
@@ -214,6 +225,19 @@ int open_descriptor_count() {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) count += entry.path() != "";
     return count;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int in_child(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
 }  // namespace tarnquill::check

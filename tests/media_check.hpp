@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "slideshow/ffmpeg_util.hpp"
+#include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/slideshow.hpp"
 
 namespace tarnquill::check {
@@ -65,6 +66,13 @@ slideshow_plan plan_of(std::vector<std::string> images, int seconds, std::string
 
 // How many file descriptors this process has open.
 int open_descriptor_count();
+
+// The whole of a file, as bytes in a string ("" when it can't be read).
+std::string read_file(const std::string& path);
+
+// Runs `body` in a child process and returns its exit status (100 when it
+// did not exit: a signal ended it).
+int in_child(const std::function<int()>& body);
 
 }  // namespace tarnquill::check
 

@@ -15,8 +15,9 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/image.hpp"
-#include "slideshow/names.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/base/names.hpp"
+#include "messages/video_messages.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -139,15 +140,6 @@ TEST(BadInput, NamesInMessagesStayOneLine) {
     EXPECT_EQ(printable("a\u009b31mb\tc\x7f"), "a\\u009b31mb\\tc\\x7f");
 }
 
-// Runs `body` in a child process and returns its exit status.
-int in_child(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-}
-
 // Special files where photos or music belong, and music files made to cost
 // time or memory: each fails its video at once (a hang would be ended by the
 // alarm), naming the file, and leaves nothing.
@@ -235,59 +227,68 @@ TEST(BadInput, CancelStopsALongDecode) {
     EXPECT_EQ(decode_video(root / "out.mp4").width, 8000);
 }
 
-// A full disk: a file-size limit makes every write past 16 KiB fail.
-TEST(BadInput, FullDiskLeavesNoFile) {
-    bad_input_setup s;
-    const int status = in_child([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16 * 1024, 16 * 1024};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            render_slideshow(s.plan, s.output);
-        } catch (const std::exception& e) {
-            return std::string(e.what()).find("File too large") != std::string::npos ? 0 : 2;
-        }
-        return 1;
-    });
-    EXPECT_EQ(status, 0) << "1: no failure, 2: another failure";
-    EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
-    EXPECT_EQ(fs::file_size(s.output), std::string("earlier video").size());
-}
-
-TEST(BadInput, ReadOnlyOutputFolder) {
-    bad_input_setup s;
-    fs::permissions(s.root.path, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
-    fs::permissions(s.videos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                  fs::perms::others_exec);
-    // Root may write anywhere, so the attempt is made as an ordinary user.
-    const int status = in_child([&] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
-        try {
-            render_slideshow(s.plan, s.output);
-        } catch (const std::exception& e) {
-            return std::string(e.what()).find("Permission denied") != std::string::npos ? 0 : 2;
-        }
-        return 1;
-    });
-    EXPECT_EQ(status, 0) << "1: no failure, 2: another failure, 3: no ordinary user";
-    fs::permissions(s.videos, fs::perms::owner_all);
-    EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
+// Output that can't be written, each in a child process: a full disk (a
+// file-size limit makes every write past 16 KiB fail), and a folder the user
+// may not write in (root may write anywhere, so the child becomes an
+// ordinary user). The video fails with the system's reason and the earlier
+// video of that name stays as it was.
+TEST(BadInput, UnwritableOutputLeavesTheEarlierVideo) {
+    struct unwritable_case {
+        const char* name;
+        std::function<void(bad_input_setup&)> before;  // in the parent
+        std::function<bool()> in_child;                // false: the case can't be set up
+        const char* reason;
+    };
+    const unwritable_case cases[] = {
+        {"full disk", [](bad_input_setup&) {},
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{16 * 1024, 16 * 1024};
+             return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+         },
+         "File too large"},
+        {"read-only folder",
+         [](bad_input_setup& s) {
+             fs::permissions(s.root.path, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+             fs::permissions(s.videos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                           fs::perms::others_exec);
+         },
+         [] { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }, "Permission denied"},
+    };
+    for (const unwritable_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bad_input_setup s;
+        c.before(s);
+        const int status = in_child([&] {
+            if (!c.in_child()) return 3;
+            try {
+                render_slideshow(s.plan, s.output);
+            } catch (const std::exception& e) {
+                return std::string(e.what()).find(c.reason) != std::string::npos ? 0 : 2;
+            }
+            return 1;
+        });
+        EXPECT_EQ(status, 0) << "1: no failure, 2: another failure, 3: could not be set up";
+        fs::permissions(s.videos, fs::perms::owner_all);
+        EXPECT_EQ(folder_entries(s.videos), std::vector<std::string>{"created_video_0.mp4"});
+        EXPECT_EQ(read_file(s.output), "earlier video");
+    }
 }
 
 // Photos of 8000x6000 and 6000x8000: an 8000x8000 frame, beyond every H.264
-// level, still made as planned, with a warning.
+// level, still made as planned; the video says so, and so does its warning.
 TEST(BadInput, VeryLargePhotosWorkWithAWarning) {
     scratch_folder root;
     const slideshow_plan plan = plan_of({root / "wide.jpg", root / "tall.jpg"}, 2, root / "song.mp3");
     samples::write_jpeg(plan.selected_images[0], samples::flat_picture(8000, 6000, 200, 40, 40));
     samples::write_jpeg(plan.selected_images[1], samples::flat_picture(6000, 8000, 40, 200, 40));
     samples::write_music(plan.selected_audio, {2, 44100, 2});
-    std::string err;
-    render_options options;
-    options.warning = [&](const std::string& line) { err += line + "\n"; };
-    render_slideshow(plan, root / "big.mp4", options);
-    EXPECT_NE(err.find("8000x8000 (250000 macroblocks), beyond every H.264 level"), std::string::npos) << err;
-    EXPECT_NE(err.find("--fit"), std::string::npos) << err;
+    const made_video made = render_slideshow(plan, root / "big.mp4");
+    EXPECT_EQ(made.level, beyond_every_h264_level);
+    EXPECT_FALSE(made.plays_on_devices());
+    EXPECT_EQ(messages::level_warning(made),
+              "warning: big.mp4: the frame is 8000x8000, beyond every H.264 level (6.2 is the highest): most "
+              "players, and all hardware decoders, will refuse it");
     for (int k = 0; k < 2; ++k) EXPECT_NE(frame_hash_after_seek(root / "big.mp4", k * 48), 0u);
 }
 

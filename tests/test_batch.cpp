@@ -7,6 +7,7 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
+#include "messages/video_messages.hpp"
 #include "slideshow/slideshow.hpp"
 #include "slideshow/time_left.hpp"
 
@@ -30,13 +31,6 @@ struct batch_folders {
     }
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct batch_result {
     std::string out, err, failure;
     std::vector<std::string> lines;  // one per finished video
@@ -50,7 +44,7 @@ batch_result run_batch(const batch_folders& f, const std::string& count, batch_h
         ++result.completions;
         result.summary = made;
     };
-    hooks.video_created = [&](const std::string& line) { result.lines.push_back(line); };
+    hooks.video_made = [&](const made_video& video) { result.lines.push_back(messages::describe_video(video)); };
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     try {
@@ -75,8 +69,8 @@ TEST(Batch, WritesTheCountedVideosThenSaysSo) {
     const batch_result r = run_batch(f, " +3 ", hooks);
     EXPECT_EQ(estimated, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(unestimated, (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(r.summary.videos, 3u);
-    EXPECT_TRUE(r.summary.beyond_level_5_1.empty());
+    ASSERT_EQ(r.summary.videos.size(), 3u);
+    for (const made_video& v : r.summary.videos) EXPECT_TRUE(v.plays_on_devices()) << v.name;
     EXPECT_EQ(r.failure, "");
     EXPECT_EQ(r.out, "Videos created.\n");
     EXPECT_EQ(r.completions, 1);
@@ -172,12 +166,12 @@ TEST(Batch, FailureAndCancelKeepFinishedVideosOnly) {
         if (how == stop::output_is_a_file) {
             EXPECT_NE(r.failure.find("cannot write video '" + f.videos + "/created_video_0.mp4'"), std::string::npos)
                 << r.failure;
-            EXPECT_EQ(slurp(f.videos), "a file");
+            EXPECT_EQ(read_file(f.videos), "a file");
             continue;
         }
         EXPECT_EQ(r.failure, how == stop::cancel_midway ? "batch cancelled" : "cannot list the image folder '" + f.images + "': No such file or directory");
         EXPECT_EQ(folder_entries(f.videos), (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
-        EXPECT_EQ(slurp(f.videos + "/created_video_1.mp4"), "old");
+        EXPECT_EQ(read_file(f.videos + "/created_video_1.mp4"), "old");
         EXPECT_TRUE(decode_video(f.videos + "/created_video_0.mp4").decoder_messages.empty());
     }
 }

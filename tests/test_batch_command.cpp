@@ -30,13 +30,6 @@ struct run_result {
     std::string out, err;
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Starts tarnquill-batch with `args` in `folder`, its output going to files
 // named by `tag` there (or, with `closed_output`, with standard output and
 // error closed).
@@ -70,8 +63,8 @@ run_result finish_command(const std::string& folder, pid_t pid, const std::strin
     if (pid > 0 && waitpid(pid, &status, 0) == pid)
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     const std::string out = folder + "/.stdout" + tag, err = folder + "/.stderr" + tag;
-    r.out = slurp(out);
-    r.err = slurp(err);
+    r.out = tarnquill::check::read_file(out);
+    r.err = tarnquill::check::read_file(err);
     fs::remove(out);
     fs::remove(err);
     return r;
@@ -239,7 +232,7 @@ TEST(BatchCommand, ClosedOutputNeverReachesAVideo) {
     samples::write_music(root / "audio/s.mp3", {1, 22050, 1});
     ASSERT_EQ(run_command(root.path, {"--fit", "64x64", "images", "audio", "1"}).status, 0);
     const std::string video = root / "videos/created_video_0.mp4";
-    const std::string earlier = slurp(video);
+    const std::string earlier = tarnquill::check::read_file(video);
 
     const pid_t pid = start_command(root.path, {"images", "audio", "1"}, "", true);
     // The program put /dev/null where its output was.
@@ -253,7 +246,7 @@ TEST(BatchCommand, ClosedOutputNeverReachesAVideo) {
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    const std::string now = slurp(video);
+    const std::string now = tarnquill::check::read_file(video);
     EXPECT_NE(now, earlier);
     EXPECT_EQ(now.substr(4, 4), "ftyp");
     const tarnquill::check::decoded_video v = tarnquill::check::decode_video(video);

@@ -3,7 +3,9 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/image.hpp"
+#include "slideshow/photos/exif.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/photos/picture_transforms.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -67,16 +69,15 @@ TEST(Fit, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
         samples::write_music(plan.selected_audio, {2, 44100, 2});
         render_options options;
         options.fit = c.box;
-        std::string warnings;
-        options.warning = [&](const std::string& line) { warnings += line; };
-        render_slideshow(plan, root / "out.mp4", options);
+        const made_video made = render_slideshow(plan, root / "out.mp4", options);
 
         const decoded_video v = decode_video(root / "out.mp4");
         EXPECT_TRUE(v.decoder_messages.empty());
         EXPECT_EQ(v.width, c.frame_width);
         EXPECT_EQ(v.height, c.frame_height);
         EXPECT_EQ(v.run_lengths, std::vector<std::int64_t>(3, 48));
-        EXPECT_EQ(warnings, "");
+        EXPECT_TRUE(made.plays_on_devices());
+        EXPECT_EQ(made.width, c.frame_width);
         const std::vector<std::uint8_t> avcc = video_extradata(root / "out.mp4");
         ASSERT_GT(avcc.size(), 4u);
         EXPECT_LE(avcc[3], c.max_level);

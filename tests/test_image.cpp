@@ -6,7 +6,9 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/image.hpp"
+#include "slideshow/photos/exif.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/photos/picture_transforms.hpp"
 
 using namespace tarnquill;
 using tarnquill::check::scratch_folder;
@@ -137,10 +139,9 @@ TEST(Photo, ExifReaderStaysInsideItsData) {
     };
     for (const exif_case& c : cases) {
         // A copy of exactly the data's size, so a read past it is caught.
-        auto* copy = static_cast<std::uint8_t*>(std::malloc(c.data.size() + 1));
-        std::copy(c.data.begin(), c.data.end(), copy);
-        EXPECT_EQ(exif_orientation(copy, c.data.size()), c.orientation) << c.name;
-        std::free(copy);
+        const auto copy = std::make_unique<std::uint8_t[]>(c.data.size());
+        std::copy(c.data.begin(), c.data.end(), copy.get());
+        EXPECT_EQ(exif_orientation(copy.get(), c.data.size()), c.orientation) << c.name;
     }
 }
 

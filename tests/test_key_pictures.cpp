@@ -6,7 +6,9 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/key_picture_store.hpp"
+#include "slideshow/photos/photo_records.hpp"
+#include "slideshow/pictures/key_picture_store.hpp"
+#include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -19,6 +21,7 @@ namespace {
 struct shared_photos {
     scratch_folder root;
     std::string videos = root / "videos";
+    mutable photo_records records;  // kept beside the store, as a batch keeps them
     shared_photos() {
         fs::create_directories(videos);
         const int sizes[][2] = {{96, 64}, {80, 96}, {96, 64}, {64, 48}, {96, 96}, {48, 80}};
@@ -34,9 +37,10 @@ struct shared_photos {
         return plan_of(images, 2, root / "song.mp3");
     }
     decoded_video render(const std::vector<int>& photos, key_picture_store* store, const std::string& name) const {
-        render_options options;
-        options.store = store;
-        render_slideshow(plan(photos), videos + "/" + name, options);
+        render_setup setup;
+        setup.photos = store ? &records : nullptr;
+        setup.pictures = store;
+        render_slideshow(plan(photos), videos + "/" + name, {}, setup);
         return decode_video(videos + "/" + name);
     }
 };
@@ -118,10 +122,10 @@ TEST(KeyPictures, ThreadsKeepTheOrderOfFailures) {
     fs::remove(f.photo(3));
     for (int threads : {1, 4}) {
         SCOPED_TRACE(threads);
-        render_options options;
-        options.machine.threads = threads;
+        render_setup setup;
+        setup.machine.threads = threads;
         try {
-            render_slideshow(f.plan({0, 1, 5, 2, 3}), f.videos + "/out.mp4", options);
+            render_slideshow(f.plan({0, 1, 5, 2, 3}), f.videos + "/out.mp4", {}, setup);
             ADD_FAILURE() << "no failure";
         } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find(f.photo(5)), std::string::npos) << e.what();
@@ -137,10 +141,10 @@ TEST(KeyPictures, MemoryIsCheckedBeforeAVideoStarts) {
     const slideshow_plan plan = plan_of({root / "big.jpg"}, 2, root / "song.mp3");
     samples::write_jpeg(plan.selected_images[0], samples::flat_picture(4032, 3024, 90, 90, 200));
     samples::write_music(plan.selected_audio, {2, 44100, 2});
-    render_options options;
-    options.machine.memory_available = std::uint64_t{300} << 20;
+    render_setup setup;
+    setup.machine.memory_available = std::uint64_t{300} << 20;
     try {
-        render_slideshow(plan, root / "out.mp4", options);
+        render_slideshow(plan, root / "out.mp4", {}, setup);
         ADD_FAILURE() << "no failure";
     } catch (const std::exception& e) {
         const std::string message = e.what();
@@ -152,6 +156,6 @@ TEST(KeyPictures, MemoryIsCheckedBeforeAVideoStarts) {
     EXPECT_EQ(folder_entries(root.path), (std::vector<std::string>{"big.jpg", "song.mp3"}));
 
     samples::write_jpeg(plan.selected_images[0], samples::flat_picture(640, 480, 90, 90, 200));
-    render_slideshow(plan, root / "out.mp4", options);
+    render_slideshow(plan, root / "out.mp4", {}, setup);
     EXPECT_EQ(decode_video(root / "out.mp4").width, 640);
 }

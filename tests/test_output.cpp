@@ -16,22 +16,15 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/parallel.hpp"
+#include "slideshow/base/parallel.hpp"
 #include "slideshow/slideshow.hpp"
-#include "slideshow/video_output.hpp"
+#include "slideshow/files/video_output.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A process of another user's making in a shared folder: it keeps renaming
 // a symbolic link to `target` over every temporary name of ours it sees,
@@ -88,7 +81,7 @@ TEST(Output, NamesSwappedByOthersAreNeverFollowed) {
     kill(swapper, SIGKILL);
     waitpid(swapper, nullptr, 0);
 
-    EXPECT_EQ(slurp(outside + "/precious.txt"), "precious");
+    EXPECT_EQ(read_file(outside + "/precious.txt"), "precious");
     EXPECT_EQ(folder_entries(outside), std::vector<std::string>{"precious.txt"});
     for (int k = 0; k < 3; ++k) {
         const std::string video = shared + "/created_video_" + std::to_string(k) + ".mp4";
@@ -110,22 +103,27 @@ TEST(Output, FailedSetUpLeavesNothing) {
     EXPECT_THROW(video_output(root / "created_video_0.mp4", "no-such-container"), std::runtime_error);
     EXPECT_EQ(open_descriptor_count(), descriptors);
     EXPECT_EQ(folder_entries(root.path), std::vector<std::string>{"created_video_0.mp4"});
-    EXPECT_EQ(slurp(root / "created_video_0.mp4"), "earlier video");
+    EXPECT_EQ(read_file(root / "created_video_0.mp4"), "earlier video");
 }
 
 // Work on helper threads: a failure in it, or a stop asked for while the
 // caller waits, comes out of the call once every helper is joined.
 TEST(Parallel, FailuresAndStopsComeOutAfterEveryHelperIsJoined) {
+    // Four helpers take the first four pieces: the fourth fails, the others
+    // go on until they are told to stop, and no further piece is started.
     std::atomic<int> finished{0};
     EXPECT_THROW(run_in_parallel(
                      8, 4,
-                     [&](std::size_t i, const stop_flag&) {
+                     [&](std::size_t i, const stop_flag& stop) {
                          if (i == 3) throw std::logic_error("work failed");
+                         while (!stop) usleep(1000);
                          ++finished;
                      },
                      [] {}),
                  std::logic_error);
-    EXPECT_LE(finished.load(), 7);
+    EXPECT_EQ(finished.load(), 3);
+    usleep(20000);
+    EXPECT_EQ(finished.load(), 3);  // all joined: nothing runs on
 
     std::atomic<int> stopped{0};
     EXPECT_THROW(run_in_parallel(

@@ -7,8 +7,10 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/compose.hpp"
-#include "slideshow/h264.hpp"
+#include "slideshow/photos/frame.hpp"
+#include "slideshow/pictures/h264_headers.hpp"
+#include "slideshow/pictures/skip_pictures.hpp"
+#include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -22,12 +24,12 @@ struct colour {
 };
 constexpr colour palette[] = {{220, 30, 30}, {30, 200, 40}, {40, 60, 220}, {230, 210, 40}, {200, 60, 200}};
 
-struct image_spec {
+struct image_size {
     int width, height;
 };
 
 // A plan over flat-coloured images of the given sizes (colours from the palette).
-slideshow_plan flat_plan(const scratch_folder& root, const std::vector<image_spec>& sizes, int seconds,
+slideshow_plan flat_plan(const scratch_folder& root, const std::vector<image_size>& sizes, int seconds,
                          const samples::audio_settings& music = {6}) {
     std::vector<std::string> images;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
@@ -114,10 +116,10 @@ TEST(Render, TimelineColoursAndBandsInEveryMode) {
         scratch_folder root;
         const slideshow_plan plan = flat_plan(root, {{64, 48}, {96, 64}, {80, 80}}, 2);
         const std::string out = root / "out.mp4";
-        render_options options;
-        options.mode = variant.mode;
-        options.tuning.cabac = variant.cabac;
-        render_slideshow(plan, out, options);
+        render_setup setup;
+        setup.mode = variant.mode;
+        setup.tuning.cabac = variant.cabac;
+        render_slideshow(plan, out, {}, setup);
         const decoded_video v = decode_video(out);
         // The every-frame path lets libx264 refine a picture over its first
         // repeats; skipping repeats the first picture exactly.
@@ -194,7 +196,7 @@ TEST(Render, FramesAreTheWholeCanvasConverted) {
 
 TEST(Render, FrameIsTheLargestWidthByTheLargestHeight) {
     struct sizing {
-        std::vector<image_spec> images;
+        std::vector<image_size> images;
         int width, height;  // of the video (odd sides gain one black column or row)
         int left, top;      // where the first image sits
     };
@@ -239,7 +241,7 @@ TEST(Render, FrameIsTheLargestWidthByTheLargestHeight) {
 // wrapping many times inside one image (small GOP limit, 96 frames per image).
 TEST(Render, SkippedRepeatsDecodeStrictlyAtAnySize) {
     struct shape {
-        std::vector<image_spec> images;
+        std::vector<image_size> images;
         int seconds, keyint, cabac;
     };
     const shape shapes[] = {
@@ -251,10 +253,10 @@ TEST(Render, SkippedRepeatsDecodeStrictlyAtAnySize) {
         SCOPED_TRACE(testing::Message() << s.images[0].width << "x" << s.images[0].height << " keyint " << s.keyint);
         scratch_folder root;
         const slideshow_plan plan = flat_plan(root, s.images, s.seconds, {4});
-        render_options options;
-        options.tuning.keyint = s.keyint;
-        options.tuning.cabac = s.cabac;
-        render_slideshow(plan, root / "out.mp4", options);
+        render_setup setup;
+        setup.tuning.keyint = s.keyint;
+        setup.tuning.cabac = s.cabac;
+        render_slideshow(plan, root / "out.mp4", {}, setup);
         const decoded_video v = decode_video(root / "out.mp4");
         expect_timeline(v, plan);
         const std::vector<std::uint8_t> headers = video_extradata(root / "out.mp4");

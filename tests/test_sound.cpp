@@ -5,9 +5,10 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/key_picture_store.hpp"
+#include "slideshow/pictures/key_picture_store.hpp"
 #include "slideshow/slideshow.hpp"
-#include "slideshow/sound_store.hpp"
+#include "slideshow/render_setup.hpp"
+#include "slideshow/sound/sound_store.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;
@@ -31,9 +32,9 @@ struct song_and_photos {
         return plan_of(photos, 2, song);
     }
     std::vector<float> sound(int images, sound_store* sounds, const std::string& name) const {
-        render_options options;
-        options.sounds = sounds;
-        render_slideshow(plan(images), root / name, options);
+        render_setup setup;
+        setup.sounds = sounds;
+        render_slideshow(plan(images), root / name, {}, setup);
         const decoded_video v = decode_video(root / name);
         EXPECT_TRUE(v.decoder_messages.empty());
         EXPECT_NEAR(v.audio_seconds, v.video_seconds, 1024.0 / v.audio_rate) << name;

@@ -221,10 +221,12 @@ TEST(Window, VideoSizeChoiceMovesNothing) {
     EXPECT_EQ(differ_outside, 0);
     // The photos' own size first; the choice lasts while the window does.
     EXPECT_EQ(w->video_size->currentIndex(), 0);
-    EXPECT_EQ(w->video_size->count(), 3);
+    EXPECT_EQ(w->video_size->count(), 4);
+    EXPECT_EQ(w->video_size->itemText(2), "Vertical Full HD: Reels, Shorts, TikTok");
     EXPECT_TRUE(video_size_box(0).empty());
     EXPECT_EQ(video_size_box(1), (fit_box{1920, 1080}));
-    EXPECT_EQ(video_size_box(2), (fit_box{3840, 2160}));
+    EXPECT_EQ(video_size_box(2), (fit_box{1080, 1920}));
+    EXPECT_EQ(video_size_box(3), (fit_box{3840, 2160}));
 }
 
 TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
@@ -358,6 +360,16 @@ namespace {
 
 // Wide and tall strips of photos: any plan draws both, for a 4032x4032 frame
 // at their own size (beyond level 5.1), 1920x1080 at Full HD.
+// A finished video's facts, as the batch gives them.
+made_video video_of(int width, int height) {
+    made_video v;
+    v.name = "created_video_0.mp4";
+    v.width = width;
+    v.height = height;
+    v.level = h264_level(width, height, 24);
+    return v;
+}
+
 void write_strips(const std::string& folder) {
     fs::create_directories(folder);
     for (int i = 0; i < 13; ++i)
@@ -395,17 +407,45 @@ TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
 
     // Some of several, of more than one size.
     batch_summary made;
-    made.videos = 3;
-    made.beyond_level_5_1 = {{"created_video_0.mp4", 4032, 4032}, {"created_video_2.mp4", 4032, 3024}};
+    made.videos = {video_of(4032, 4032), video_of(1920, 1080), video_of(4032, 3024)};
     EXPECT_EQ(completion_details(made), "2 of the 3 videos are 4032x4032 or 4032x3024: phones and TVs may not play "
                                         "them. Choose Full HD or 4K for those.");
-    made.beyond_level_5_1.resize(1);
+    made.videos.pop_back();
+    made.videos.push_back(video_of(1920, 1080));
     EXPECT_EQ(completion_details(made), "1 of the 3 videos is 4032x4032: phones and TVs may not play it. Choose Full "
                                         "HD or 4K for it.");
-    made.videos = 2;
-    made.beyond_level_5_1.push_back({"created_video_1.mp4", 4032, 4032});
+    made.videos = {video_of(4032, 4032), video_of(4032, 4032)};
     EXPECT_EQ(completion_details(made), "All 2 videos are 4032x4032: phones and TVs may not play them. Choose Full HD "
                                         "or 4K for those.");
+}
+
+// Where each size is for: most videos upright at Full HD, or most wider than
+// tall at Vertical Full HD, and the box says the other Full HD would show
+// the photos larger; half and half, or the matching box, says nothing.
+TEST(Window, CompletionBoxSuggestsTheFullHdThatSuitsTheVideos) {
+    const QString upright_hint = "Most of the videos are upright: Vertical Full HD would show their photos larger.";
+    const QString wide_hint = "Most of the videos are wider than tall: Full HD would show their photos larger.";
+    struct hint_case {
+        fit_box box;
+        std::vector<made_video> videos;
+        QString details;
+    };
+    const hint_case cases[] = {
+        {full_hd_box, {video_of(810, 1080), video_of(810, 1080), video_of(1440, 1080)}, upright_hint},
+        {full_hd_box, {video_of(810, 1080), video_of(1440, 1080)}, ""},
+        {full_hd_box, {video_of(1440, 1080), video_of(1920, 1080)}, ""},
+        {vertical_full_hd_box, {video_of(1080, 810), video_of(1080, 810), video_of(1080, 1440)}, wide_hint},
+        {vertical_full_hd_box, {video_of(1080, 1440)}, ""},
+        {{3840, 2160}, {video_of(1620, 2160), video_of(1620, 2160)}, ""},  // 4K shows upright photos larger still
+        {{}, {video_of(600, 800), video_of(600, 800)}, ""},  // photos at their own size: no box to change
+    };
+    for (const hint_case& c : cases) {
+        batch_summary made;
+        made.fit = c.box;
+        made.videos = c.videos;
+        EXPECT_EQ(completion_details(made), c.details) << c.box.width << "x" << c.box.height << ", "
+                                                       << c.videos.size() << " videos";
+    }
 }
 
 // START is flat "#35CDFF" with the default text colour, and still shows when
@@ -569,7 +609,8 @@ TEST(Window, RealProgramWithRealDialogs) {
     write_strips(images);
     samples::write_music(audio + "/a.mp3", {2, 22050, 1});
 
-    QString completion, warning;
+    QString completion, vertical_completion, warning;
+    check::decoded_video full_hd;
     auto label_is = [](const char* name, const char* text) {
         auto* label = qobject_cast<QLabel*>(widget_named(name));
         return label && label->text() == text;
@@ -593,7 +634,18 @@ TEST(Window, RealProgramWithRealDialogs) {
             return true;
         }},
         {[&] { return answer_box(completion); }},
-        {[&] { return fs::exists("videos/created_video_0.mp4") && (click_soon("Select image folder"), true); }},
+        {[&] {
+            if (!fs::exists("videos/created_video_0.mp4")) return false;
+            full_hd = check::decode_video("videos/created_video_0.mp4");
+            // Vertical Full HD, the next choice down.
+            QWidget* size = widget_named("Video size");
+            size->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(size, Qt::Key_Down);
+            click_soon("Start");
+            return true;
+        }},
+        {[&] { return answer_box(vertical_completion); }},
+        {[&] { return click_soon("Select image folder"), true; }},
         {[&] { return choose_in_dialog(empty); }},
         {[&] { return label_is("Image folder", "No Photos") && (click_soon("Start"), true); }},
         {[&] { return answer_box(warning); }},
@@ -620,12 +672,17 @@ TEST(Window, RealProgramWithRealDialogs) {
     EXPECT_TRUE(warning.startsWith("Tarnquill|warning|the image folder '" + QString::fromStdString(empty) +
                                    "' has 0 \".jpg\" photos; a video needs up to 13 (this one drew "))
         << warning.toStdString();
-    EXPECT_EQ(c.out, "Videos created.\n");
-    // At Full HD: the frame fits 1920x1080, at a level phones play.
+    EXPECT_EQ(vertical_completion, completion);
+    EXPECT_EQ(c.out, "Videos created.\nVideos created.\n");
+    // At Full HD: the frame fits 1920x1080; at Vertical Full HD, 1080x1920:
+    // both at a level phones play.
+    EXPECT_TRUE(full_hd.decoder_messages.empty());
+    EXPECT_EQ(full_hd.width, 1920);
+    EXPECT_EQ(full_hd.height, 1080);
     const check::decoded_video v = check::decode_video("videos/created_video_0.mp4");
     EXPECT_TRUE(v.decoder_messages.empty());
-    EXPECT_EQ(v.width, 1920);
-    EXPECT_EQ(v.height, 1080);
+    EXPECT_EQ(v.width, 1080);
+    EXPECT_EQ(v.height, 1920);
     const std::vector<std::uint8_t> avcc = check::video_extradata("videos/created_video_0.mp4");
     ASSERT_GT(avcc.size(), 4u);
     EXPECT_LE(avcc[3], 42);  // level_idc: 4.2

@@ -2,7 +2,7 @@
 // Redraws the README's pictures of the window (run by hand, on Qt's offscreen
 // platform: cmake --build . --target window_screenshots, then
 // QT_QPA_PLATFORM=offscreen ./src/window/window_screenshots docs):
-//   window.png      the window with folders chosen, a count and Full HD
+//   window.png      the window with folders chosen, a count and Vertical Full HD
 //   completion.png  the completion box of a batch too large for phones
 //   warning.png     the warning box of a folder with too few photos
 #include <QApplication>
@@ -34,12 +34,17 @@ int main(int argc, char** argv) {
     w->image_label->setText("Holiday");
     w->audio_label->setText("Music");
     w->entry_number_of_videos->setText("3");
-    w->video_size->setCurrentIndex(1);
+    w->video_size->setCurrentIndex(2);
     save(*w->view, folder + "/window.png");
 
     tarnquill::batch_summary made;
-    made.videos = 3;
-    made.beyond_level_5_1 = {{"created_video_0.mp4", 4032, 4032}, {"created_video_2.mp4", 4032, 4032}};
+    for (int size : {4032, 3024, 4032}) {
+        tarnquill::made_video v;
+        v.width = 4032;
+        v.height = size;
+        v.level = tarnquill::h264_level(v.width, v.height, 24);
+        made.videos.push_back(v);
+    }
     QMessageBox completion(QMessageBox::Information, "Tarnquill", "Videos created and saved in the videos folder.",
                            QMessageBox::Ok);
     completion.addButton("Open Videos Folder", QMessageBox::ActionRole);

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../slideshow/slideshow.hpp"
-#include "../slideshow/standard_streams.hpp"
-#include "../slideshow/time_left.hpp"
+#include "messages/video_messages.hpp"
+#include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/files/standard_streams.hpp"
+#include "slideshow/slideshow.hpp"
+#include "slideshow/time_left.hpp"
 
 namespace {
 
@@ -28,11 +30,16 @@ constexpr const char* usage_text =
     "  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...\n"
     "                    (default 0), so several jobs can share one folder\n"
     "  --fit WxH         scale photos larger than W x H down to fit inside it,\n"
-    "                    e.g. 1920x1080 or 3840x2160 (default: never scale)\n"
+    "                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160\n"
+    "                    (default: never scale)\n"
     "  --version         show the version\n"
     "  --help            show this text\n"
     "\n"
-    "Exit status: 0 done, 1 the batch failed, 2 usage error,\n"
+    "A COUNT or folder that starts with '-' goes after '--'; a negative COUNT\n"
+    "such as -4 (no video) is read as a COUNT.\n"
+    "\n"
+    "Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were\n"
+    "made but a line could not be written to standard output or error,\n"
     "130 or 143 stopped by SIGINT or SIGTERM.\n";
 
 int usage_error(const std::string& message) {
@@ -88,12 +95,18 @@ struct options {
     tarnquill::batch_hooks hooks;
 };
 
+// A negative count ("-4") is an argument, not an option.
+bool is_option(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
 // Reads the command line into `o`; returns -1 to go on, else an exit status.
 int parse_arguments(int argc, char** argv, options& o) {
     bool options_done = false;
+    std::vector<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (options_done || arg.rfind("--", 0) != 0) {
+        if (options_done || !is_option(arg)) {
             o.positional.push_back(arg);
             continue;
         }
@@ -112,7 +125,11 @@ int parse_arguments(int argc, char** argv, options& o) {
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit")
-            return usage_error("unknown option '" + arg + "'");
+            return usage_error("unknown option '" + tarnquill::printable(arg) + "'");
+        // One value each: a second would silently win over the first.
+        for (const std::string& earlier : given)
+            if (earlier == name) return usage_error(name + " is given more than once");
+        given.push_back(name);
         std::string value;
         if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
@@ -160,12 +177,32 @@ void print_to_stderr(tarnquill::batch_hooks& hooks) {
         line_open = true;
         if (p.done == p.total) end_progress_line();
     };
-    auto print_line = [](const std::string& line) {
+    hooks.video_made = [](const tarnquill::made_video& video) {
         end_progress_line();
-        std::cerr << line << '\n' << std::flush;
+        std::cerr << tarnquill::messages::describe_video(video) << '\n';
+        const std::string warning = tarnquill::messages::level_warning(video);
+        if (!warning.empty())
+            std::cerr << warning
+                      << "; --fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a "
+                         "frame they play\n";
+        std::cerr << std::flush;
     };
-    hooks.video_created = print_line;
-    hooks.warning = print_line;
+}
+
+// Whether everything printed reached standard output and error.
+bool lines_written() {
+    std::cout.flush();
+    std::cerr.flush();
+    return std::cout.good() && std::cerr.good();
+}
+
+// The videos are made; a line that could not be printed (a closed pipe, a
+// full disk) still makes the run's status say so, as GNU tools do.
+int written_status(int status) {
+    if (lines_written()) return status;
+    std::cerr.clear();
+    std::cerr << "tarnquill-batch: a line could not be written to standard output or error\n" << std::flush;
+    return status == 0 ? 3 : status;
 }
 
 }  // namespace
@@ -177,17 +214,21 @@ int main(int argc, char** argv) {
     if (o.seeded) tarnquill::seed_random_generator(o.seed);
     print_to_stderr(o.hooks);
     catch_stop_signals();
+    // A reader that went away (`| head`) must not end the batch: the videos
+    // are the work. Writes to it fail instead, and the status says so.
+    std::signal(SIGPIPE, SIG_IGN);
+    tarnquill::keep_ffmpeg_messages();
     try {
         tarnquill::create_multiple_videos(o.positional[0], o.positional[1], o.positional[2], o.output, o.hooks);
     } catch (const tarnquill::batch_cancelled&) {
         end_progress_line();
         std::cerr << "tarnquill-batch: stopped by " << (stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
                   << "; the video in progress was not kept, finished videos stay\n";
-        return 128 + stop_signal;
+        return written_status(128 + stop_signal);
     } catch (const std::exception& failure) {
         end_progress_line();
         std::cerr << "tarnquill-batch: " << failure.what() << "\n";
-        return 1;
+        return written_status(1);
     }
-    return 0;
+    return written_status(0);
 }

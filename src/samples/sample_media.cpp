@@ -9,7 +9,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "../slideshow/ffmpeg_util.hpp"
+#include "slideshow/base/ffmpeg.hpp"
 
 extern "C" {
 #include <jpeglib.h>

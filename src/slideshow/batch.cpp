@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run: output folder, count text, one video after another.
-#include "slideshow.hpp"
+#include "slideshow/slideshow.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -10,14 +10,14 @@
 #include <limits>
 #include <system_error>
 
-#include "candidates.hpp"
-#include "h264.hpp"
-#include "key_picture_store.hpp"
-#include "sound_store.hpp"
-#include "names.hpp"
-#include "output_folder.hpp"
-#include "time_left.hpp"
-#include "video_output.hpp"
+#include "slideshow/base/names.hpp"
+#include "slideshow/candidates.hpp"
+#include "slideshow/files/output_folder.hpp"
+#include "slideshow/photos/photo_records.hpp"
+#include "slideshow/pictures/key_picture_store.hpp"
+#include "slideshow/render_setup.hpp"
+#include "slideshow/sound/sound_store.hpp"
+#include "slideshow/time_left.hpp"
 
 namespace tarnquill {
 namespace {
@@ -64,20 +64,14 @@ std::int64_t parse_video_count(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string describe_video(const std::string& output_name, const slideshow_plan& plan) {
-    std::string line = printable(file_name(output_name)) + ": " + std::to_string(plan.random_images) +
-                       " images x " + std::to_string(plan.random_time) + " s, music " +
-                       printable(file_name(plan.selected_audio)) + ", images";
-    for (std::size_t i = 0; i < plan.selected_images.size(); ++i)
-        line += (i ? ", " : " ") + printable(file_name(plan.selected_images[i]));
-    return line;
+made_video create_video(const std::string& output_name, const std::string& image_folder,
+                        const std::string& audio_folder, const render_options& options, const render_setup& setup) {
+    return render_slideshow(plan_slideshow(image_folder, audio_folder), output_name, options, setup);
 }
 
-slideshow_plan create_video(const std::string& output_name, const std::string& image_folder,
-                            const std::string& audio_folder, const render_options& options) {
-    slideshow_plan plan = plan_slideshow(image_folder, audio_folder);
-    render_slideshow(plan, output_name, options);
-    return plan;
+made_video create_video(const std::string& output_name, const std::string& image_folder,
+                        const std::string& audio_folder, const render_options& options) {
+    return create_video(output_name, image_folder, audio_folder, options, render_setup{});
 }
 
 namespace {
@@ -89,7 +83,9 @@ public:
     batch_run(const std::string& image_folder, const std::string& audio_folder, const std::string& output_folder,
               std::uint64_t count, const batch_hooks& hooks)
         : image_folder_(image_folder), audio_folder_(audio_folder), output_folder_(output_folder), count_(count),
-          hooks_(hooks), store_(output_folder) {}
+          hooks_(hooks), pictures_(output_folder) {
+        made_.fit = hooks.fit;
+    }
 
     // Makes the video at `place` in the batch.
     void make(std::uint64_t place) {
@@ -97,25 +93,23 @@ public:
         const std::string output_name = (std::filesystem::path(output_folder_) / name).string();
         render_options options;
         options.fit = hooks_.fit;
-        options.store = &store_;
-        options.sounds = &sounds_;
-        options.warning = hooks_.warning;
-        int width = 0, height = 0;
-        options.frame_size = [&](int w, int h) { width = w, height = h; };
-        video_timing timing;
-        options.timing = &timing;
         if (hooks_.progress)
             options.progress = [&](std::int64_t done, std::int64_t total) { report(place, done, total); };
+        video_timing timing;
+        render_setup setup;
+        setup.photos = &photos_;
+        setup.pictures = &pictures_;
+        setup.sounds = &sounds_;
+        setup.timing = &timing;
 
-        const std::size_t reused_before = store_.reused();
-        const slideshow_plan plan = create_video(output_name, image_folder_, audio_folder_, options);
-        if (hooks_.video_created) hooks_.video_created(describe_video(output_name, plan));
-        ++made_.videos;
-        if (level_of_frame(width, height) != level_reach::within_5_1) made_.beyond_level_5_1.push_back({name, width, height});
+        const std::size_t reused_before = pictures_.reused();
+        made_video made = create_video(output_name, image_folder_, audio_folder_, options, setup);
         if (!estimate_) estimate_.emplace(count_, candidate_count(image_folder_));
-        const int reused = static_cast<int>(store_.reused() - reused_before);
-        estimate_->video_done(timing.total, timing.key_pictures, plan.random_images - reused, reused);
+        const int reused = static_cast<int>(pictures_.reused() - reused_before);
+        estimate_->video_done(timing.total, timing.key_pictures, made.plan.random_images - reused, reused);
         last_done_ = std::chrono::steady_clock::now();
+        if (hooks_.video_made) hooks_.video_made(made);
+        made_.videos.push_back(std::move(made));
     }
 
     const batch_summary& made() const { return made_; }
@@ -133,9 +127,11 @@ private:
     const std::string &image_folder_, &audio_folder_, &output_folder_;
     std::uint64_t count_;
     const batch_hooks& hooks_;
-    // Kept for the whole batch: a photo shown in several videos at the same
-    // frame size is encoded once, and so is each music file.
-    key_picture_store store_;
+    // Kept for the whole batch: a photo shown in several videos is checked
+    // once and, at the same frame size, encoded once, and each music file is
+    // encoded once.
+    photo_records photos_;
+    key_picture_store pictures_;
     sound_store sounds_;
     batch_summary made_;
     std::optional<time_left_estimate> estimate_;

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Rendering one plan into an MP4 file: H.264 (libx264) video, AAC audio.
+// Rendering one plan into an MP4 file: H.264 (libx264) video, AAC audio. The
+// stages in order: the photos (read, the frame, checked), the music, the
+// key pictures, the file. Each is given the video's context and holds its
+// own details.
 #include <string>
 
-#include "compose.hpp"
-#include "encoder_settings.hpp"
-#include "key_picture_jobs.hpp"
-#include "music.hpp"
-#include "names.hpp"
-#include "photos.hpp"
-#include "picture_memory.hpp"
-#include "slideshow.hpp"
-#include "slideshow_file.hpp"
-#include "writers.hpp"
+#include "slideshow/base/names.hpp"
+#include "slideshow/base/picture_memory.hpp"
+#include "slideshow/base/video_context.hpp"
+#include "slideshow/photos/photo_checks.hpp"
+#include "slideshow/pictures/encoder_settings.hpp"
+#include "slideshow/pictures/key_picture_jobs.hpp"
+#include "slideshow/pictures/work_memory.hpp"
+#include "slideshow/render_setup.hpp"
+#include "slideshow/sound/music_check.hpp"
+#include "slideshow/video/video_file.hpp"
+#include "slideshow/video/writers.hpp"
 
 namespace tarnquill {
 namespace {
@@ -32,38 +36,53 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name) {
 
 }  // namespace
 
-void render_slideshow(const slideshow_plan& plan, const std::string& output_name, const render_options& options) {
-    keep_ffmpeg_messages();
+made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
+                            const render_options& options, const render_setup& setup) {
     check_plan(plan, output_name);
     const kept_pictures_scope pictures;
-    video_timing* const timing = options.timing;
-    const timed whole(timing, &video_timing::total);
-    const std::function<void()> waiting = [&] {
-        if (options.progress) options.progress(0, frames_per_second * std::int64_t{plan.total_video_time});
-    };
-
-    checked_photos checked = measured(timing, &video_timing::photo_checks, [&] {
-        return check_photos(plan.selected_images, {options.fit, options.store, options.machine, output_name, waiting});
-    });
-    std::vector<shown_photo>& photos = checked.photos;
-    const frame_geometry frame = checked.frame;
-    if (options.frame_size) options.frame_size(frame.even_width, frame.even_height);
-    const key_picture_settings settings = key_picture_settings_for(options.tuning, frame);
-    std::shared_ptr<sound_encoding> music = measured(
-        timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, options.sounds, waiting); });
-
     const video_length length{plan.random_images, plan.random_time};
-    const video_reports reports{options.progress, options.warning, timing};
-    if (options.mode == render_mode::every_frame) {
-        slideshow_file file(length, std::move(music), frame, output_name, reports);
-        write_every_frame(file, photos, frame, options.fit, options.tuning);
-        return;
-    }
-    key_picture_jobs jobs = measured(timing, &video_timing::key_pictures, [&] {
-        return key_picture_jobs(photos, frame, settings, options.fit, options.store, options.machine, output_name);
+    video_context video{output_name, options.fit, setup.machine, setup.photos, setup.pictures, setup.sounds,
+                        setup.timing, nullptr};
+    video.waiting = [&] {
+        if (options.progress) options.progress(0, length.frames());
+    };
+    const timed whole(video.timing, &video_timing::total);
+
+    video_photos photos = measured(video.timing, &video_timing::photo_checks, [&] {
+        video_photos read = read_photos(plan.selected_images, video);
+        check_photos(read, video,
+                     photo_keep_memory(video.machine, read.file_bytes, read.frame, read.largest_decode(),
+                                       read.largest_check(), read.read_count()));
+        return read;
     });
-    slideshow_file file(length, std::move(music), frame, output_name, reports);
-    write_key_pictures_and_skips(file, jobs, photos.size());
+    const frame_geometry frame = photos.frame;
+    std::shared_ptr<sound_encoding> music =
+        measured(video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video); });
+
+    made_video made;
+    made.name = file_name(output_name);
+    made.plan = plan;
+    made.width = frame.even_width;
+    made.height = frame.even_height;
+    made.level = h264_level(frame.even_width, frame.even_height, frames_per_second);
+    if (setup.mode == render_mode::every_frame) {
+        video_file file(length, std::move(music), frame, video, options.progress);
+        write_every_frame(file, photos, options.fit, setup.tuning);
+        made.bytes = file.bytes();
+        return made;
+    }
+    const key_picture_settings settings = key_picture_settings_for(setup.tuning, frame);
+    key_picture_jobs jobs =
+        measured(video.timing, &video_timing::key_pictures, [&] { return key_picture_jobs(photos, settings, video); });
+    video_file file(length, std::move(music), frame, video, options.progress);
+    write_key_pictures_and_skips(file, jobs, photos.photos.size());
+    made.bytes = file.bytes();
+    return made;
+}
+
+made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
+                            const render_options& options) {
+    return render_slideshow(plan, output_name, options, render_setup{});
 }
 
 }  // namespace tarnquill

@@ -12,10 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "encoder_tuning.hpp"
-#include "fit_box.hpp"
-#include "machine.hpp"
-#include "video_timing.hpp"
+#include "slideshow/base/fit_box.hpp"
+#include "slideshow/pictures/h264_levels.hpp"
 
 namespace tarnquill {
 
@@ -43,45 +41,33 @@ std::uint64_t uniform_below(std::mt19937_64& generator, std::uint64_t bound);
 
 slideshow_plan plan_slideshow(const std::string& image_folder, const std::string& audio_folder);
 
-class key_picture_store;
-class sound_store;
-
-enum class render_mode {
-    repeat_by_skipping,  // each image encoded once, its repeats written as skipped pictures
-    every_frame,         // every frame goes through the encoder (reference path)
+// What a finished video is: facts for the programs to put into words.
+struct made_video {
+    std::string name;  // its file's name, e.g. "created_video_0.mp4"
+    slideshow_plan plan;
+    int width = 0, height = 0;  // the frame
+    // The H.264 level its frame needs (level_idc: 40 is level 4.0, 51 is
+    // 5.1; 0 beyond every level).
+    int level = 0;
+    std::uint64_t bytes = 0;  // the file's size
+    // Within level 5.1: what phones, TVs and hardware decoders play.
+    bool plays_on_devices() const { return within_level_5_1(level); }
+    bool upright() const { return height > width; }
 };
 
 // What a caller sets for one video.
 struct render_options {
-    render_mode mode = render_mode::repeat_by_skipping;
     // Called with frames done and total: before and after each photo's
     // frames, and about ten times a second while the video waits for work
     // in progress. May throw (e.g. batch_cancelled) to abandon the video,
     // which then leaves no file.
     std::function<void(std::int64_t done, std::int64_t total)> progress;
-    // Warnings about the video (a frame beyond what players support).
-    std::function<void(const std::string& line)> warning;
-    // Told the video's frame size once the photos are checked.
-    std::function<void(int width, int height)> frame_size;
-    // The batch's store of key pictures, reused across its videos; none: the
-    // video makes its own.
-    key_picture_store* store = nullptr;
-    // The batch's music encodings, reused across its videos; none: the
-    // video encodes its own.
-    sound_store* sounds = nullptr;
     // Photos larger than this box are scaled down into it.
     fit_box fit;
-
-    // For tests and benchmarks: the encoder's settings, and the machine's
-    // threads and memory as the video sees them.
-    encoder_tuning tuning;
-    machine_resources machine;
-    // For benchmarks: where the video's time went is added here.
-    video_timing* timing = nullptr;
 };
 
-void render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                      const render_options& options = {});
+made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
+                            const render_options& options = {});
 
 // Reads a count text: optional surrounding white space, optional sign, one or
 // more decimal digits. Throws on anything else, and on a positive number
@@ -97,16 +83,10 @@ struct batch_progress {
     std::optional<double> seconds_left;
 };
 
-// What a finished batch made.
+// What a finished batch made, in the order it made it.
 struct batch_summary {
-    std::uint64_t videos = 0;
-    // The videos whose frame is beyond H.264 level 5.1, which phones, TVs
-    // and hardware decoders may not play.
-    struct large_video {
-        std::string name;
-        int width = 0, height = 0;
-    };
-    std::vector<large_video> beyond_level_5_1;
+    std::vector<made_video> videos;
+    fit_box fit;  // the box the photos were fitted into
 };
 
 struct batch_hooks {
@@ -116,10 +96,8 @@ struct batch_hooks {
     // Progress: about ten times a second while a video is made. May throw
     // batch_cancelled.
     std::function<void(const batch_progress& progress)> progress;
-    // One line for each finished video: its file name and what went into it.
-    std::function<void(const std::string& line)> video_created;
-    // Warnings about a video (a frame beyond what players support).
-    std::function<void(const std::string& line)> warning;
+    // Each finished video.
+    std::function<void(const made_video& video)> video_made;
     // The first video's index in its name: created_video_<first_index>.mp4,
     // then first_index + 1, ... (several jobs can share one batch's folder).
     std::uint64_t first_index = 0;
@@ -127,12 +105,9 @@ struct batch_hooks {
     fit_box fit;
 };
 
-// Makes one video from a fresh plan; returns the plan.
-slideshow_plan create_video(const std::string& output_name, const std::string& image_folder,
-                            const std::string& audio_folder, const render_options& options = {});
-
-// "created_video_0.mp4: 9 images x 3 s, music song.mp3, images a.jpg, b.jpg, ..."
-std::string describe_video(const std::string& output_name, const slideshow_plan& plan);
+// Makes one video from a fresh plan.
+made_video create_video(const std::string& output_name, const std::string& image_folder,
+                        const std::string& audio_folder, const render_options& options = {});
 
 void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
                             const std::string& count_text, const std::string& output_folder = "videos",

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "time_left.hpp"
+#include "slideshow/time_left.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,8 @@
 #include <iostream>
 
 #include "main_window.hpp"
-#include "slideshow/standard_streams.hpp"
+#include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/files/standard_streams.hpp"
 
 int main(int argc, char** argv) {
     tarnquill::ensure_standard_descriptors();
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    tarnquill::keep_ffmpeg_messages();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tarnquill");
     QApplication::setApplicationVersion(TARNQUILL_VERSION);

@@ -26,6 +26,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "messages/video_messages.hpp"
 #include "slideshow/slideshow.hpp"
 #include "slideshow/time_left.hpp"
 
@@ -228,10 +229,11 @@ std::unique_ptr<main_window> make_main_window(window_services services) {
     add_text(*w, 300, 650, "Video size", 10, false, white);
     w->video_size = add_widget(*w, new QComboBox, 300, 677.5, 300, 25);
     w->video_size->addItems({"Photos at their own size", "Full HD: phones, social networks, messaging",
-                             "4K: TVs and YouTube"});
+                             "Vertical Full HD: Reels, Shorts, TikTok", "4K: TVs and YouTube"});
     w->video_size->setToolTip("Photos at their own size can give videos too large for phones and TVs "
-                              "(4032x4032 for phone photos); Full HD (1920x1080) and 4K (3840x2160) "
-                              "scale larger photos down to fit.");
+                              "(4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD "
+                              "(1080x1920, for clips watched upright) and 4K (3840x2160) scale larger "
+                              "photos down to fit.");
 
     // For screen readers, and for the keyboard: Tab follows the layout, and
     // Enter in the count presses START.
@@ -309,9 +311,12 @@ void start_batch(main_window& w) {
                                   completion_details(made)))
                 w.services.open_url(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder))).toString());
         };
-        auto print_line = [](const std::string& line) { std::cerr << line << std::endl; };
-        hooks.video_created = print_line;
-        hooks.warning = print_line;
+        hooks.video_made = [](const made_video& video) {
+            std::cerr << messages::describe_video(video) << '\n';
+            const std::string warning = messages::level_warning(video);
+            if (!warning.empty()) std::cerr << warning << "; choose Full HD or 4K under Video size\n";
+            std::cerr << std::flush;
+        };
         create_multiple_videos(*w.image_folder, *w.audio_folder, w.entry_number_of_videos->text().toStdString(),
                                output_folder, hooks);
     } catch (const batch_cancelled&) {
@@ -325,28 +330,48 @@ void start_batch(main_window& w) {
 
 fit_box video_size_box(int choice) {
     switch (choice) {
-    case 1: return {1920, 1080};
-    case 2: return {3840, 2160};
+    case 1: return full_hd_box;
+    case 2: return vertical_full_hd_box;
+    case 3: return {3840, 2160};
     default: return {};
     }
 }
 
 QString completion_details(const batch_summary& made) {
-    const auto large = static_cast<std::uint64_t>(made.beyond_level_5_1.size());
-    if (large == 0) return {};
+    QStringList said;
+    // Videos too large for phones and TVs, and what to choose instead.
     QStringList sizes;
-    for (const batch_summary::large_video& v : made.beyond_level_5_1) {
+    std::uint64_t large = 0;
+    for (const made_video& v : made.videos) {
+        if (v.plays_on_devices()) continue;
+        ++large;
         const QString size = QString("%1x%2").arg(v.width).arg(v.height);
         if (!sizes.contains(size)) sizes.push_back(size);
     }
-    QString listed = sizes.front();
-    for (qsizetype i = 1; i < sizes.size(); ++i) listed += (i + 1 == sizes.size() ? " or " : ", ") + sizes[i];
-    const bool one = large == 1;
-    QString which;
-    if (large == made.videos) which = one ? "The video is " : QString("All %1 videos are ").arg(large);
-    else which = QString("%1 of the %2 videos %3 ").arg(large).arg(made.videos).arg(one ? "is" : "are");
-    return which + listed + (one ? ": phones and TVs may not play it. Choose Full HD or 4K for it."
-                                 : ": phones and TVs may not play them. Choose Full HD or 4K for those.");
+    const auto count = static_cast<std::uint64_t>(made.videos.size());
+    if (large > 0) {
+        QString listed = sizes.front();
+        for (qsizetype i = 1; i < sizes.size(); ++i) listed += (i + 1 == sizes.size() ? " or " : ", ") + sizes[i];
+        const bool one = large == 1;
+        QString which;
+        if (large == count) which = one ? "The video is " : QString("All %1 videos are ").arg(large);
+        else which = QString("%1 of the %2 videos %3 ").arg(large).arg(count).arg(one ? "is" : "are");
+        said.push_back(which + listed + (one ? ": phones and TVs may not play it. Choose Full HD or 4K for it."
+                                             : ": phones and TVs may not play them. Choose Full HD or 4K for those."));
+    }
+    // Upright videos in a landscape box, or the other way round: the other
+    // Full HD box would show their photos larger.
+    std::uint64_t upright = 0, wide = 0;
+    for (const made_video& v : made.videos) {
+        upright += v.height > v.width;
+        wide += v.width > v.height;
+    }
+    const bool most_upright = upright * 2 > count, most_wide = wide * 2 > count;
+    if (made.fit == full_hd_box && most_upright)
+        said.push_back("Most of the videos are upright: Vertical Full HD would show their photos larger.");
+    if (made.fit == vertical_full_hd_box && most_wide)
+        said.push_back("Most of the videos are wider than tall: Full HD would show their photos larger.");
+    return said.join(" ");
 }
 
 int build_main_window(QApplication& application, window_services services) {

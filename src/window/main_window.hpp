@@ -65,7 +65,7 @@ struct main_window {
     QPushButton* image_button = nullptr;
     QPushButton* audio_button = nullptr;
     QPushButton* start_button = nullptr;
-    QComboBox* video_size = nullptr;  // the frame size: the photos' own, Full HD or 4K
+    QComboBox* video_size = nullptr;  // the frame size: the photos' own, Full HD, Vertical Full HD or 4K
     QPushButton* training_button = nullptr;
     std::optional<std::string> image_folder, audio_folder;
     QString image_folder_name, audio_folder_name;
@@ -91,11 +91,14 @@ int build_main_window(QApplication& application, window_services services = desk
 extern const char* const training_url;
 
 // The video sizes offered, in the order of the drop-down: the photos' own
-// size (no box), Full HD and 4K.
+// size (no box), Full HD, Vertical Full HD and 4K.
+constexpr fit_box full_hd_box{1920, 1080};
+constexpr fit_box vertical_full_hd_box{1080, 1920};
 fit_box video_size_box(int choice);
 
-// What the completion box adds when videos of the batch are too large for
-// phones and TVs; empty when none is.
+// What the completion box adds: which videos are too large for phones and
+// TVs, and whether the other Full HD box (upright or wide) would suit most
+// of them better; empty when there is nothing to say.
 QString completion_details(const batch_summary& made);
 
 }  // namespace tarnquill

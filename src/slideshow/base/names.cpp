@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/base/names.hpp"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tarnquill {
+namespace {
+
+std::string hex_escape(const char* format, unsigned value) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, format, value);
+    return escaped;
+}
+
+// Length of the valid UTF-8 sequence at `at` (1 to 4), or 0 when the bytes
+// there are not one.
+std::size_t utf8_length(const std::string& text, std::size_t at, unsigned& code_point) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    unsigned minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2, code_point = lead & 0x1F, minimum = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code_point = lead & 0x0F, minimum = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code_point = lead & 0x07, minimum = 0x10000;
+    else return 0;
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code_point = (code_point << 6) | (next & 0x3F);
+    }
+    if (code_point < minimum || code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF)) return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+std::string printable(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += hex_escape("\\x%02x", byte);
+        } else if (byte >= 0x80) {
+            unsigned code_point = 0;
+            const std::size_t length = utf8_length(text, at, code_point);
+            if (length == 0) {
+                out += hex_escape("\\x%02x", byte);  // not UTF-8: shown, never sent raw
+            } else if (code_point >= 0x80 && code_point <= 0x9F) {
+                out += hex_escape("\\u%04x", code_point);  // C1 controls, such as CSI
+                at += length;
+                continue;
+            } else {
+                out.append(text, at, length);
+                at += length;
+                continue;
+            }
+        } else {
+            out += static_cast<char>(byte);
+        }
+        ++at;
+    }
+    return out;
+}
+
+std::string quoted_name(const std::string& path) {
+    std::string out(1, '\'');
+    out.append(printable(path)).push_back('\'');
+    return out;
+}
+
+}  // namespace tarnquill

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/candidates.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "slideshow/base/names.hpp"
+
+namespace tarnquill {
+namespace {
+
+bool ends_with(const std::string& name, std::string_view suffix) {
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix,
+                                         const char* folder_kind) {
+    auto fail = [&](const std::error_code& ec) {
+        return std::runtime_error(std::string("cannot list the ") + folder_kind + " folder " + quoted_name(folder) +
+                                  ": " + ec.message());
+    };
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) throw fail(ec);
+    std::vector<std::string> names;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) throw fail(ec);
+        std::string name = it->path().filename().string();
+        if (ends_with(name, suffix)) names.push_back(std::move(name));
+    }
+    if (ec) throw fail(ec);
+    // The file system's listing order differs between file systems and
+    // machines; sorted by name (byte order), the same seed gives the same
+    // plan everywhere.
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> found;
+    found.reserve(names.size());
+    for (const std::string& name : names) found.push_back((std::filesystem::path(folder) / name).string());
+    return found;
+}
+
+}  // namespace tarnquill

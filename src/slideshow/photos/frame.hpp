@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Frames: each photo centred on a black canvas, converted once to yuv420p.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
+
+namespace tarnquill {
+
+struct picture_size {
+    int width, height;
+};
+
+// The video's frame for a set of photos: the largest width by the largest
+// height; an odd side gains one black column on the right or one black row at
+// the bottom (yuv420p needs even sides).
+struct frame_geometry {
+    int width = 0, height = 0;            // largest photo width and height
+    int even_width = 0, even_height = 0;  // the video's
+};
+frame_geometry frame_for(const std::vector<picture_size>& sizes);
+
+// A photo converted for one frame: the part of the frame around it (the
+// photo and a black border), in the frame's colours and at its place. The
+// rest of the frame is plain black.
+struct converted_photo {
+    int left = 0, top = 0;  // where the part sits in the frame (even)
+    frame_ptr part;         // yuv420p
+};
+
+// The photo centred on the frame (an odd margin puts the extra pixel right
+// or below), converted. Safe to call from several threads at once.
+converted_photo convert_photo(const frame_geometry& frame, const rgb_image& image);
+
+// Bytes convert_photo keeps for a width x height photo on `frame`, and what
+// it takes while it works.
+std::uint64_t converted_photo_bytes(const frame_geometry& frame, int width, int height);
+std::uint64_t conversion_work_bytes(const frame_geometry& frame, int width, int height);
+
+// The whole frame: black, with the converted part at its place; one
+// colour-tagged limited-range yuv420p frame.
+frame_ptr compose_frame(const frame_geometry& frame, const converted_photo& photo);
+frame_ptr compose_frame(const frame_geometry& frame, const rgb_image& image);
+
+}  // namespace tarnquill

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libjpeg behind one call, inside the photo stage: a decode that reports
+// failures as text (libjpeg's own longjmp stays inside), stays within the
+// limits of jpeg_limits.hpp, takes its memory from the budget it is given,
+// decodes at the DCT scale fitting needs, and gives RGB whatever the
+// photo's colours (greyscale, CMYK and YCCK included).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "slideshow/base/fit_box.hpp"
+#include "slideshow/photos/jpeg_limits.hpp"
+#include "slideshow/photos/rgb_image.hpp"
+
+namespace tarnquill {
+
+// What a decode learnt from the header: the stored size, the EXIF
+// orientation, the stored size the picture has to be resized to after
+// decoding (0 x 0: none), and what a full-size decode takes.
+struct jpeg_layout {
+    int width = 0, height = 0, orientation = 1;
+    int target_width = 0, target_height = 0;
+    std::uint64_t full_decode_memory = 0;
+};
+
+// With `header_only`, only the header is read (the size, the orientation,
+// what a decode takes, and the limits checked); with `verify`, the photo is
+// decoded at 1/8 of its size with the fast DCT (every bit of the
+// entropy-coded data is still read, so damage is found, but little is
+// computed or kept); otherwise at full size, or at the scale that fitting
+// into `box` needs.
+struct jpeg_request {
+    bool header_only = false;
+    bool verify = false;
+    fit_box box;
+    decode_control control;
+};
+
+// Room for a failure's reason.
+constexpr std::size_t jpeg_error_size = 200;
+
+// Decodes `data` into `out` as `request` says; false with the reason in
+// `error` (and `*stopped` when the stop flag ended it).
+bool decode_jpeg_data(const std::uint8_t* data, std::size_t size, const jpeg_request& request, rgb_image* out,
+                      jpeg_layout* layout, char (&error)[jpeg_error_size], bool* stopped);
+
+}  // namespace tarnquill

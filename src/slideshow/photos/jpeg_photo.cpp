@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/photos/jpeg_photo.hpp"
+
+#include <stdexcept>
+
+#include "slideshow/base/names.hpp"
+#include "slideshow/photos/jpeg_decoder.hpp"
+#include "slideshow/photos/picture_transforms.hpp"
+
+namespace tarnquill {
+namespace {
+
+// Throws the failure of a decode: work_stopped when it was stopped, else
+// "cannot decode image '<name>': <reason>".
+[[noreturn]] void throw_decode_failure(const std::string& name, const char* reason, bool stopped) {
+    if (stopped) throw work_stopped();
+    throw std::runtime_error("cannot decode image " + quoted_name(name) + ": " + reason);
+}
+
+void refuse_empty(std::size_t size, const std::string& name) {
+    if (size == 0) throw std::runtime_error("cannot decode image " + quoted_name(name) + ": the file is empty");
+}
+
+// Decodes as `request` says; throws naming `name` when it fails.
+jpeg_layout decode(const std::uint8_t* data, std::size_t size, const std::string& name, const jpeg_request& request,
+                   rgb_image* out) {
+    refuse_empty(size, name);
+    jpeg_layout layout;
+    char error[jpeg_error_size] = {};
+    bool stopped = false;
+    if (!decode_jpeg_data(data, size, request, out, &layout, error, &stopped)) throw_decode_failure(name, error, stopped);
+    return layout;
+}
+
+// A photo's bytes with what its header (or a decode) told of it.
+jpeg_photo photo_of(std::vector<std::uint8_t> data, const std::string& path, const jpeg_layout& layout) {
+    jpeg_photo photo;
+    photo.path = path;
+    photo.data = std::move(data);
+    const bool turned = layout.orientation >= 5;
+    photo.width = turned ? layout.height : layout.width;
+    photo.height = turned ? layout.width : layout.height;
+    photo.decode_memory = layout.full_decode_memory;
+    return photo;
+}
+
+}  // namespace
+
+rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box,
+                      const decode_control& control) {
+    jpeg_request request;
+    request.box = box;
+    request.control = control;
+    rgb_image image;
+    const jpeg_layout layout = decode(data, size, name, request, &image);
+    // After the DCT scaling, a Lanczos resize to the exact fitted size.
+    if (layout.target_width > 0)
+        image = resize_picture(std::move(image), layout.target_width, layout.target_height, name);
+    if (layout.orientation == 1) return image;
+    return apply_orientation(image, layout.orientation);
+}
+
+rgb_image load_jpeg(const std::string& path) {
+    const std::vector<std::uint8_t> data = source_file(path, "image", max_image_file_bytes).read_all();
+    return decode_jpeg(data.data(), data.size(), path);
+}
+
+jpeg_photo read_jpeg_photo(const std::string& path, const decode_control& control) {
+    source_file file(path, "image", max_image_file_bytes);
+    jpeg_photo photo = verify_jpeg(file.read_all(control.stop), path, control);
+    photo.identity = file.identity();
+    return photo;
+}
+
+jpeg_photo verify_jpeg(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control) {
+    jpeg_request request;
+    request.verify = true;
+    request.control = control;
+    rgb_image small;
+    const jpeg_layout layout = decode(data.data(), data.size(), path, request, &small);
+    return photo_of(std::move(data), path, layout);
+}
+
+jpeg_photo inspect_jpeg(std::vector<std::uint8_t> data, const std::string& path) {
+    jpeg_request request;
+    request.header_only = true;
+    const jpeg_layout layout = decode(data.data(), data.size(), path, request, nullptr);
+    return photo_of(std::move(data), path, layout);
+}
+
+rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box, const decode_control& control) {
+    return decode_jpeg(photo.data.data(), photo.data.size(), photo.path, box, control);
+}
+
+}  // namespace tarnquill

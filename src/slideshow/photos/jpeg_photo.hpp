@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Photos: a JPEG file read, checked and decoded to upright 8-bit RGB,
+// fitted into a box.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "slideshow/base/fit_box.hpp"
+#include "slideshow/files/source_file.hpp"
+#include "slideshow/photos/jpeg_limits.hpp"
+#include "slideshow/photos/rgb_image.hpp"
+
+namespace tarnquill {
+
+// Decodes JPEG data (baseline, progressive, greyscale, CMYK, YCCK) to RGB,
+// applies its EXIF orientation and fits it into `box`. `name` is used in
+// error messages.
+rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box = {},
+                      const decode_control& control = {});
+
+// Reads and decodes a JPEG file (no size checks beyond the file's).
+rgb_image load_jpeg(const std::string& path);
+
+// A photo read and verified but not kept decoded: its file's bytes and its
+// upright size. A full picture takes 3 bytes a pixel (36 MB for a phone photo),
+// so a video's photos are decoded one at a time, when each is needed.
+struct jpeg_photo {
+    std::string path;
+    std::vector<std::uint8_t> data;
+    file_identity identity;
+    int width = 0, height = 0;        // upright, before any fitting
+    std::uint64_t decode_memory = 0;  // what a full-size decode takes, picture included
+};
+
+// Reads the photo's file and verifies it by decoding all of it at 1/8 scale,
+// which finds any damage; throws naming the file and the reason.
+jpeg_photo read_jpeg_photo(const std::string& path, const decode_control& control = {});
+jpeg_photo verify_jpeg(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control = {});
+// The same from the header alone (its size and limits), for a photo whose
+// full decode will be the check.
+jpeg_photo inspect_jpeg(std::vector<std::uint8_t> data, const std::string& path);
+rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box = {}, const decode_control& control = {});
+
+}  // namespace tarnquill

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/photos/photo_checks.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "slideshow/base/names.hpp"
+#include "slideshow/base/parallel.hpp"
+#include "slideshow/photos/photo_memory.hpp"
+#include "slideshow/photos/photo_records.hpp"
+
+namespace tarnquill {
+namespace {
+
+// A photo the batch checked before, unchanged since: known without reading it.
+std::optional<shown_photo> known_photo(const source_file& file, const video_context& video) {
+    if (!video.photos) return std::nullopt;
+    const auto record = video.photos->find(file.path(), video.fit, file.identity());
+    if (!record) return std::nullopt;
+    shown_photo photo;
+    photo.file.path = file.path();
+    photo.file.identity = file.identity();
+    photo.file.decode_memory = record->decode_memory;
+    photo.width = record->width;
+    photo.height = record->height;
+    photo.known = true;
+    return photo;
+}
+
+// Reads the photo's file and its header: its size as shown.
+shown_photo read_photo_header(source_file& file, const fit_box& fit, const stop_flag& stop) {
+    shown_photo photo;
+    photo.file = inspect_jpeg(file.read_all(&stop), file.path());
+    photo.file.identity = file.identity();
+    photo.width = photo.file.width;
+    photo.height = photo.file.height;
+    fitted_size(photo.width, photo.height, fit);
+    return photo;
+}
+
+// What checking a photo by decoding it in full and converting it takes,
+// with and without the part it keeps.
+std::uint64_t conversion_bytes(const shown_photo& photo, const frame_geometry& frame) {
+    return photo.file.decode_memory + conversion_work_bytes(frame, photo.width, photo.height);
+}
+std::uint64_t kept_bytes_of(const shown_photo& photo, const frame_geometry& frame) {
+    return converted_photo_bytes(frame, photo.width, photo.height);
+}
+
+// The first failure in showing order, if any.
+void throw_first(const std::vector<std::exception_ptr>& failures) {
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
+// Checks `photo` with a decode at 1/8 scale, keeping its bytes for later.
+void verify(shown_photo& photo, const decode_control& control) {
+    const file_identity identity = photo.file.identity;
+    photo.file = verify_jpeg(std::move(photo.file.data), photo.file.path, control);
+    photo.file.identity = identity;
+}
+
+}  // namespace
+
+std::uint64_t video_photos::largest_check() const {
+    std::uint64_t largest = 0;
+    for (const shown_photo& p : photos)
+        if (!p.known) largest = std::max(largest, conversion_bytes(p, frame) + kept_bytes_of(p, frame));
+    return largest;
+}
+
+std::uint64_t video_photos::largest_decode() const {
+    std::uint64_t largest = 0;
+    for (const shown_photo& p : photos)
+        if (!p.known) largest = std::max(largest, p.file.decode_memory);
+    return largest;
+}
+
+int video_photos::read_count() const {
+    return static_cast<int>(std::count_if(photos.begin(), photos.end(), [](const shown_photo& p) { return !p.known; }));
+}
+
+video_photos read_photos(const std::vector<std::string>& paths, const video_context& video) {
+    video_photos result;
+    std::vector<shown_photo>& photos = result.photos;
+    photos.resize(paths.size());
+    std::vector<std::exception_ptr> failures(paths.size());
+    // Opened first, one after another (no waiting: special files are refused
+    // as they are opened), so their sizes are known before any is read.
+    std::vector<std::unique_ptr<source_file>> to_read(paths.size());
+    std::vector<std::size_t> unknown;
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        try {
+            auto file = std::make_unique<source_file>(paths[k], "image", max_image_file_bytes);
+            if (auto photo = known_photo(*file, video)) {
+                photos[k] = std::move(*photo);
+                continue;
+            }
+            result.file_bytes += file->identity().size;
+            to_read[k] = std::move(file);
+            unknown.push_back(k);
+        } catch (...) {
+            failures[k] = std::current_exception();
+            break;  // the photos after it need not be read: this one fails the video
+        }
+    }
+    const int threads = usable_threads(video.machine);
+    run_in_parallel(
+        unknown.size(), threads,
+        [&](std::size_t i, const stop_flag& stop) {
+            const std::size_t k = unknown[i];
+            try {
+                photos[k] = read_photo_header(*to_read[k], video.fit, stop);
+            } catch (...) {
+                failures[k] = std::current_exception();
+            }
+            to_read[k].reset();
+        },
+        video.waiting);
+
+    const auto first_failure = static_cast<std::size_t>(
+        std::find_if(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return f != nullptr; }) -
+        failures.begin());
+    if (first_failure < paths.size()) {
+        // A photo before the one that failed may be damaged further in: it
+        // fails the video first.
+        std::vector<std::size_t> before;
+        for (std::size_t k : unknown)
+            if (k < first_failure && !failures[k]) before.push_back(k);
+        memory_budget memory(photo_check_memory(video.machine, result.file_bytes, video.output_name));
+        run_in_parallel(
+            before.size(), threads,
+            [&](std::size_t i, const stop_flag& stop) {
+                try {
+                    verify(photos[before[i]], {&stop, &memory});
+                } catch (...) {
+                    failures[before[i]] = std::current_exception();
+                }
+            },
+            video.waiting);
+        throw_first(failures);
+    }
+
+    std::vector<picture_size> sizes;
+    for (const shown_photo& p : photos) sizes.push_back({p.width, p.height});
+    result.frame = frame_for(sizes);
+    return result;
+}
+
+void check_photos(video_photos& set, const video_context& video, std::uint64_t keep_memory) {
+    std::vector<shown_photo>& photos = set.photos;
+    const frame_geometry& frame = set.frame;
+    std::vector<std::size_t> unknown;
+    for (std::size_t k = 0; k < photos.size(); ++k)
+        if (!photos[k].known) unknown.push_back(k);
+    // Which photos keep their picture: in showing order, while they fit.
+    std::vector<bool> keep(photos.size(), false);
+    std::uint64_t kept = 0;
+    for (std::size_t k : unknown) {
+        const std::uint64_t bytes = kept_bytes_of(photos[k], frame);
+        if (kept + bytes > keep_memory) break;
+        kept += bytes;
+        keep[k] = true;
+    }
+    const std::uint64_t check_memory = photo_check_memory(video.machine, set.file_bytes, video.output_name);
+    memory_budget memory(check_memory > kept ? check_memory - kept : 0);
+    std::vector<std::exception_ptr> failures(photos.size());
+    run_in_parallel(
+        unknown.size(), usable_threads(video.machine),
+        [&](std::size_t i, const stop_flag& stop) {
+            const std::size_t k = unknown[i];
+            shown_photo& photo = photos[k];
+            try {
+                // The part kept is counted apart; the work is taken here.
+                const std::uint64_t work = conversion_bytes(photo, frame);
+                if (!keep[k] || !memory.take(work, &stop)) return verify(photo, {&stop, &memory});
+                try {
+                    photo.picture = std::make_shared<converted_photo>(
+                        convert_photo(frame, decode_photo(photo.file, video.fit, {&stop, nullptr})));
+                    photo.file.data = {};
+                } catch (...) {
+                    memory.give(work);
+                    throw;
+                }
+                memory.give(work);
+            } catch (...) {
+                failures[k] = std::current_exception();
+            }
+        },
+        video.waiting);
+    throw_first(failures);
+    if (video.photos) {
+        for (std::size_t k : unknown) {
+            const shown_photo& p = photos[k];
+            video.photos->remember(p.file.path, video.fit, {p.file.identity, p.width, p.height, p.file.decode_memory});
+        }
+    }
+}
+
+jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control) {
+    source_file file(photo.file.path, "image", max_image_file_bytes);
+    jpeg_photo fresh = inspect_jpeg(file.read_all(control.stop), photo.file.path);
+    fresh.identity = file.identity();
+    int width = fresh.width, height = fresh.height;
+    fitted_size(width, height, fit);
+    if (width != photo.width || height != photo.height)
+        throw std::runtime_error("cannot use image " + quoted_name(photo.file.path) +
+                                 ": it changed while the video was being made");
+    return fresh;
+}
+
+}  // namespace tarnquill

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The photo stage: every photo of a video is checked before anything is
+// written, in two steps.
+//
+// read_photos opens each photo in showing order (a photo the batch checked
+// before and that is unchanged since is known from its records without
+// being read), reads the others and their headers: their sizes give the
+// video's frame.
+//
+// check_photos then decodes each photo read, in full, on several threads,
+// within the memory the machine has. That decode is both the check (it
+// finds any damage) and the picture: converted for the frame and kept for
+// its key picture, so a photo is decoded once. Photos beyond the memory the
+// caller lets the check keep are checked by a decode at 1/8 scale and
+// decoded again when their key pictures are made.
+//
+// A bad photo fails the video in either step: the first bad one in showing
+// order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "slideshow/base/video_context.hpp"
+#include "slideshow/photos/frame.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
+
+namespace tarnquill {
+
+// A photo of the plan as it will be shown.
+struct shown_photo {
+    // Path and identity; its bytes when they were read and are still needed
+    // (empty when the records knew the photo, or its picture is kept), with
+    // its upright size and what decoding it takes.
+    jpeg_photo file;
+    int width = 0, height = 0;  // as shown (fitted into the box)
+    bool known = false;         // from the batch's records: not read
+    // The photo converted for the video's frame, when the check kept it.
+    std::shared_ptr<const converted_photo> picture;
+};
+
+struct video_photos {
+    std::vector<shown_photo> photos;  // in showing order
+    frame_geometry frame;
+    std::uint64_t file_bytes = 0;  // of the photos read, held until their key pictures are made
+
+    // What the full check of the photos read takes at most, each: the
+    // decode, and the conversion with what it keeps.
+    std::uint64_t largest_check() const;
+    std::uint64_t largest_decode() const;
+    int read_count() const;
+};
+
+video_photos read_photos(const std::vector<std::string>& paths, const video_context& video);
+
+// Checks the photos read_photos read, keeping their pictures within
+// `keep_memory` bytes (in showing order), and records them in the batch's
+// records.
+void check_photos(video_photos& photos, const video_context& video, std::uint64_t keep_memory);
+
+// Reads a photo again whose bytes were not kept (the records knew it), when
+// its key picture has to be made after all; fails when it is no longer the
+// size it was checked at.
+jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control);
+
+}  // namespace tarnquill

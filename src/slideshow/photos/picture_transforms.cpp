@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/photos/picture_transforms.hpp"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/base/names.hpp"
+
+namespace tarnquill {
+
+// Scales RGB to exactly width x height with a Lanczos filter.
+rgb_image resize_picture(rgb_image image, int width, int height, const std::string& name) {
+    if (image.width == width && image.height == height) return image;
+    sws_ptr scaler(sws_getContext(image.width, image.height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_RGB24,
+                                  SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr,
+                                  nullptr, nullptr));
+    if (!scaler) throw std::runtime_error("cannot scale image " + quoted_name(name));
+    rgb_image out;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(static_cast<std::size_t>(width) * height * 3);
+    const std::uint8_t* source[1] = {image.pixels.data()};
+    const int source_stride[1] = {image.width * 3};
+    std::uint8_t* target[1] = {out.pixels.data()};
+    const int target_stride[1] = {width * 3};
+    sws_scale(scaler.get(), source, source_stride, 0, image.height, target, target_stride);
+    return out;
+}
+
+rgb_image apply_orientation(const rgb_image& image, int orientation) {
+    if (orientation < 2 || orientation > 8) return image;
+    const std::int64_t w = image.width, h = image.height;
+    // Source pixel of output (x, y): (ax + bx*x + cx*y, ay + by*x + cy*y).
+    struct mapping {
+        std::int64_t ax, bx, cx, ay, by, cy;
+    };
+    const mapping maps[9] = {
+        {}, {0, 1, 0, 0, 0, 1},                 // 1 upright
+        {w - 1, -1, 0, 0, 0, 1},                // 2 mirrored left-right
+        {w - 1, -1, 0, h - 1, 0, -1},           // 3 rotated 180
+        {0, 1, 0, h - 1, 0, -1},                // 4 mirrored top-bottom
+        {0, 0, 1, 0, 1, 0},                     // 5 transposed
+        {0, 0, 1, h - 1, -1, 0},                // 6 needs 90 clockwise
+        {w - 1, 0, -1, h - 1, -1, 0},           // 7 transversed
+        {w - 1, 0, -1, 0, 1, 0},                // 8 needs 90 counter-clockwise
+    };
+    const mapping& m = maps[orientation];
+    const bool swaps = orientation >= 5;
+    rgb_image out;
+    out.width = swaps ? image.height : image.width;
+    out.height = swaps ? image.width : image.height;
+    out.pixels.resize(image.pixels.size());
+    const std::int64_t step_x = m.bx + m.by * w, step_y = m.cx + m.cy * w;
+    std::uint8_t* dst = out.pixels.data();
+    for (std::int64_t y = 0; y < out.height; ++y) {
+        std::int64_t src = m.ax + m.ay * w + step_y * y;
+        for (std::int64_t x = 0; x < out.width; ++x, src += step_x, dst += 3)
+            std::memcpy(dst, image.pixels.data() + src * 3, 3);
+    }
+    return out;
+}
+
+}  // namespace tarnquill

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/key_picture.hpp"
+
+#include <numeric>
+
+namespace tarnquill {
+
+std::size_t key_picture::bytes() const {
+    return std::accumulate(pictures.begin(), pictures.end(), headers.size(),
+                           [](std::size_t sum, const std::vector<std::uint8_t>& p) { return sum + p.size(); });
+}
+
+key_picture encode_key_picture(const AVFrame* frame, const key_picture_settings& settings,
+                               const std::string& output_name) {
+    codec_context_ptr encoder = open_key_picture_encoder(frame->width, frame->height, settings, output_name);
+    key_picture result;
+    result.headers.assign(encoder->extradata, encoder->extradata + encoder->extradata_size);
+    frame_ptr picture = make_frame();
+    check_av(av_frame_ref(picture.get(), frame), "encoding failed for", output_name);
+    packet_ptr packet = make_packet();
+    auto keep = [&](const AVPacket* p) {
+        const bool key = (p->flags & AV_PKT_FLAG_KEY) != 0;
+        if (key != result.pictures.empty())
+            throw std::runtime_error("libx264 did not give a keyframe where one was forced in " +
+                                     quoted_name(output_name));
+        result.pictures.emplace_back(p->data, p->data + p->size);
+    };
+    for (int i = 0; i <= settings.refinement_pictures; ++i) {
+        picture->pts = i;
+        picture->pict_type = i == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_P;
+        encode_and_drain(encoder.get(), picture.get(), packet.get(), output_name, keep);
+    }
+    encode_and_drain(encoder.get(), nullptr, packet.get(), output_name, keep);
+    if (result.pictures.size() != static_cast<std::size_t>(settings.refinement_pictures) + 1)
+        throw std::runtime_error("libx264 gave too few pictures for " + quoted_name(output_name));
+    return result;
+}
+
+}  // namespace tarnquill

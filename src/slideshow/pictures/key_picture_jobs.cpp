@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/key_picture_jobs.hpp"
+
+#include <chrono>
+
+#include "slideshow/pictures/key_picture_store.hpp"
+#include "slideshow/pictures/work_memory.hpp"
+
+namespace tarnquill {
+
+key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_settings& settings,
+                                   const video_context& video)
+    : frame_(photos.frame), settings_(settings), video_(video), jobs_(photos.photos.size()) {
+    int wanted = 0;
+    std::uint64_t largest_decode = 0, file_bytes = 0;
+    for (std::size_t k = 0; k < jobs_.size(); ++k) {
+        job& j = jobs_[k];
+        shown_photo& photo = photos.photos[k];
+        if (video_.pictures) j.result = video_.pictures->find({photo.file.path, video_.fit, frame_, settings_}, photo.file.identity);
+        if (j.result) {
+            j.done = true;
+            continue;
+        }
+        j.photo = std::move(photo.file);
+        j.picture = std::move(photo.picture);
+        j.shown_width = photo.width;
+        j.shown_height = photo.height;
+        j.wanted = true;
+        ++wanted;
+        if (!j.picture) largest_decode = std::max(largest_decode, j.photo.decode_memory);
+        file_bytes += j.photo.data.size();
+    }
+    if (wanted == 0) return;
+    start_threads(threads_for_key_pictures(frame_, largest_decode, wanted, file_bytes, video_.machine, video_.output_name));
+}
+
+void key_picture_jobs::start_threads(int threads) {
+    try {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    } catch (...) {
+        if (!threads_.empty()) return;  // with at least one thread the video can still be made
+        throw;
+    }
+}
+
+key_picture_jobs::~key_picture_jobs() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+key_picture key_picture_jobs::make(job& j) {
+    if (j.picture) {
+        const frame_ptr picture = compose_frame(frame_, *j.picture);
+        j.picture.reset();
+        return encode_key_picture(picture.get(), settings_, video_.output_name);
+    }
+    const decode_control control{&stop_, nullptr};
+    if (j.photo.data.empty()) {
+        shown_photo known;
+        known.file = j.photo;
+        known.width = j.shown_width;
+        known.height = j.shown_height;
+        j.photo = reread_photo(known, video_.fit, control);
+    }
+    frame_ptr picture;
+    {
+        const rgb_image image = decode_photo(j.photo, video_.fit, control);
+        j.photo.data = {};
+        picture = compose_frame(frame_, image);
+    }
+    return encode_key_picture(picture.get(), settings_, video_.output_name);
+}
+
+void key_picture_jobs::work() {
+    for (;;) {
+        job* next = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stop_) return;
+            for (job& j : jobs_) {
+                if (j.wanted && !j.started) {
+                    next = &j;
+                    break;
+                }
+            }
+            if (!next) return;
+            next->started = true;
+        }
+        std::shared_ptr<const key_picture> result;
+        std::exception_ptr failure;
+        try {
+            result = std::make_shared<key_picture>(make(*next));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            next->result = std::move(result);
+            next->failure = failure;
+            next->done = true;
+        }
+        changed_.notify_all();
+    }
+}
+
+std::shared_ptr<const key_picture> key_picture_jobs::take(std::size_t k) {
+    job& j = jobs_[k];
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!changed_.wait_for(lock, std::chrono::milliseconds(100), [&] { return j.done; })) {
+            lock.unlock();
+            video_.keep_reporting();
+            lock.lock();
+        }
+    }
+    if (j.failure) std::rethrow_exception(j.failure);
+    if (j.wanted && video_.pictures)
+        video_.pictures->keep({j.photo.path, video_.fit, frame_, settings_}, j.photo.identity, j.result);
+    return std::move(j.result);
+}
+
+}  // namespace tarnquill

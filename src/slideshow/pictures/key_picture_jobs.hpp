@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Making a video's key pictures: those the batch's store doesn't hold are
+// made on worker threads (as many as the cores and the memory allow), in
+// showing order, at most one per thread at a time, while the video takes
+// them in order and writes the earlier ones.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "slideshow/photos/frame.hpp"
+#include "slideshow/pictures/encoder_settings.hpp"
+#include "slideshow/pictures/key_picture.hpp"
+#include "slideshow/base/video_context.hpp"
+#include "slideshow/photos/photo_checks.hpp"
+
+namespace tarnquill {
+
+class key_picture_store;
+
+class key_picture_jobs {
+public:
+    // Takes the bytes and pictures of `photos` that it needs.
+    key_picture_jobs(video_photos& photos, const key_picture_settings& settings, const video_context& video);
+    key_picture_jobs(const key_picture_jobs&) = delete;
+    key_picture_jobs& operator=(const key_picture_jobs&) = delete;
+    // Stops the workers (a picture being encoded is finished) and joins them.
+    ~key_picture_jobs();
+
+    // Photo k's key picture; the video keeps reporting while it waits. A
+    // failure to make it is thrown here. Pictures that were made are kept in
+    // the batch's store as they are taken.
+    std::shared_ptr<const key_picture> take(std::size_t k);
+
+private:
+    struct job {
+        jpeg_photo photo;  // no bytes when the store knew it: read again
+        std::shared_ptr<const converted_photo> picture;  // kept by the photo check: not decoded again
+        int shown_width = 0, shown_height = 0;
+        std::shared_ptr<const key_picture> result;
+        std::exception_ptr failure;
+        bool wanted = false, started = false, done = false;
+    };
+    void start_threads(int threads);
+    void work();
+    key_picture make(job& j);
+
+    frame_geometry frame_;
+    key_picture_settings settings_;
+    const video_context& video_;
+    std::vector<job> jobs_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    stop_flag stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace tarnquill

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/key_picture_store.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tarnquill {
+namespace {
+
+// How the store's maps spell a photo in a box, and a key picture.
+std::string photo_key(const std::string& path, const fit_box& fit) {
+    return path + '\n' + std::to_string(fit.width) + "x" + std::to_string(fit.height);
+}
+
+std::string picture_key(const key_picture_store::picture_id& id) {
+    return photo_key(id.path, id.fit) + '\n' + std::to_string(id.frame.width) + "x" + std::to_string(id.frame.height) +
+           '\n' + id.settings.id();
+}
+
+// The whole of `size` bytes at `offset`, through pread or pwrite.
+template <typename Io, typename Bytes>
+bool transfer_all(Io io, int fd, Bytes* data, std::size_t size, std::uint64_t offset) {
+    while (size > 0) {
+        const ssize_t n = io(fd, data, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+// A file with no name in `folder`: nothing is left of it once it is closed,
+// whatever ends the process.
+unique_fd unnamed_file(const std::string& folder) {
+    unique_fd fd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (fd) return fd;
+    std::string path = folder + "/.tarnquill-store-XXXXXX";
+    fd.reset(::mkostemp(path.data(), O_CLOEXEC));
+    if (fd) ::unlink(path.c_str());
+    return fd;
+}
+
+}  // namespace
+
+key_picture_store::key_picture_store(std::string spill_folder, std::size_t memory_budget, std::uint64_t spill_budget)
+    : spill_folder_(std::move(spill_folder)), memory_budget_(memory_budget), spill_budget_(spill_budget) {}
+
+std::shared_ptr<const key_picture> key_picture_store::find(const picture_id& id, const file_identity& identity) const {
+    const auto found = entries_.find(picture_key(id));
+    if (found == entries_.end() || !(found->second.identity == identity)) return nullptr;
+    const entry& e = found->second;
+    if (e.in_memory) {
+        ++reused_;
+        return e.in_memory;
+    }
+    auto picture = std::make_shared<key_picture>();
+    std::uint64_t at = e.offset;
+    for (std::size_t i = 0; i < e.sizes.size(); ++i) {
+        std::vector<std::uint8_t>& part = i == 0 ? picture->headers : picture->pictures.emplace_back();
+        part.resize(static_cast<std::size_t>(e.sizes[i]));
+        if (!transfer_all(::pread, spill_file_.get(), part.data(), part.size(), at)) return nullptr;
+        at += e.sizes[i];
+    }
+    ++reused_;
+    return picture;
+}
+
+void key_picture_store::keep(const picture_id& id, const file_identity& identity,
+                             std::shared_ptr<const key_picture> picture) {
+    const std::string key = picture_key(id);
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        if (found->second.in_memory) memory_used_ -= found->second.in_memory->bytes();
+        // Spilled bytes are not reused; the spill budget counts them still.
+        entries_.erase(found);
+    }
+    entry e;
+    e.identity = identity;
+    const std::size_t size = picture->bytes();
+    if (memory_used_ + size <= memory_budget_) {
+        memory_used_ += size;
+        e.in_memory = std::move(picture);
+    } else if (!spill(e, *picture)) {
+        return;  // dropped: made again when needed
+    }
+    entries_.emplace(key, std::move(e));
+}
+
+bool key_picture_store::spill(entry& e, const key_picture& picture) {
+    if (spill_failed_ || spill_folder_.empty() || spill_used_ + picture.bytes() > spill_budget_) return false;
+    if (!spill_file_) {
+        spill_file_ = unnamed_file(spill_folder_);
+        if (!spill_file_) {
+            spill_failed_ = true;
+            return false;
+        }
+    }
+    e.offset = spill_used_;
+    std::uint64_t at = spill_used_;
+    auto put = [&](const std::vector<std::uint8_t>& part) {
+        e.sizes.push_back(part.size());
+        const bool written = transfer_all(::pwrite, spill_file_.get(), part.data(), part.size(), at);
+        at += part.size();
+        return written;
+    };
+    bool written = put(picture.headers);
+    for (const auto& p : picture.pictures) written = written && put(p);
+    spill_used_ = at;
+    if (!written) spill_failed_ = true;  // a full disk: keep no more there
+    return written;
+}
+
+}  // namespace tarnquill

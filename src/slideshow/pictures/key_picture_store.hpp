@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key pictures a batch keeps between its videos, each with the identity
+// of the photo file it was made from (a photo changed since is made again). Key pictures are kept
+// in memory up to a budget, beyond it in an unnamed temporary file (which
+// disappears with the store, or with the process however it ends), and are
+// dropped when that fails or is full.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "slideshow/photos/frame.hpp"
+#include "slideshow/pictures/encoder_settings.hpp"
+#include "slideshow/base/fit_box.hpp"
+#include "slideshow/pictures/key_picture.hpp"
+#include "slideshow/files/source_file.hpp"
+#include "slideshow/base/unique_fd.hpp"
+
+namespace tarnquill {
+
+class key_picture_store {
+public:
+    static constexpr std::size_t default_memory_budget = std::size_t{512} << 20;
+    static constexpr std::uint64_t default_spill_budget = std::uint64_t{8} << 30;
+
+    // `spill_folder`: where the temporary file goes (empty: nowhere).
+    explicit key_picture_store(std::string spill_folder = {}, std::size_t memory_budget = default_memory_budget,
+                               std::uint64_t spill_budget = default_spill_budget);
+    key_picture_store(const key_picture_store&) = delete;
+    key_picture_store& operator=(const key_picture_store&) = delete;
+
+    // One key picture: a photo fitted into a box, on a frame, coded with
+    // these settings.
+    struct picture_id {
+        const std::string& path;
+        const fit_box& fit;
+        const frame_geometry& frame;
+        const key_picture_settings& settings;
+    };
+    // The key picture kept for that version of the photo, if any.
+    std::shared_ptr<const key_picture> find(const picture_id& id, const file_identity& identity) const;
+    void keep(const picture_id& id, const file_identity& identity, std::shared_ptr<const key_picture> picture);
+
+    // How many times find() gave a stored key picture.
+    std::size_t reused() const { return reused_; }
+
+private:
+    struct entry {
+        file_identity identity;
+        std::shared_ptr<const key_picture> in_memory;
+        std::uint64_t offset = 0;          // in the spill file, when not in memory
+        std::vector<std::uint64_t> sizes;  // headers, then each picture
+    };
+    bool spill(entry& e, const key_picture& picture);
+
+    std::string spill_folder_;
+    std::size_t memory_budget_;
+    std::uint64_t spill_budget_;
+    std::size_t memory_used_ = 0;
+    std::uint64_t spill_used_ = 0;
+    unique_fd spill_file_;
+    bool spill_failed_ = false;
+    mutable std::size_t reused_ = 0;
+    std::map<std::string, entry> entries_;
+};
+
+}  // namespace tarnquill

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The music stage: the plan's music file, opened and checked (it must give
+// sound) before anything is written, or known from the batch's store when
+// an earlier video used that version of it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "slideshow/base/video_context.hpp"
+#include "slideshow/sound/sound_encoding.hpp"
+
+namespace tarnquill {
+
+// The video keeps reporting while the file is opened, and may stop the
+// opening (Cancel).
+std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_context& video);
+
+}  // namespace tarnquill

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/sound/music_decoder.hpp"
+
+namespace tarnquill {
+namespace {
+
+int interrupted(void* stop) { return stop_requested(static_cast<const stop_flag*>(stop)) ? 1 : 0; }
+
+// Containers that refer to other files (playlists, concatenations) get
+// nothing opened: only the file we checked is read.
+int refuse_to_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
+
+}  // namespace
+
+bool next_audio_frame(audio_source& source) {
+    if (source.have_frame) {
+        source.have_frame = false;
+        return true;
+    }
+    limit_reading(source.io.get(), max_audio_bytes_without_sound);
+    while (!source.drained) {
+        throw_if_stopped(source.stop.get());
+        const int received = avcodec_receive_frame(source.decoder.get(), source.frame.get());
+        if (received >= 0) return true;
+        if (received == AVERROR_EOF) {
+            source.drained = true;
+            break;
+        }
+        if (received != AVERROR(EAGAIN)) check_av(received, "cannot decode audio", source.path);
+        if (source.input_done) {
+            avcodec_send_packet(source.decoder.get(), nullptr);
+            continue;
+        }
+        const int read = av_read_frame(source.format.get(), source.packet.get());
+        if (read == AVERROR_EOF) {
+            source.input_done = true;
+            avcodec_send_packet(source.decoder.get(), nullptr);
+            continue;
+        }
+        throw_if_stopped(source.stop.get());
+        check_av(read, "cannot read audio", source.path);
+        if (source.packet->stream_index == source.stream_index) {
+            const int sent = avcodec_send_packet(source.decoder.get(), source.packet.get());
+            if (sent < 0 && sent != AVERROR_INVALIDDATA) check_av(sent, "cannot decode audio", source.path);
+        }
+        av_packet_unref(source.packet.get());
+    }
+    return false;
+}
+
+audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop) {
+    audio_source source;
+    source.path = file->path();
+    source.stop = std::move(stop);
+    source.io = open_descriptor_io(file->fd(), false, source.stop.get());
+    source.file = std::move(file);
+    const std::string& path = source.path;
+
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) throw std::bad_alloc();
+    raw->pb = source.io.get();
+    raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+    raw->io_open = refuse_to_open;
+    raw->interrupt_callback = {interrupted, source.stop.get()};
+    limit_reading(source.io.get(), max_audio_bytes_without_sound);
+    dictionary options;
+    options.set("protocol_whitelist", "file");
+    // On failure avformat_open_input frees the context.
+    const int opened = avformat_open_input(&raw, file_url(path).c_str(), nullptr, &options.entries);
+    throw_if_stopped(source.stop.get());
+    check_av(opened, "cannot open audio", path);
+    source.format.reset(raw);
+    const int probed = avformat_find_stream_info(raw, nullptr);
+    throw_if_stopped(source.stop.get());
+    check_av(probed, "cannot read audio", path);
+    const AVCodec* codec = nullptr;
+    source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (source.stream_index == AVERROR_STREAM_NOT_FOUND)
+        throw std::runtime_error("cannot use audio " + quoted_name(path) + ": it has no audio stream");
+    check_av(source.stream_index, "cannot decode audio", path);
+    source.decoder.reset(avcodec_alloc_context3(codec));
+    if (!source.decoder) throw std::bad_alloc();
+    check_av(avcodec_parameters_to_context(source.decoder.get(), raw->streams[source.stream_index]->codecpar),
+             "cannot decode audio", path);
+    check_av(avcodec_open2(source.decoder.get(), codec, nullptr), "cannot open the audio decoder for", path);
+    // A file is only accepted once it has given sound, and soon.
+    if (!next_audio_frame(source))
+        throw std::runtime_error("cannot decode audio " + quoted_name(path) + ": it holds no decodable sound");
+    source.have_frame = true;
+    return source;
+}
+
+}  // namespace tarnquill

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sound out: a music file's sound as AAC (FFmpeg's "aac", fast coder;
+// 160 kb/s stereo or 96 kb/s mono, at the music's own sample rate), and each
+// video's sound track cut from it.
+//
+// A music file is encoded from its start as far as videos have needed it,
+// and continued when a longer one needs more, so a batch encodes each music
+// file once. Every video's sound track is the packets that cover its length,
+// the last one trimmed to the video's end: a shorter video's sound is
+// exactly the start of a longer one's. Past the music's end comes silence.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "slideshow/sound/music_decoder.hpp"
+#include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/base/video_timing.hpp"
+
+namespace tarnquill {
+
+class sound_encoding {
+public:
+    explicit sound_encoding(audio_source music);
+    sound_encoding(const sound_encoding&) = delete;
+    sound_encoding& operator=(const sound_encoding&) = delete;
+
+    const std::string& path() const { return music_.path; }
+    const file_identity& identity() const { return music_.file->identity(); }
+    const AVCodecContext* encoder() const { return encoder_.get(); }
+    // Bytes of the packets kept.
+    std::uint64_t bytes() const;
+
+    // Encodes more until the packets cover the first `samples` samples of
+    // the music, or `stop` is set. One thread at a time; a failure leaves
+    // the encoding unusable (broken() turns true).
+    void encode_until(std::int64_t samples, const stop_flag* stop);
+    bool broken() const;
+    // Samples the packets cover so far.
+    std::int64_t covered() const;
+
+    // A new reference to packet `index` (timestamps in 1/sample rate),
+    // waiting up to `timeout` for it to be encoded. Null when it isn't yet,
+    // or at once, with `*complete` set, when the packets before it already
+    // cover the first `samples` samples.
+    packet_ptr next_packet(std::size_t index, std::int64_t samples, std::chrono::milliseconds timeout,
+                           bool* complete) const;
+
+private:
+    void encode_frame(int samples);
+    void fill_fifo(int wanted);
+
+    audio_source music_;
+    codec_context_ptr encoder_;
+    swr_ptr resampler_;
+    audio_fifo_ptr fifo_;
+    frame_ptr converted_ = make_frame();  // resampled music on its way into the FIFO
+    frame_ptr frame_ = make_frame();      // one AAC frame's samples on their way into the encoder
+    std::int64_t sent_ = 0;               // samples given to the encoder
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<packet_ptr> packets_;
+    std::int64_t covered_ = 0;
+    std::uint64_t bytes_ = 0;
+    bool broken_ = false;
+};
+
+// One video's sound track: `seconds` of a music's encoding, encoded further
+// on a thread of its own when the encoding doesn't cover them yet.
+class sound_track {
+public:
+    sound_track(std::shared_ptr<sound_encoding> encoding, int seconds);
+    sound_track(const sound_track&) = delete;
+    sound_track& operator=(const sound_track&) = delete;
+    // Stops the encoding thread (at its next frame) and joins it.
+    ~sound_track();
+
+    const AVCodecContext* encoder() const { return encoding_->encoder(); }
+
+    // Starts encoding what is missing, on the track's own thread.
+    void start();
+    // Hands `take` each packet of the track that starts before sample
+    // `until`, waiting for the encoder as needed and calling `waiting` about
+    // ten times a second meanwhile; a failure of the encoding is thrown here.
+    // The time spent waiting is added to `timing`'s sound.
+    void take_until(std::int64_t until, const std::function<void(AVPacket*)>& take,
+                    const std::function<void()>& waiting, video_timing* timing = nullptr);
+
+private:
+    std::shared_ptr<sound_encoding> encoding_;
+    std::int64_t total_samples_;
+    std::size_t next_ = 0;  // the next packet to take
+
+    std::mutex mutex_;
+    bool finished_ = false;
+    std::exception_ptr failure_;
+    stop_flag stop_{false};
+    std::thread worker_;
+};
+
+}  // namespace tarnquill

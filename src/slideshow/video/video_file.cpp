@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/video/video_file.hpp"
+
+#include "slideshow/pictures/encoder_settings.hpp"
+
+namespace tarnquill {
+
+std::int64_t video_length::frames() const { return std::int64_t{frames_per_second} * seconds * images; }
+
+timeline::timeline(const video_length& length, int sample_rate)
+    : frames_per_image(std::int64_t{frames_per_second} * length.seconds),
+      total_frames(length.frames()),
+      samples_per_image(std::int64_t{sample_rate} * length.seconds) {}
+
+video_file::video_file(const video_length& length, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
+                       const video_context& video, progress_report progress)
+    : video_(video),
+      progress_(std::move(progress)),
+      frame_(frame),
+      out_(video.output_name, "mp4", video.timing),
+      sound_(std::move(music), length.images * length.seconds),
+      time_(length, sound_.encoder()->sample_rate),
+      waiting_([this] { report(last_done_); }) {}
+
+void video_file::begin(const std::function<void(AVCodecParameters*)>& describe_video) {
+    video_stream_ = out_.add_stream(AVRational{1, frames_per_second});
+    describe_video(video_stream_->codecpar);
+    audio_stream_ = out_.add_stream(sound_.encoder());
+    out_.begin();
+    sound_.start();
+}
+
+void video_file::write_video(AVPacket* packet) {
+    out_.write(video_stream_, packet, AVRational{1, frames_per_second});
+}
+
+void video_file::photo_written(std::size_t k) {
+    write_sound_until(static_cast<std::int64_t>(k + 1) * time_.samples_per_image);
+}
+
+void video_file::write_sound_until(std::int64_t until) {
+    sound_.take_until(
+        until, [&](AVPacket* p) { out_.write(audio_stream_, p, sound_.encoder()->time_base); }, waiting_,
+        video_.timing);
+}
+
+void video_file::report(std::int64_t done) {
+    last_done_ = done;
+    if (progress_) progress_(done, time_.total_frames);
+}
+
+void video_file::finish() {
+    write_sound_until(INT64_MAX);
+    out_.commit();
+}
+
+}  // namespace tarnquill

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The video file being written: the output file with its two streams, the
+// sound track, the timeline, progress, and the ending. Both ways of writing
+// a video's pictures (writers.hpp) go through it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "slideshow/base/video_context.hpp"
+#include "slideshow/files/video_output.hpp"
+#include "slideshow/photos/frame.hpp"
+#include "slideshow/sound/sound_encoding.hpp"
+
+namespace tarnquill {
+
+// How long a video is: `images` shown `seconds` each.
+struct video_length {
+    int images = 0, seconds = 0;
+    std::int64_t frames() const;  // at the video's frame rate
+};
+
+// Frames and samples of a video.
+struct timeline {
+    std::int64_t frames_per_image, total_frames, samples_per_image;
+    timeline(const video_length& length, int sample_rate);
+};
+
+// Frames done of all the video's frames; may throw to stop the video.
+using progress_report = std::function<void(std::int64_t done, std::int64_t total)>;
+
+class video_file {
+public:
+    video_file(const video_length& length, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
+               const video_context& video, progress_report progress);
+
+    bool wants_global_headers() const { return out_.wants_global_headers(); }
+    const timeline& time() const { return time_; }
+    const std::string& name() const { return out_.name(); }
+    const frame_geometry& frame() const { return frame_; }
+    video_timing* timing() const { return video_.timing; }
+
+    // Adds the video stream (its parameters filled in by `describe_video`)
+    // and the sound's, writes the file's header and starts the sound.
+    void begin(const std::function<void(AVCodecParameters*)>& describe_video);
+    // One packet of the video stream, timestamps in 1/24 s.
+    void write_video(AVPacket* packet);
+    // After photo k's pictures: the sound up to the photo's end.
+    void photo_written(std::size_t k);
+    // Frames done, for the progress report.
+    void report(std::int64_t done);
+    // Waiting for work in progress: the last figures again.
+    const std::function<void()>& waiting() const { return waiting_; }
+    // The rest of the sound; the file is finished and put in place.
+    void finish();
+    // Bytes of the finished file.
+    std::uint64_t bytes() const { return out_.bytes(); }
+
+private:
+    void write_sound_until(std::int64_t until);
+
+    const video_context& video_;
+    progress_report progress_;
+    frame_geometry frame_;
+    // Destroyed in reverse order: the sound track (its encoding thread
+    // joined) before the output, whose file is removed when it was not
+    // finished.
+    video_output out_;
+    sound_track sound_;
+    timeline time_;
+    AVStream* video_stream_ = nullptr;
+    AVStream* audio_stream_ = nullptr;
+    std::int64_t last_done_ = 0;
+    std::function<void()> waiting_;
+};
+
+}  // namespace tarnquill

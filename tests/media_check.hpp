@@ -71,8 +71,21 @@ int open_descriptor_count();
 std::string read_file(const std::string& path);
 
 // Runs `body` in a child process and returns its exit status (100 when it
-// did not exit: a signal ended it).
+// did not exit: a signal ended it; 101 when it threw).
 int in_child(const std::function<int()>& body);
+
+// In a child process only: from now on the system call `number` fails with
+// `error`, for every call, or only when its argument `argument` (0 to 5)
+// equals `value` (`match_bits`: has all of `value`'s bits). False when the
+// kernel refuses the filter.
+struct failing_call {
+    long number;
+    int error;
+    int argument = -1;
+    unsigned value = 0;
+    bool match_bits = false;
+};
+bool make_calls_fail(const std::vector<failing_call>& calls);
 
 }  // namespace tarnquill::check
 

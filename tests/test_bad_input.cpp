@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,9 +86,14 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
          image3, "it is a folder, not a file"},
         {"photo deleted after the plan", [](auto& s) { fs::remove(s.plan.selected_images[3]); }, image3,
          "No such file or directory"},
-        {"zero-byte .mp3", [](auto& s) { write_text(s.plan.selected_audio, ""); }, audio, "Invalid argument"},
+        {"zero-byte .mp3", [](auto& s) { write_text(s.plan.selected_audio, ""); }, audio, "the file is empty"},
+        {"one-byte .mp3", [](auto& s) { write_text(s.plan.selected_audio, "x"); }, audio,
+         "it holds no sound that can be played"},
+        {"tag-only .mp3",
+         [](auto& s) { write_text(s.plan.selected_audio, std::string("ID3\x03\0\0\0\0\0\x0aTIT2\0\0\0\x02\0\0\0x", 21)); },
+         audio, "it holds no sound that can be played"},
         {"text named .mp3", [](auto& s) { write_text(s.plan.selected_audio, std::string(4000, 'x')); }, audio,
-         "Invalid argument"},
+         "it holds no sound that can be played"},
         {"output folder is a file",
          [](auto& s) {
              fs::remove_all(s.videos);
@@ -138,6 +145,21 @@ TEST(BadInput, NamesInMessagesStayOneLine) {
     // Text that is UTF-8 stays as it is; C1 controls (such as CSI) are escaped.
     EXPECT_EQ(quoted_name("Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600"), "'Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600'");
     EXPECT_EQ(printable("a\u009b31mb\tc\x7f"), "a\\u009b31mb\\tc\\x7f");
+    // Bidirectional controls can't turn a line around, and a name's own
+    // backslash can't pass for an escape.
+    EXPECT_EQ(printable("photo\u202egpj.exe\u2066x\u2069"), "photo\\u202egpj.exe\\u2066x\\u2069");
+    EXPECT_EQ(printable("a\\nb"), "a\\\\nb");
+    EXPECT_NE(printable("a\\nb"), printable("a\nb"));
+}
+
+// A UNIX socket at `path`, as a running service leaves one.
+void make_socket(const std::string& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    close(fd);
 }
 
 // Special files where photos or music belong, and music files made to cost
@@ -153,6 +175,8 @@ TEST(BadInput, SpecialFilesFailAtOnceNamingThemselves) {
     const special_case cases[] = {
         {"FIFO named .jpg", false, [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "it is not a regular file"},
         {"FIFO named .mp3", true, [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "it is not a regular file"},
+        {"socket named .jpg", false, make_socket, "it is not a regular file"},
+        {"socket named .mp3", true, make_socket, "it is not a regular file"},
         {".jpg linked to /dev/zero", false, [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
          "it is not a regular file"},
         {".mp3 linked to /dev/zero", true, [](const std::string& p) { fs::create_symlink("/dev/zero", p); },

@@ -164,8 +164,8 @@ TEST(Batch, FailureAndCancelKeepFinishedVideosOnly) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.completions, 0);
         if (how == stop::output_is_a_file) {
-            EXPECT_NE(r.failure.find("cannot write video '" + f.videos + "/created_video_0.mp4'"), std::string::npos)
-                << r.failure;
+            // Said at once, naming the folder, before any photo is read.
+            EXPECT_EQ(r.failure, "cannot write videos into '" + f.videos + "': it is not a folder");
             EXPECT_EQ(read_file(f.videos), "a file");
             continue;
         }

@@ -134,7 +134,16 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
         {{"images", "audio", "-4"}, 0, "Videos created.\n", "", "videos"},
         {{"--seed=5", "--output", "out dir", "images", "audio", "1"}, 0, "Videos created.\n",
          "created_video_0.mp4: ", "out dir/created_video_0.mp4"},
+        {{"-x", "images", "audio", "1"}, 2, "", "unknown option '-x'", ""},
+        {{"--seed", "1", "--seed=2", "images", "audio", "1"}, 2, "", "--seed is given more than once", ""},
+        {{"--output", "a file", "images", "audio", "1"}, 1, "", "cannot write videos into 'a file': it is not a folder",
+         ""},
+        {{"--output", "nowhere", "images", "audio", "1"}, 1, "",
+         "cannot write videos into 'nowhere': it is a link to something that does not exist", ""},
+        {{"--", "images", "audio", "-4"}, 0, "Videos created.\n", "", "videos"},
     };
+    std::ofstream(root / "a file") << "not a folder";
+    fs::create_symlink(root / "missing", root / "nowhere");
     for (const command_case& c : cases) {
         std::string shown;
         for (const auto& a : c.args) shown += a + " ";
@@ -287,4 +296,65 @@ TEST(BatchCommand, NextBatchRemovesWhatAKilledOneLeft) {
         EXPECT_EQ(std::count(left.begin(), left.end(), kept), 1) << kept;
     EXPECT_TRUE(fs::exists(root / "videos/sub/.created_video_2.mp4.ABCDEF"));
     EXPECT_TRUE(fs::exists(root / ".created_video_3.mp4.ABCDEF"));
+}
+
+// The videos are the work: a reader of the batch's lines that goes away
+// (`| head -c 10`) or a full disk under them stops no video. Every video is
+// made, and the status says a line was lost.
+TEST(BatchCommand, LostLinesStopNoVideo) {
+    scratch_folder root;
+    make_media(root, 32, 24);
+    struct lost_case {
+        const char* name;
+        bool closed_pipe;  // standard error a pipe nobody reads; else both on /dev/full
+    };
+    for (const lost_case& c : {lost_case{"closed pipe", true}, lost_case{"full disk", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "videos");
+        std::vector<std::string> args = {TARNQUILL_BATCH_COMMAND, "--seed", "3", "images", "audio", "4"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        close(pipe_ends[0]);  // nobody will read
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (c.closed_pipe) {
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 2);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/full", O_WRONLY, 0);
+        }
+        posix_spawn_file_actions_addchdir_np(&actions, root.path.c_str());
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipe_ends[1]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+        EXPECT_EQ(folder_entries(root / "videos"),
+                  (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4",
+                                            "created_video_3.mp4"}));
+    }
+}
+
+// A panorama too wide for level 5.1 (its side, not its size, is the limit):
+// the line says its level and how to make it play.
+TEST(BatchCommand, WarnsOfFramesTooWideToPlay) {
+    scratch_folder root;
+    fs::create_directories(root / "images");
+    fs::create_directories(root / "audio");
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(root / ("images/p" + std::to_string(i) + ".jpg"), samples::flat_picture(9000, 16, 90, 90, 200));
+    samples::write_music(root / "audio/s.mp3", {1, 22050, 1});
+    const run_result r = run_command(root.path, {"--seed", "2", "images", "audio", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: created_video_0.mp4: the frame is 9000x16, H.264 level 6.0, beyond the 5.1 that "
+                         "phones, TVs and hardware decoders play; --fit 3840x2160"),
+              std::string::npos)
+        << r.err;
 }

@@ -6,6 +6,7 @@
 #include "slideshow/photos/exif.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
 #include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/base/names.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -107,5 +108,50 @@ TEST(Fit, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
                 }
             }
         }
+    }
+}
+
+// The window's four video sizes with upright, landscape and mixed phone
+// photos (4032x3024 and 3024x4032): each video's frame and level, decoded
+// strictly. Vertical Full HD gives an upright photo 1080x1440, twice the
+// pixels Full HD gives it, at level 4.0.
+TEST(Fit, EachVideoSizeWithUprightLandscapeAndMixedPhotos) {
+    scratch_folder root;
+    const std::string landscape = root / "landscape.jpg", upright = root / "upright.jpg", song = root / "song.mp3";
+    samples::write_jpeg(landscape, samples::flat_picture(4032, 3024, 200, 120, 40));
+    samples::write_jpeg(upright, samples::flat_picture(3024, 4032, 40, 120, 200));
+    samples::write_music(song, {2, 22050, 1});
+    struct size_case {
+        fit_box box;
+        std::vector<std::string> photos;
+        int width, height, level;
+    };
+    const fit_box own{}, full_hd{1920, 1080}, vertical{1080, 1920}, uhd{3840, 2160};
+    const size_case cases[] = {
+        {own, {upright}, 3024, 4032, 60},       {own, {landscape}, 4032, 3024, 60},
+        {own, {upright, landscape}, 4032, 4032, 60},
+        {full_hd, {upright}, 810, 1080, 31},    {full_hd, {landscape}, 1440, 1080, 40},
+        {full_hd, {upright, landscape}, 1440, 1080, 40},
+        {vertical, {upright}, 1080, 1440, 40},  {vertical, {landscape}, 1080, 810, 31},
+        {vertical, {upright, landscape}, 1080, 1440, 40},
+        {uhd, {upright}, 1620, 2160, 50},       {uhd, {landscape}, 2880, 2160, 51},
+        {uhd, {upright, landscape}, 2880, 2160, 51},
+    };
+    for (const size_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box.width << "x" << c.box.height << ", " << c.photos.size() << " photos, first "
+                                        << file_name(c.photos[0]));
+        render_options options;
+        options.fit = c.box;
+        const made_video made = render_slideshow(plan_of(c.photos, 1, song), root / "out.mp4", options);
+        EXPECT_EQ(made.width, c.width);
+        EXPECT_EQ(made.height, c.height);
+        EXPECT_EQ(made.level, c.level);
+        const decoded_video v = decode_video(root / "out.mp4");
+        EXPECT_TRUE(v.decoder_messages.empty());
+        EXPECT_EQ(v.width, c.width);
+        EXPECT_EQ(v.height, c.height);
+        const std::vector<std::uint8_t> avcc = video_extradata(root / "out.mp4");
+        ASSERT_GT(avcc.size(), 4u);
+        EXPECT_EQ(avcc[3], c.level);
     }
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,12 +15,15 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/base/parallel.hpp"
 #include "slideshow/slideshow.hpp"
+#include "slideshow/files/output_folder.hpp"
 #include "slideshow/files/video_output.hpp"
+#include "slideshow/pictures/key_picture_store.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;
@@ -135,4 +140,132 @@ TEST(Parallel, FailuresAndStopsComeOutAfterEveryHelperIsJoined) {
                      [] { throw std::runtime_error("cancelled"); }),
                  std::runtime_error);
     EXPECT_EQ(stopped.load(), 2);
+}
+
+namespace {
+
+// A hidden temporary folder or file as a killed batch leaves it.
+void leave_stale(const std::string& folder, const std::string& name, bool as_folder) {
+    const std::string path = folder + "/" + name;
+    if (as_folder) {
+        fs::create_directory(path);
+        std::ofstream(path + "/created_video_0.mp4") << "half a video";
+    } else {
+        std::ofstream(path) << "half a video";
+    }
+}
+
+}  // namespace
+
+// A batch removes what killed batches left in its output folder: only names
+// of its own pattern, only its user's. In a folder several users write to,
+// another user's leftovers (folders and files alike) stay.
+TEST(Output, StaleCleanUpRemovesOnlyThisUsersLeftovers) {
+    scratch_folder root;
+    fs::permissions(root.path, fs::perms::all);
+    leave_stale(root.path, ".created_video_1.mp4.AAAAAA", true);
+    leave_stale(root.path, ".created_video_2.mp4.BBBBBB", false);
+    leave_stale(root.path, ".created_video_3.mp4.CCCCCC", true);
+    leave_stale(root.path, ".created_video_4.mp4.DDDDDD", false);
+    leave_stale(root.path, ".created_video_5.mp4.toolong1", false);  // not our pattern
+    // The third and fourth belong to someone else: root's, cleaned up by
+    // an ordinary user (where the test can change users).
+    const bool two_users = geteuid() == 0;
+    if (two_users) {
+        for (const char* ours : {".created_video_1.mp4.AAAAAA", ".created_video_1.mp4.AAAAAA/created_video_0.mp4",
+                                 ".created_video_2.mp4.BBBBBB"})
+            ASSERT_EQ(lchown((root / ours).c_str(), 65534, 65534), 0);
+    }
+    const int status = in_child([&] {
+        if (two_users && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+        if (!two_users) {
+            fs::remove_all(root / ".created_video_3.mp4.CCCCCC");
+            fs::remove(root / ".created_video_4.mp4.DDDDDD");
+        }
+        return remove_stale_temporary_videos(root.path) == 2 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "1: not two removed, 3: no ordinary user";
+    std::vector<std::string> left{".created_video_5.mp4.toolong1"};
+    if (two_users) left.insert(left.begin(), {".created_video_3.mp4.CCCCCC", ".created_video_4.mp4.DDDDDD"});
+    EXPECT_EQ(folder_entries(root.path), left);
+}
+
+// Faults where the system refuses a call, each in a child process in which
+// that call fails: nothing of ours is left behind, and no descriptor leaks.
+TEST(Output, RefusedSystemCallsLeaveNothingBehind) {
+    // The temporary folder of a video can't be locked (a network file
+    // system without locks): the video fails saying so, and the folder it
+    // made is gone.
+    {
+        scratch_folder root;
+        const int status = in_child([&] {
+            if (!make_calls_fail({{SYS_flock, ENOLCK}})) return 3;
+            try {
+                video_output out(root / "created_video_0.mp4");
+            } catch (const std::exception& e) {
+                return std::string(e.what()).find("could not be locked: No locks available") != std::string::npos ? 0 : 2;
+            }
+            return 1;
+        });
+        EXPECT_EQ(status, 0) << "1: no failure, 2: another failure, 3: no filter";
+        EXPECT_TRUE(folder_entries(root.path).empty());
+    }
+    // A stale folder whose listing can't be opened: it stays, and the
+    // descriptor made for the listing is closed again.
+    {
+        scratch_folder root;
+        leave_stale(root.path, ".created_video_1.mp4.AAAAAA", true);
+        // Counted without listing a folder, which the failing call stops.
+        const auto descriptors = [] {
+            int open = 0;
+            for (int fd = 0; fd < 1024; ++fd) open += fcntl(fd, F_GETFD) != -1;
+            return open;
+        };
+        const int status = in_child([&] {
+            const int before = descriptors();
+            if (!make_calls_fail({{SYS_fcntl, EIO, 1, F_GETFL}})) return 3;
+            remove_stale_temporary_videos(root.path);
+            return descriptors() == before ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << "1: a descriptor leaked, 3: no filter";
+    }
+    // The key picture store's file, where the file system has no unnamed
+    // files and its name can't be removed: not used, so nothing is written
+    // into a file that outlives the batch.
+    {
+        scratch_folder root;
+        const int status = in_child([&] {
+            if (!make_calls_fail({{SYS_open, EOPNOTSUPP, 1, O_TMPFILE & ~O_DIRECTORY, true},
+                                  {SYS_openat, EOPNOTSUPP, 2, O_TMPFILE & ~O_DIRECTORY, true},
+                                  {SYS_unlink, EPERM},
+                                  {SYS_unlinkat, EPERM}}))
+                return 3;
+            key_picture_store store(root.path, 0);
+            key_picture_settings settings;
+            const frame_geometry frame{64, 48, 64, 48};
+            const std::string path = root / "photo.jpg";
+            auto picture = std::make_shared<key_picture>();
+            picture->headers = {1, 2, 3};
+            picture->pictures = {{4, 5, 6}};
+            store.keep({path, {}, frame, settings}, {}, picture);
+            return store.find({path, {}, frame, settings}, {}) == nullptr ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << "1: kept in a file that has a name, 3: no filter";
+        for (const std::string& left : folder_entries(root.path)) EXPECT_EQ(fs::file_size(root / left), 0u) << left;
+    }
+}
+
+// A reason FFmpeg logs for an object on a thread of its own (libx264 logs
+// from its threads) still explains the failure the caller sees.
+TEST(Output, FfmpegReasonsFromOtherThreadsReachTheError) {
+    AVCodecContext* context = avcodec_alloc_context3(nullptr);
+    ASSERT_NE(context, nullptr);
+    std::thread([&] { av_log(context, AV_LOG_ERROR, "the reason, from a worker\n"); }).join();
+    try {
+        check_av(AVERROR(EINVAL), "encoding failed for", "v.mp4", context);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("the reason, from a worker"), std::string::npos) << e.what();
+    }
+    avcodec_free_context(&context);
 }

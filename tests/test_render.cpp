@@ -6,10 +6,13 @@
 #include <random>
 
 #include "media_check.hpp"
+#include "messages/video_messages.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/pictures/h264_headers.hpp"
+#include "slideshow/pictures/h264_levels.hpp"
 #include "slideshow/pictures/skip_pictures.hpp"
+#include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
 
@@ -355,4 +358,112 @@ TEST(Render, SkippedPicturesFollowTheStreamsFraming) {
     EXPECT_EQ(take_log_lines(), std::vector<std::string>{});
     ASSERT_EQ(hashes.size(), 2u);
     EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+namespace {
+
+// An SPS and a PPS in Annex B, baseline profile, written field by field:
+// log2_max_frame_num and log2_max_poc_lsb as given (4 to 16 are valid).
+std::vector<std::uint8_t> crafted_headers(unsigned frame_num_bits, unsigned poc_bits) {
+    std::vector<std::uint8_t> bits;
+    auto u = [&](int n, unsigned v) {
+        for (int i = n - 1; i >= 0; --i) bits.push_back(static_cast<std::uint8_t>((v >> i) & 1));
+    };
+    auto ue = [&](unsigned v) {
+        const unsigned code = v + 1;
+        int length = 0;
+        while ((code >> length) > 1) ++length;
+        u(length, 0);
+        u(length + 1, code);
+    };
+    auto unit = [&](std::uint8_t header) {
+        u(1, 1);  // rbsp_stop_one_bit
+        while (bits.size() % 8) bits.push_back(0);
+        std::vector<std::uint8_t> out{0, 0, 0, 1, header};
+        for (std::size_t i = 0; i < bits.size(); i += 8) {
+            std::uint8_t byte = 0;
+            for (int b = 0; b < 8; ++b) byte = static_cast<std::uint8_t>(byte << 1 | bits[i + b]);
+            if (out.size() >= 2 && out[out.size() - 1] == 0 && out[out.size() - 2] == 0 && byte <= 3) out.push_back(3);
+            out.push_back(byte);
+        }
+        bits.clear();
+        return out;
+    };
+    u(8, 66), u(8, 0), u(8, 30);  // profile, constraints, level
+    ue(0);                        // sps id
+    ue(frame_num_bits - 4);
+    ue(0);                        // poc type 0
+    ue(poc_bits - 4);
+    ue(1), u(1, 0);               // one reference frame, no gaps
+    ue(3), ue(2), u(1, 1);        // 4 x 3 macroblocks, frames only
+    u(1, 0), u(1, 0), u(1, 0);    // direct 8x8, no cropping, no VUI
+    std::vector<std::uint8_t> stream = unit(0x67);
+    ue(0), ue(0), u(1, 0), u(1, 0), ue(0), ue(0), ue(0), u(1, 0), u(2, 0);  // PPS ids, CAVLC, one slice group
+    ue(0), ue(0), ue(0), u(1, 0), u(1, 0), u(1, 0);                        // QP, deblocking, no redundancy
+    const std::vector<std::uint8_t> pps = unit(0x68);
+    stream.insert(stream.end(), pps.begin(), pps.end());
+    return stream;
+}
+
+}  // namespace
+
+// Parameter sets whose number fields are longer than the standard allows
+// are refused with a reason, not used to size a shift.
+TEST(Render, HeadersBeyondTheStandardAreRefused) {
+    struct header_case {
+        unsigned frame_num_bits, poc_bits;
+        const char* refused;  // nullptr: accepted
+    };
+    const header_case cases[] = {
+        {4, 4, nullptr},
+        {16, 16, nullptr},
+        {17, 4, "frame number of more than 16 bits"},
+        {40, 4, "frame number of more than 16 bits"},
+        {4, 17, "picture order count of more than 16 bits"},
+        {4, 36, "picture order count of more than 16 bits"},
+    };
+    for (const header_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame_num_bits << " and " << c.poc_bits << " bits");
+        const std::vector<std::uint8_t> headers = crafted_headers(c.frame_num_bits, c.poc_bits);
+        if (!c.refused) {
+            const h264_parameters p = parse_h264_headers(headers.data(), headers.size());
+            EXPECT_EQ(p.log2_max_frame_num, static_cast<int>(c.frame_num_bits));
+            EXPECT_EQ(p.log2_max_poc_lsb, static_cast<int>(c.poc_bits));
+            EXPECT_EQ(p.level_idc, 30);
+            EXPECT_EQ(make_skip_picture(p, 1 << 20).size() > 4, true);
+            continue;
+        }
+        try {
+            parse_h264_headers(headers.data(), headers.size());
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refused), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The level of a frame, worked out in one place, is the level libx264 gives
+// the stream: by its number of macroblocks, and by its longest side, which
+// level 5.1 limits to 543 macroblocks (a panorama needs level 6 for its
+// width alone).
+TEST(Render, LevelsAreTheEncodersOwn) {
+    struct level_case {
+        int width, height, level;
+    };
+    const level_case cases[] = {
+        {640, 480, 30},    {1920, 1080, 40},  {1080, 1920, 40},  {1440, 1080, 40}, {810, 1080, 31},
+        {3840, 2160, 51},  {2880, 2160, 51},  {1620, 2160, 50},  {4032, 3024, 60}, {4032, 4032, 60},
+        {8688, 16, 51},    {8704, 16, 60},    {9000, 1000, 60},  {16384, 240, 60}, {320, 16384, 60},
+    };
+    for (const level_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_EQ(h264_level(c.width, c.height, frames_per_second), c.level);
+        const codec_context_ptr encoder =
+            open_key_picture_encoder(c.width, c.height, key_picture_settings_for({}, frame_for({{c.width, c.height}})), "out.mp4");
+        const h264_parameters written = parse_h264_headers(encoder->extradata, static_cast<std::size_t>(encoder->extradata_size));
+        EXPECT_EQ(written.level_idc, c.level);
+    }
+    EXPECT_EQ(h264_level(8000, 8000, frames_per_second), beyond_every_h264_level);
+    EXPECT_EQ(messages::level_name(51), "5.1");
+    EXPECT_EQ(messages::level_name(beyond_every_h264_level), "beyond 6.2");
 }

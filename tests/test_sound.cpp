@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+
+#include <chrono>
+
 #include <filesystem>
 
 #include "media_check.hpp"
@@ -8,6 +12,7 @@
 #include "slideshow/pictures/key_picture_store.hpp"
 #include "slideshow/slideshow.hpp"
 #include "slideshow/render_setup.hpp"
+#include "slideshow/sound/music_check.hpp"
 #include "slideshow/sound/sound_store.hpp"
 
 using namespace tarnquill;
@@ -75,4 +80,33 @@ TEST(Sound, EachMusicFileIsEncodedOncePerBatch) {
     const std::vector<float> changed = f.sound(2, &sounds, "after.mp4");
     EXPECT_EQ(sounds.reused(), 0u);
     EXPECT_EQ(changed, f.sound(2, nullptr, "after-alone.mp4"));
+}
+
+// Once a music file's encoding has failed (here its reads fail, in a child
+// process), the video fails at once naming it, and so does a later video
+// that is handed the same encoding: no waiting in a loop for packets that
+// will never come.
+TEST(Sound, ABrokenEncodingFailsAtOnce) {
+    song_and_photos f;
+    const int status = in_child([&] {
+        video_context video;
+        std::shared_ptr<sound_encoding> encoding = open_music(f.song, video);
+        if (!make_calls_fail({{SYS_pread64, EIO}})) return 3;
+        int waits = 0;
+        const auto waiting = [&] { ++waits; };
+        for (int video_number = 0; video_number < 2; ++video_number) {
+            sound_track track(encoding, 8);  // more than the first reads hold
+            track.start();
+            const auto started = std::chrono::steady_clock::now();
+            try {
+                track.take_until(INT64_MAX, [](AVPacket*) {}, waiting);
+                return 1;
+            } catch (const std::runtime_error& e) {
+                if (std::string(e.what()).find(f.song) == std::string::npos) return 2;
+            }
+            if (std::chrono::steady_clock::now() - started > std::chrono::seconds(2)) return 4;
+        }
+        return encoding->broken() && waits < 50 ? 0 : 5;
+    });
+    EXPECT_EQ(status, 0) << "1: no failure, 2: another failure, 3: no filter, 4: slow, 5: waited in a loop";
 }

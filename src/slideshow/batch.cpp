@@ -148,6 +148,8 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
     remove_stale_temporary_videos(output_folder);
 
     const std::int64_t count = parse_video_count(count_text);
+    // Said at once, not after the first video's photos were checked.
+    if (count > 0) require_output_folder(output_folder);
     if (count > 0 &&
         hooks.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
         throw std::runtime_error("the video numbers would run past " +

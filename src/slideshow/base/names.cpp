@@ -42,7 +42,9 @@ std::string printable(const std::string& text) {
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == '\n') {
+        if (byte == '\\') {
+            out += "\\\\";  // so an escape can always be told from the name's own characters
+        } else if (byte == '\n') {
             out += "\\n";
         } else if (byte == '\t') {
             out += "\\t";
@@ -53,8 +55,11 @@ std::string printable(const std::string& text) {
             const std::size_t length = utf8_length(text, at, code_point);
             if (length == 0) {
                 out += hex_escape("\\x%02x", byte);  // not UTF-8: shown, never sent raw
-            } else if (code_point >= 0x80 && code_point <= 0x9F) {
-                out += hex_escape("\\u%04x", code_point);  // C1 controls, such as CSI
+            } else if ((code_point >= 0x80 && code_point <= 0x9F) || (code_point >= 0x202A && code_point <= 0x202E) ||
+                       (code_point >= 0x2066 && code_point <= 0x2069)) {
+                // C1 controls (such as CSI), and the bidirectional embeddings,
+                // overrides and isolates that would make a line read backwards.
+                out += hex_escape("\\u%04x", code_point);
                 at += length;
                 continue;
             } else {

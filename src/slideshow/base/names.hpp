@@ -10,9 +10,10 @@ namespace tarnquill {
 std::string file_name(const std::string& path);
 
 // A path as messages show it: in single quotes, with control characters
-// (a newline, a terminal escape) and bytes that are not UTF-8 written as
-// \n, \t, \xHH or \u00HH, so a message stays one line and can't drive the
-// terminal it is printed on.
+// (a newline, a terminal escape), bidirectional controls and bytes that are
+// not UTF-8 written as \n, \t, \xHH or \uHHHH, and a backslash as \\, so a
+// message stays one line, reads in the order it is written, can't drive
+// the terminal it is printed on, and shows every escape as one.
 std::string quoted_name(const std::string& path);
 
 // The same escaping without the quotes.

@@ -96,6 +96,20 @@ int remove_stale_temporary_videos(const std::string& folder) {
     return removed;
 }
 
+void require_output_folder(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return;
+        throw std::runtime_error("cannot write videos into " + quoted_name(folder) + ": it is not a folder");
+    }
+    const int error = errno;
+    struct stat link {};
+    if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+        throw std::runtime_error("cannot write videos into " + quoted_name(folder) +
+                                 ": it is a link to something that does not exist");
+    throw std::runtime_error("cannot write videos into " + quoted_name(folder) + ": " + std::strerror(error));
+}
+
 void make_output_folder(const std::string& folder) {
     if (exists_here(folder)) return;
     // The folders about to be made, deepest first.

@@ -12,6 +12,10 @@ namespace tarnquill {
 // the folder that holds finished videos.
 void make_output_folder(const std::string& folder);
 
+// Throws, naming the folder, when `folder` is not one videos can go into:
+// a file, or a link that leads nowhere.
+void require_output_folder(const std::string& folder);
+
 // Removes the temporary videos in `folder` that no running batch is writing
 // (left by a batch that was killed or lost its machine): only names of our
 // own pattern (".created_video_<index>.mp4.XXXXXX": folders, and files from

@@ -16,7 +16,14 @@ source_file::source_file(const std::string& path, const char* kind, std::int64_t
     : path_(path), kind_(kind) {
     // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
     fd_.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd_) throw failure(std::strerror(errno));
+    if (!fd_) {
+        const int error = errno;
+        // A socket can't be opened at all (ENXIO): say what it is instead.
+        struct stat named {};
+        if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode))
+            throw failure("it is not a regular file");
+        throw failure(std::strerror(error));
+    }
     struct stat info {};
     if (::fstat(fd_.get(), &info) != 0) throw failure(std::strerror(errno));
     if (S_ISDIR(info.st_mode)) throw failure("it is a folder, not a file");

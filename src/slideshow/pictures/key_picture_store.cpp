@@ -40,7 +40,9 @@ unique_fd unnamed_file(const std::string& folder) {
     if (fd) return fd;
     std::string path = folder + "/.tarnquill-store-XXXXXX";
     fd.reset(::mkostemp(path.data(), O_CLOEXEC));
-    if (fd) ::unlink(path.c_str());
+    // A name that can't be taken away again would outlive the batch: such a
+    // file is not used (and is empty).
+    if (fd && ::unlink(path.c_str()) != 0) fd.reset();
     return fd;
 }
 

@@ -10,6 +10,15 @@ int interrupted(void* stop) { return stop_requested(static_cast<const stop_flag*
 // nothing opened: only the file we checked is read.
 int refuse_to_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
 
+// A file FFmpeg finds nothing to play in (a byte or two, a tag without
+// sound, text named .mp3): said so, with FFmpeg's own reason after it.
+void refuse_soundless(int code, const std::string& path) {
+    if (code != AVERROR_INVALIDDATA && code != AVERROR(EINVAL)) return;
+    const std::string detail = take_ffmpeg_message();
+    throw std::runtime_error("cannot use audio " + quoted_name(path) + ": it holds no sound that can be played (" +
+                             av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail)) + ")");
+}
+
 }  // namespace
 
 bool next_audio_frame(audio_source& source) {
@@ -49,6 +58,8 @@ bool next_audio_frame(audio_source& source) {
 }
 
 audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop) {
+    if (file->identity().size == 0)
+        throw std::runtime_error("cannot use audio " + quoted_name(file->path()) + ": the file is empty");
     audio_source source;
     source.path = file->path();
     source.stop = std::move(stop);
@@ -68,10 +79,12 @@ audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_
     // On failure avformat_open_input frees the context.
     const int opened = avformat_open_input(&raw, file_url(path).c_str(), nullptr, &options.entries);
     throw_if_stopped(source.stop.get());
+    refuse_soundless(opened, path);
     check_av(opened, "cannot open audio", path);
     source.format.reset(raw);
     const int probed = avformat_find_stream_info(raw, nullptr);
     throw_if_stopped(source.stop.get());
+    refuse_soundless(probed, path);
     check_av(probed, "cannot read audio", path);
     const AVCodec* codec = nullptr;
     source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);

@@ -82,6 +82,8 @@ std::int64_t sound_encoding::covered() const {
 }
 
 void sound_encoding::encode_until(std::int64_t samples, const stop_flag* stop) {
+    // Once broken, it stays so: a frame can't be encoded after one failed.
+    if (broken()) throw std::runtime_error("cannot read the sound of " + quoted_name(music_.path));
     try {
         // Frames are never cut short: the encoder looks one frame ahead, so
         // a packet depends only on the music, never on where a video ends.
@@ -187,9 +189,12 @@ void sound_track::start() {
         } catch (...) {
             failure = std::current_exception();
         }
-        std::lock_guard<std::mutex> lock(mutex_);
-        failure_ = failure;
-        finished_ = true;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            failure_ = failure;
+            finished_ = true;
+        }
+        ended_.notify_all();
     });
 }
 
@@ -206,10 +211,17 @@ void sound_track::take_until(std::int64_t until, const std::function<void(AVPack
         if (complete) return;
         if (!packet) {
             {
-                std::lock_guard<std::mutex> lock(mutex_);
+                std::unique_lock<std::mutex> lock(mutex_);
                 if (failure_) std::rethrow_exception(failure_);
-                if (finished_ && encoding_->broken())
-                    throw std::runtime_error("cannot read the sound of " + quoted_name(encoding_->path()));
+                if (encoding_->broken()) {
+                    // Broken here or by an earlier video: no packet will
+                    // come. Our own thread's reason, once it has ended, says
+                    // why; until then the wait is a tenth of a second at a
+                    // time, as every other.
+                    if (finished_) throw std::runtime_error("cannot read the sound of " + quoted_name(encoding_->path()));
+                    ended_.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished_; });
+                    if (finished_) continue;
+                }
             }
             if (waiting) waiting();
             continue;

@@ -100,6 +100,7 @@ private:
     std::size_t next_ = 0;  // the next packet to take
 
     std::mutex mutex_;
+    std::condition_variable ended_;  // finished_ turned true
     bool finished_ = false;
     std::exception_ptr failure_;
     stop_flag stop_{false};

@@ -15,10 +15,14 @@
 //                                           FOLDER; after each: index, resident kB, open descriptors
 //   bench_tool breakdown FOLDER OUTPUT RUNS the "all" plan made once, then RUNS times more with its
 //                                           key pictures and sound kept: where each video's time went
+//   bench_tool floor FOLDER PLAN            the least the machine can do for the plan: each distinct
+//                                           photo decoded once and its key picture encoded once, on
+//                                           all cores, nothing else (no checks, sound or file)
 // recipe takes another CRF from BENCH_RECIPE_CRF (a point of its curve).
 // render takes key picture settings from BENCH_CRF, BENCH_QP, BENCH_PRESET,
 // BENCH_PARAMS, BENCH_REFINE, BENCH_SLICES and BENCH_THREADS.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,11 +30,15 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "quality.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/photos/frame.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/pictures/key_picture.hpp"
+#include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
 #include "slideshow/photos/photo_records.hpp"
 #include "slideshow/render_setup.hpp"
@@ -217,6 +225,39 @@ void breakdown(const std::string& folder, const std::string& output, int runs) {
     }
 }
 
+// The floor of a plan: decode and encode, nothing more, on as many workers
+// as the video would use.
+void floor(const slideshow_plan& plan, const render_setup& setup) {
+    std::vector<std::string> photos = plan.selected_images;
+    std::sort(photos.begin(), photos.end());
+    photos.erase(std::unique(photos.begin(), photos.end()), photos.end());
+    std::vector<jpeg_photo> files;
+    std::vector<picture_size> sizes;
+    for (const std::string& path : photos) {
+        files.push_back(inspect_jpeg(source_file(path, "image", max_image_file_bytes).read_all(), path));
+        sizes.push_back({files.back().width, files.back().height});
+    }
+    const frame_geometry frame = frame_for(sizes);
+    const key_picture_settings settings = key_picture_settings_for(setup.tuning, frame);
+    std::uint64_t largest_decode = 0;
+    for (const jpeg_photo& f : files) largest_decode = std::max(largest_decode, f.decode_memory);
+    const int threads = threads_for_key_pictures(frame, largest_decode, static_cast<int>(files.size()), 0,
+                                                 setup.machine, "floor");
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> bytes{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (std::size_t k = next++; k < files.size(); k = next++) {
+                const frame_ptr picture = compose_frame(frame, decode_photo(files[k]));
+                bytes += encode_key_picture(picture.get(), settings, "floor").bytes();
+            }
+        });
+    }
+    for (std::thread& w : workers) w.join();
+    std::printf("%zu photos on %d workers, %zu bytes of key pictures\n", files.size(), threads, bytes.load());
+}
+
 render_setup setup_from_environment() {
     render_setup options;
     auto number = [](const char* name, int& field) {
@@ -264,6 +305,8 @@ int main(int argc, char** argv) {
             recipe(argv[2], plan);
         } else if (command == "quality" && argc == 5) {
             quality(plan_for(argv[2], argv[3]), argv[4]);
+        } else if (command == "floor" && argc == 4) {
+            floor(plan_for(argv[2], argv[3]), setup_from_environment());
         } else if (command == "breakdown" && argc == 5) {
             breakdown(argv[2], argv[3], std::atoi(argv[4]));
         } else {

@@ -2,65 +2,108 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Rendering benchmark: bench/run.sh [RUNS]   (default 3 runs of everything)
 #
-# For the "all" plan (13 photos x 4 s over a 60 s song, 52 s videos) of three
+# For the "all" plan (13 photos x 4 s over a 60 s song, 52 s videos) of the
 # photo sets (bench/fixtures.sh): hd (1920x1080 photo-like pictures), phone
-# (4032x3024 and 3024x4032, a 4032x4032 frame) and real (photographs at
-# 2560x1600, turned and cut ones among them, a 2560x2560 frame), it times,
-# over RUNS runs each and side by side, the renderer and the ffmpeg command
-# line a user would script (x264 defaults: CRF 23, preset medium, every frame
-# encoded). It prints the median wall time, peak memory, file size, picture
-# quality against the original photos (RGB PSNR and luma SSIM, mean and worst
-# photo; see bench/quality.hpp), how many photos are at least as good as in
-# the ffmpeg recipe's video on both measures (to three decimals of PSNR and
-# five of SSIM), and the speed ratio.
+# (4032x3024 and 3024x4032, a 4032x4032 frame), and the real photographs in
+# their two halves: real-tune (the settings were chosen on it) and real-held
+# (kept aside to judge them on photos they were not chosen on), it times,
+# over RUNS rounds, side by side in each round:
+#   - the ffmpeg command line a user would script (x264 defaults: CRF 23,
+#     preset medium, every frame encoded),
+#   - Tarnquill,
+#   - the floor: the least the machine can do for the plan with Tarnquill's
+#     settings (each photo decoded once and its key picture encoded once, on
+#     all cores; no checks, no sound, no file).
+# It prints the median wall time, peak memory, file size, picture quality
+# against the original photos (RGB PSNR and luma SSIM, mean and worst photo;
+# see bench/quality.hpp), how many photos are at least as good as in the
+# recipe's video on both measures (to three decimals of PSNR and five of
+# SSIM) and how far the worst is behind, the speed against the recipe and
+# Tarnquill's time over the floor; and Tarnquill's size at equal quality:
+# its file over the recipe's interpolated on the recipe's curve (CRF 21 to
+# 24, bench/curve.sh) at Tarnquill's mean RGB PSNR, and at its mean SSIM.
 # BENCH_EVERY_FRAME=1 adds the renderer's every-frame reference path.
+# BENCH_SETS narrows the sets.
 set -euo pipefail
 runs="${1:-3}"
 cd "$(dirname "$0")/.."
 source bench/common.sh
 source bench/fixtures.sh
+source bench/curve.sh
 bench_build
 
-# measure NAME OUTPUT COMMAND...: appends "NAME seconds peak_MB size_MB quality..." to $results
-measure() {
-  local name="$1" out="$2" times=() peaks=()
-  shift 2
-  for _ in $(seq "$runs"); do
-    rm -f "$out"
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" 2>/dev/null
-    read -r t m < "$work/time"
-    times+=("$t") peaks+=("$m")
-  done
-  local t m size
-  t=$(printf '%s\n' "${times[@]}" | median)
-  m=$(printf '%s\n' "${peaks[@]}" | median)
-  size=$(stat -c %s "$out")
-  echo "$name $t $(awk -v m="$m" 'BEGIN{printf "%.0f", m/1024}') $(awk -v s="$size" 'BEGIN{printf "%.2f", s/1e6}') $("$tool" quality "$work/$set" all "$out")" >> "$results"
+read -r -a sets <<<"${BENCH_SETS:-hd phone real-tune real-held}"
+
+# time_into FILE COMMAND...: runs the command, appends "seconds peak_kB" to FILE.
+time_into() {
+  local file="$1"
+  shift
+  /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>&1
+  cat "$work/time" >> "$file"
 }
 
-sets=(hd phone real-tune real-held)
 for set in "${sets[@]}"; do
   fixture "$set"
-  results="$work/results-$set"
-  : > "$results"
-  mapfile -t recipe < <("$tool" recipe "$work/$set" all "$work/$set-recipe.mp4")
-  measure ffmpeg-recipe "$work/$set-recipe.mp4" "${recipe[@]}"
-  measure tarnquill "$work/$set-tarnquill.mp4" "$tool" render skip "$work/$set" all "$work/$set-tarnquill.mp4"
-  if [ "${BENCH_EVERY_FRAME:-0}" = 1 ]; then
-    measure every-frame "$work/$set-every.mp4" "$tool" render every-frame "$work/$set" all "$work/$set-every.mp4"
-  fi
+  recipe_out="$work/$set-recipe.mp4" ours="$work/$set-tarnquill.mp4" every="$work/$set-every.mp4"
+  mapfile -t recipe < <("$tool" recipe "$work/$set" all "$recipe_out")
+  for name in recipe tarnquill floor every; do : > "$work/times-$set-$name"; done
+  for _ in $(seq "$runs"); do
+    rm -f "$recipe_out" "$ours"
+    time_into "$work/times-$set-recipe" "${recipe[@]}"
+    time_into "$work/times-$set-tarnquill" "$tool" render skip "$work/$set" all "$ours"
+    time_into "$work/times-$set-floor" "$tool" floor "$work/$set" all
+    if [ "${BENCH_EVERY_FRAME:-0}" = 1 ]; then
+      time_into "$work/times-$set-every" "$tool" render every-frame "$work/$set" all "$every"
+    fi
+  done
+  "$tool" quality "$work/$set" all "$recipe_out" > "$work/quality-$set-recipe"
+  "$tool" quality "$work/$set" all "$ours" > "$work/quality-$set-tarnquill"
+  [ -f "$every" ] && "$tool" quality "$work/$set" all "$every" > "$work/quality-$set-every"
+  recipe_curve "$set" all > /dev/null  # its points are made once and kept
 done
 
-printf '\n| plan | renderer | median wall time (s) | peak memory (MB) | file (MB) | RGB PSNR mean / worst (dB) | luma SSIM mean / worst | photos at least as good as the recipe | recipe time / this |\n'
-printf '|---|---|---|---|---|---|---|---|---|\n'
+# median_of FILE COLUMN
+median_of() { awk -v c="$2" '{print $c}' "$1" | median; }
+
+printf '\n| set | renderer | median wall time (s) | peak memory (MB) | file (MB) | RGB PSNR mean / worst (dB) | luma SSIM mean / worst | photos at least as good as the recipe (worst behind: dB / SSIM) | recipe time / this | this / floor | size at equal PSNR | size at equal SSIM |\n'
+printf '|---|---|---|---|---|---|---|---|---|---|---|---|\n'
 for set in "${sets[@]}"; do
-  recipe_line=$(awk '$1=="ffmpeg-recipe"' "$work/results-$set")
-  while read -r line; do
-    awk -v set="$set" -v line="$line" -v recipe="$recipe_line" 'BEGIN{
-      n = split(line, a, " "); split(recipe, r, " ");
-      better = 0;
-      for (i = 9; i <= n; i++) { split(a[i], q, "/"); split(r[i], p, "/"); if (q[1] + 0 >= p[1] + 0 && q[2] + 0 >= p[2] + 0) better++ }
-      printf "| %s | %s | %.2f | %s | %s | %s / %s | %s / %s | %d of %d | %.1fx |\n",
-        set, a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], better, n - 8, r[2] / a[2] }'
-  done < "$work/results-$set"
+  recipe_time=$(median_of "$work/times-$set-recipe" 1)
+  floor_time=$(median_of "$work/times-$set-floor" 1)
+  recipe_quality=$(cat "$work/quality-$set-recipe")
+  for name in recipe tarnquill every floor; do
+    [ -s "$work/times-$set-$name" ] || continue
+    t=$(median_of "$work/times-$set-$name" 1)
+    m=$(median_of "$work/times-$set-$name" 2)
+    if [ "$name" = floor ]; then
+      awk -v set="$set" -v t="$t" -v m="$m" -v r="$recipe_time" 'BEGIN{
+        printf "| %s | floor: decode and key pictures only | %.2f | %.0f | - | - | - | - | %.1fx | 1.00 | - | - |\n", set, t, m/1024, r/t }'
+      continue
+    fi
+    out="$work/$set-$name.mp4"
+    [ "$name" = recipe ] && out="$work/$set-recipe.mp4"
+    size=$(stat -c %s "$out")
+    quality=$(cat "$work/quality-$set-$name")
+    read -r p s < <(awk '{print $1, $3}' <<<"$quality")
+    if [ "$name" = recipe ]; then
+      equal="- | -"
+    else
+      read -r ep es < <(equal_quality_sizes "$set" all "$size" "$p" "$s")
+      equal="$ep | $es"
+    fi
+    label=$([ "$name" = recipe ] && echo "ffmpeg recipe" || ([ "$name" = every ] && echo "every frame" || echo tarnquill))
+    awk -v set="$set" -v label="$label" -v t="$t" -v m="$m" -v size="$size" -v line="$quality" -v recipe="$recipe_quality" \
+      -v r="$recipe_time" -v f="$floor_time" -v equal="$equal" -v is_recipe="$([ "$name" = recipe ] && echo 1 || echo 0)" 'BEGIN{
+      n = split(line, a, " "); split(recipe, b, " ");
+      good = 0; dp = 1e9; ds = 1e9;
+      for (i = 5; i <= n; i++) {
+        split(a[i], q, "/"); split(b[i], p, "/");
+        if (q[1] + 0 >= p[1] + 0 && q[2] + 0 >= p[2] + 0) good++;
+        if (q[1] - p[1] < dp) dp = q[1] - p[1];
+        if (q[2] - p[2] < ds) ds = q[2] - p[2];
+      }
+      behind = is_recipe ? "-" : sprintf("%d of %d (%s / %s)", good, n - 4, dp < 0 ? sprintf("%.3f", -dp) : "0", ds < 0 ? sprintf("%.5f", -ds) : "0");
+      printf "| %s | %s | %.2f | %.0f | %.2f | %s / %s | %s / %s | %s | %.1fx | %s | %s |\n", set, label, t, m/1024, size/1e6,
+        a[1], a[2], a[3], a[4], behind, r/t, is_recipe ? "-" : sprintf("%.2f", t/f), equal }'
+  done
 done

@@ -3,6 +3,7 @@
 // stages in order: the photos (read, the frame, checked), the music, the
 // key pictures, the file. Each is given the video's context and holds its
 // own details.
+#include <optional>
 #include <string>
 
 #include "slideshow/base/names.hpp"
@@ -11,7 +12,7 @@
 #include "slideshow/photos/photo_checks.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/key_picture_jobs.hpp"
-#include "slideshow/pictures/work_memory.hpp"
+#include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/render_setup.hpp"
 #include "slideshow/sound/music_check.hpp"
 #include "slideshow/video/video_file.hpp"
@@ -48,14 +49,20 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     };
     const timed whole(video.timing, &video_timing::total);
 
-    video_photos photos = measured(video.timing, &video_timing::photo_checks, [&] {
-        video_photos read = read_photos(plan.selected_images, video);
-        check_photos(read, video,
-                     photo_keep_memory(video.machine, read.file_bytes, read.frame, read.largest_decode(),
-                                       read.largest_check(), read.read_count()));
-        return read;
-    });
+    // The photos read (their headers give the frame); their key pictures are
+    // made as each is checked, while the later ones are.
+    video_photos photos =
+        measured(video.timing, &video_timing::photo_checks, [&] { return read_photos(plan.selected_images, video); });
     const frame_geometry frame = photos.frame;
+    const key_picture_settings settings = key_picture_settings_for(setup.tuning, frame);
+    std::optional<key_picture_jobs> jobs;
+    if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, settings, video);
+    measured(video.timing, &video_timing::photo_checks, [&] {
+        check_photos(photos, video,
+                     photo_keep_memory(video.machine, photos.file_bytes, frame, photos.largest_decode(),
+                                       photos.largest_check(), photos.read_count()),
+                     jobs ? jobs->work_memory() : 0);
+    });
     std::shared_ptr<sound_encoding> music =
         measured(video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video); });
 
@@ -71,11 +78,8 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
         made.bytes = file.bytes();
         return made;
     }
-    const key_picture_settings settings = key_picture_settings_for(setup.tuning, frame);
-    key_picture_jobs jobs =
-        measured(video.timing, &video_timing::key_pictures, [&] { return key_picture_jobs(photos, settings, video); });
     video_file file(length, std::move(music), frame, video, options.progress);
-    write_key_pictures_and_skips(file, jobs, photos.photos.size());
+    write_key_pictures_and_skips(file, *jobs, photos.photos.size());
     made.bytes = file.bytes();
     return made;
 }

@@ -58,6 +58,12 @@ private:
                                 AVDictionary** options);
     static int close_reading(AVFormatContext* muxer, AVIOContext* io);
 
+    // Members go in reverse order of declaration, and that order is what
+    // makes an unfinished video leave nothing: the muxer and its I/O first
+    // (they may still write), then the file's name is removed (while the
+    // hidden folder is open and locked), the file closed, the hidden
+    // folder removed (now empty) and its lock released as it is closed,
+    // and the output folder closed last.
     std::string output_name_;
     unique_fd folder_;             // the output folder
     std::string final_name_;       // the video's name in it

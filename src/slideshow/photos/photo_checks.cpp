@@ -60,7 +60,42 @@ void verify(shown_photo& photo, const decode_control& control) {
     photo.file.identity = identity;
 }
 
+// Gives up on the photos not yet ready unless dismissed: whatever way the
+// checks end but the good one.
+struct give_up_unless_done {
+    photo_readiness& readiness;
+    bool done = false;
+    ~give_up_unless_done() {
+        if (!done) readiness.give_up();
+    }
+};
+
 }  // namespace
+
+void photo_readiness::mark_ready(std::size_t k) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ready_[k] = true;
+    }
+    changed_.notify_all();
+}
+
+void photo_readiness::give_up() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        given_up_ = true;
+    }
+    changed_.notify_all();
+}
+
+bool photo_readiness::wait(std::size_t k, const stop_flag& stop) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!ready_[k]) {
+        if (given_up_ || stop_requested(&stop)) return false;
+        changed_.wait_for(lock, std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 std::uint64_t video_photos::largest_check() const {
     std::uint64_t largest = 0;
@@ -84,6 +119,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     video_photos result;
     std::vector<shown_photo>& photos = result.photos;
     photos.resize(paths.size());
+    result.readiness = std::make_shared<photo_readiness>(paths.size());
     std::vector<std::exception_ptr> failures(paths.size());
     // Opened first, one after another (no waiting: special files are refused
     // as they are opened), so their sizes are known before any is read.
@@ -144,10 +180,13 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     std::vector<picture_size> sizes;
     for (const shown_photo& p : photos) sizes.push_back({p.width, p.height});
     result.frame = frame_for(sizes);
+    for (std::size_t k = 0; k < photos.size(); ++k)
+        if (photos[k].known) result.readiness->mark_ready(k);
     return result;
 }
 
-void check_photos(video_photos& set, const video_context& video, std::uint64_t keep_memory) {
+void check_photos(video_photos& set, const video_context& video, std::uint64_t keep_memory, std::uint64_t beside) {
+    give_up_unless_done ending{*set.readiness};
     std::vector<shown_photo>& photos = set.photos;
     const frame_geometry& frame = set.frame;
     std::vector<std::size_t> unknown;
@@ -163,7 +202,7 @@ void check_photos(video_photos& set, const video_context& video, std::uint64_t k
         keep[k] = true;
     }
     const std::uint64_t check_memory = photo_check_memory(video.machine, set.file_bytes, video.output_name);
-    memory_budget memory(check_memory > kept ? check_memory - kept : 0);
+    memory_budget memory(check_memory > kept + beside ? check_memory - kept - beside : 0);
     std::vector<std::exception_ptr> failures(photos.size());
     run_in_parallel(
         unknown.size(), usable_threads(video.machine),
@@ -173,7 +212,11 @@ void check_photos(video_photos& set, const video_context& video, std::uint64_t k
             try {
                 // The part kept is counted apart; the work is taken here.
                 const std::uint64_t work = conversion_bytes(photo, frame);
-                if (!keep[k] || !memory.take(work, &stop)) return verify(photo, {&stop, &memory});
+                if (!keep[k] || !memory.take(work, &stop)) {
+                    verify(photo, {&stop, &memory});
+                    set.readiness->mark_ready(k);
+                    return;
+                }
                 try {
                     photo.picture = std::make_shared<converted_photo>(
                         convert_photo(frame, decode_photo(photo.file, video.fit, {&stop, nullptr})));
@@ -183,12 +226,14 @@ void check_photos(video_photos& set, const video_context& video, std::uint64_t k
                     throw;
                 }
                 memory.give(work);
+                set.readiness->mark_ready(k);
             } catch (...) {
                 failures[k] = std::current_exception();
             }
         },
         video.waiting);
     throw_first(failures);
+    ending.done = true;
     if (video.photos) {
         for (std::size_t k : unknown) {
             const shown_photo& p = photos[k];

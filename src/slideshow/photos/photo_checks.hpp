@@ -15,11 +15,14 @@
 // decoded again when their key pictures are made.
 //
 // A bad photo fails the video in either step: the first bad one in showing
-// order.
+// order. Work that waits on the photos (their key pictures) may start as
+// soon as each is checked: the photos say which are (`readiness`).
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,10 +44,30 @@ struct shown_photo {
     std::shared_ptr<const converted_photo> picture;
 };
 
+// Which photos of a video are checked, for work that starts on each as soon
+// as it is (a photo known from the batch's records is at once).
+class photo_readiness {
+public:
+    explicit photo_readiness(std::size_t count) : ready_(count, false) {}
+    void mark_ready(std::size_t k);
+    // The checks failed or were stopped: nothing more becomes ready.
+    void give_up();
+    // Waits until photo k is checked (true), or the checks gave up or
+    // `stop` was set (false).
+    bool wait(std::size_t k, const stop_flag& stop);
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<bool> ready_;
+    bool given_up_ = false;
+};
+
 struct video_photos {
     std::vector<shown_photo> photos;  // in showing order
     frame_geometry frame;
     std::uint64_t file_bytes = 0;  // of the photos read, held until their key pictures are made
+    std::shared_ptr<photo_readiness> readiness;
 
     // What the full check of the photos read takes at most, each: the
     // decode, and the conversion with what it keeps.
@@ -57,8 +80,12 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
 
 // Checks the photos read_photos read, keeping their pictures within
 // `keep_memory` bytes (in showing order), and records them in the batch's
-// records.
-void check_photos(video_photos& photos, const video_context& video, std::uint64_t keep_memory);
+// records; each is marked ready once it is checked. `beside` is the memory
+// work on the ready photos may take meanwhile. A photo that is ready may be
+// taken by that work (its bytes and picture moved away); its path, size
+// and identity stay.
+void check_photos(video_photos& photos, const video_context& video, std::uint64_t keep_memory,
+                  std::uint64_t beside);
 
 // Reads a photo again whose bytes were not kept (the records knew it), when
 // its key picture has to be made after all; fails when it is no longer the

@@ -3,7 +3,7 @@
 // machine has. A video holds a fixed part (sound, muxer, the libraries' own),
 // its photos' files from the moment they are read until their key pictures
 // are made, and the work in progress: photos being checked, then key
-// pictures being made (pictures/work_memory.hpp).
+// pictures being made (pictures/key_picture_memory.hpp).
 #pragma once
 
 #include <cstdint>

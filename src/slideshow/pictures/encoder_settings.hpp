@@ -12,30 +12,38 @@ namespace tarnquill {
 
 constexpr int frames_per_second = 24;
 // Settings for still photos. B-frames, weighted prediction and macroblock-tree
-// would only matter for moving pictures.
+// would only matter for moving pictures. No B-frames and one reference frame
+// are also what the skipped pictures after each key picture are written for
+// (skip_pictures.hpp): each refers to the picture before it, in coding and
+// showing order alike. Changing them breaks every video's repeats.
 constexpr const char* x264_preset = "medium";
 constexpr const char* x264_tune = "stillimage";
 constexpr const char* x264_fixed_params = "bframes=0:ref=1:weightp=0:mbtree=0";
 // The every-frame reference path: libx264 at CRF 18 fed every frame.
 constexpr double every_frame_crf = 18;
 
-// Key pictures, chosen on picture quality against the original photos
-// (bench/sweep.sh over photo-like and real photos; the tables are in the
-// README): every photo at least as good as in the usual ffmpeg recipe's video
-// (x264 defaults, every frame encoded), in a file no larger, many times
-// faster. psy-rd and psy-trellis add texture that costs bits and moves away
-// from the photo; without them chroma needs 3 steps of quantiser less.
-// subme 8 (rate-distortion choice of the intra modes) gives 0.1 to 0.2 dB for
-// a smaller file, and AQ strength 1.0 instead of tune stillimage's 1.2 moves
-// bits from SSIM, where there is margin, to PSNR, where real photos needed
-// it. The CRF rises by a quarter step from 1920x1080 frames to frames twice
-// as large: larger frames meet the recipe's quality at a higher CRF, and a
-// lower one would make their files larger than the recipe's. Two slices,
-// each on a thread of its own, keep both cores of a small machine busy to
-// the last photo.
+// Key pictures, chosen for speed first, then for the fewest bytes at the
+// same picture quality, then the quantiser (bench/sweep.sh and bench/run.sh
+// over photo-like and real photos, judged against the original photos beside
+// the usual ffmpeg recipe's video, x264 defaults with every frame encoded;
+// the tables are in the README):
+// - subme 7: subme 8's rate-distortion refinement of the intra modes saves 2
+//   to 3% of the bytes at the same quality, but takes half as long again, and
+//   speed comes first;
+// - psy off: psy-rd and psy-trellis add texture that costs bits and moves
+//   away from the photo;
+// - AQ strength 0.6 (tune stillimage's 1.2 spends bits on flat areas):
+//   fewer bytes at the same PSNR and at the same SSIM;
+// - chroma one step of quantiser below luma: without psy, chroma needs it
+//   for RGB PSNR, more steps take bits the luma (and SSIM) need more;
+// - the CRF: the highest at which every photo set's mean SSIM (which binds
+//   before PSNR does) is still the recipe's on its 4-second plans, with a
+//   little margin so photos the settings were not chosen on hold it too.
+// Two slices, each on a thread of its own, keep both cores of a small
+// machine busy to the last photo.
 constexpr double key_picture_crf_hd = 17.5;     // 1920x1080 and smaller
-constexpr double key_picture_crf_large = 17.75; // twice that and larger
-constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-3:subme=8:aq-strength=1.0";
+constexpr double key_picture_crf_large = 17.5;  // twice that and larger
+constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-1:subme=7:aq-strength=0.6";
 constexpr int key_picture_slices = 2;
 
 // Everything that shapes a key picture's bits, for one video.

@@ -4,34 +4,34 @@
 #include <chrono>
 
 #include "slideshow/pictures/key_picture_store.hpp"
-#include "slideshow/pictures/work_memory.hpp"
+#include "slideshow/pictures/key_picture_memory.hpp"
 
 namespace tarnquill {
 
 key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_settings& settings,
                                    const video_context& video)
-    : frame_(photos.frame), settings_(settings), video_(video), jobs_(photos.photos.size()) {
+    : photos_(photos), frame_(photos.frame), settings_(settings), video_(video), jobs_(photos.photos.size()) {
     int wanted = 0;
+    // Reckoned before the checks: as if no photo kept its picture.
     std::uint64_t largest_decode = 0, file_bytes = 0;
     for (std::size_t k = 0; k < jobs_.size(); ++k) {
         job& j = jobs_[k];
-        shown_photo& photo = photos.photos[k];
+        const shown_photo& photo = photos.photos[k];
         if (video_.pictures) j.result = video_.pictures->find({photo.file.path, video_.fit, frame_, settings_}, photo.file.identity);
         if (j.result) {
             j.done = true;
             continue;
         }
-        j.photo = std::move(photo.file);
-        j.picture = std::move(photo.picture);
-        j.shown_width = photo.width;
-        j.shown_height = photo.height;
         j.wanted = true;
         ++wanted;
-        if (!j.picture) largest_decode = std::max(largest_decode, j.photo.decode_memory);
-        file_bytes += j.photo.data.size();
+        largest_decode = std::max(largest_decode, photo.file.decode_memory);
+        file_bytes += photo.file.data.size();
     }
     if (wanted == 0) return;
-    start_threads(threads_for_key_pictures(frame_, largest_decode, wanted, file_bytes, video_.machine, video_.output_name));
+    const int threads =
+        threads_for_key_pictures(frame_, largest_decode, wanted, file_bytes, video_.machine, video_.output_name);
+    work_memory_ = static_cast<std::uint64_t>(threads) * key_picture_memory(frame_, largest_decode);
+    start_threads(threads);
 }
 
 void key_picture_jobs::start_threads(int threads) {
@@ -53,6 +53,18 @@ key_picture_jobs::~key_picture_jobs() {
 }
 
 key_picture key_picture_jobs::make(job& j) {
+    // The photo as its check left it: its picture, or its bytes, moved here.
+    const std::size_t k = static_cast<std::size_t>(&j - jobs_.data());
+    shown_photo& checked = photos_.photos[k];
+    j.photo.path = checked.file.path;
+    j.photo.identity = checked.file.identity;
+    j.photo.width = checked.file.width;
+    j.photo.height = checked.file.height;
+    j.photo.decode_memory = checked.file.decode_memory;
+    j.photo.data = std::move(checked.file.data);
+    j.picture = std::move(checked.picture);
+    j.shown_width = checked.width;
+    j.shown_height = checked.height;
     if (j.picture) {
         const frame_ptr picture = compose_frame(frame_, *j.picture);
         j.picture.reset();
@@ -90,6 +102,8 @@ void key_picture_jobs::work() {
             if (!next) return;
             next->started = true;
         }
+        // Its photo checked first; when the checks fail or stop, so do we.
+        if (!photos_.readiness->wait(static_cast<std::size_t>(next - jobs_.data()), stop_)) return;
         std::shared_ptr<const key_picture> result;
         std::exception_ptr failure;
         try {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Making a video's key pictures: those the batch's store doesn't hold are
 // made on worker threads (as many as the cores and the memory allow), in
-// showing order, at most one per thread at a time, while the video takes
-// them in order and writes the earlier ones.
+// showing order, at most one per thread at a time, each as soon as the photo
+// check is done with its photo (so both cores stay busy from the first
+// photo to the last: the checks of later photos run beside the first key
+// pictures), while the video takes them in order and writes the earlier
+// ones.
 #pragma once
 
 #include <condition_variable>
@@ -25,8 +28,12 @@ class key_picture_store;
 
 class key_picture_jobs {
 public:
-    // Takes the bytes and pictures of `photos` that it needs.
+    // Takes the bytes and pictures of `photos` that it needs, each once its
+    // photo is checked; `photos` must outlive the jobs.
     key_picture_jobs(video_photos& photos, const key_picture_settings& settings, const video_context& video);
+    // What the workers may take of memory at once, for the photo checks
+    // that run beside them.
+    std::uint64_t work_memory() const { return work_memory_; }
     key_picture_jobs(const key_picture_jobs&) = delete;
     key_picture_jobs& operator=(const key_picture_jobs&) = delete;
     // Stops the workers (a picture being encoded is finished) and joins them.
@@ -39,7 +46,7 @@ public:
 
 private:
     struct job {
-        jpeg_photo photo;  // no bytes when the store knew it: read again
+        jpeg_photo photo;  // taken once checked; no bytes when the records knew it: read again
         std::shared_ptr<const converted_photo> picture;  // kept by the photo check: not decoded again
         int shown_width = 0, shown_height = 0;
         std::shared_ptr<const key_picture> result;
@@ -50,8 +57,10 @@ private:
     void work();
     key_picture make(job& j);
 
+    video_photos& photos_;
     frame_geometry frame_;
     key_picture_settings settings_;
+    std::uint64_t work_memory_ = 0;
     const video_context& video_;
     std::vector<job> jobs_;
     std::mutex mutex_;

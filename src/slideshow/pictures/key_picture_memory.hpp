@@ -13,6 +13,10 @@
 
 namespace tarnquill {
 
+// Bytes one worker needs to make one key picture: decoding the photo, the
+// canvas, the frame and libx264's buffers at this frame size.
+std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t photo_decode_memory);
+
 // Memory in which the photo checks may keep the photos they decoded,
 // converted for the frame, until their key pictures are made: what the
 // machine has beside the video's fixed part, its photos' files, the checks'

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slideshow/pictures/work_memory.hpp"
+#include "slideshow/pictures/key_picture_memory.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,8 +18,8 @@ constexpr double x264_bytes_per_pixel = 6.0;
 // 4032x4032 this allows two (about 0.55 GB at the peak), at 1920x1080 many.
 constexpr std::uint64_t key_picture_work_budget = std::uint64_t{576} << 20;
 
-// Bytes one worker needs to make one key picture: decoding the photo, the
-// canvas, the frame and libx264's buffers at this frame size.
+}  // namespace
+
 std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t photo_decode_memory) {
     const auto frame_pixels = static_cast<std::uint64_t>(frame.even_width) * static_cast<std::uint64_t>(frame.even_height);
     const std::uint64_t canvas = frame_pixels * 3, yuv = frame_pixels * 3 / 2;
@@ -28,8 +28,6 @@ std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t phot
     // it is converted, both before the encoder starts.
     return std::max(photo_decode_memory + canvas, canvas + yuv) + yuv + x264;
 }
-
-}  // namespace
 
 std::uint64_t photo_keep_memory(const machine_resources& machine, std::uint64_t photo_file_bytes,
                                 const frame_geometry& frame, std::uint64_t largest_decode_memory,

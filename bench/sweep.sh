@@ -35,9 +35,11 @@ read -r -a plans <<<"${SWEEP_PLANS:-all 1 6 8}"
 # label|environment: BENCH_* settings on top of the renderer's own
 variants=(
   "chosen|"
+  "CRF 16.5 at every size|BENCH_CRF=16.5"
+  "CRF 17 at every size|BENCH_CRF=17"
+  "CRF 17.5 at every size|BENCH_CRF=17.5"
   "CRF 18 at every size|BENCH_CRF=18"
   "CRF 18.5 at every size|BENCH_CRF=18.5"
-  "CRF 19 at every size|BENCH_CRF=19"
   "settings before: subme 8, AQ 1.0, chroma -3, CRF 17.5 to 17.75|BENCH_PARAMS=subme=8:aq-strength=1.0:chroma-qp-offset=-3 BENCH_CRF=17.5"
   "subme 8|BENCH_PARAMS=subme=8"
   "trellis 0|BENCH_PARAMS=trellis=0"

@@ -70,6 +70,32 @@ struct give_up_unless_done {
     }
 };
 
+// A photo failed as it was opened or its header read; one before it may be
+// damaged further in, and then fails the video first. Throws the first
+// failure in showing order.
+[[noreturn]] void fail_in_showing_order(video_photos& set, const std::vector<std::size_t>& read,
+                                        std::vector<std::exception_ptr>& failures, const video_context& video) {
+    const auto first_failure = static_cast<std::size_t>(
+        std::find_if(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return f != nullptr; }) -
+        failures.begin());
+    std::vector<std::size_t> before;
+    for (std::size_t k : read)
+        if (k < first_failure && !failures[k]) before.push_back(k);
+    memory_budget memory(photo_check_memory(video.machine, set.file_bytes, video.output_name));
+    run_in_parallel(
+        before.size(), usable_threads(video.machine),
+        [&](std::size_t i, const stop_flag& stop) {
+            try {
+                verify(set.photos[before[i]], {&stop, &memory});
+            } catch (...) {
+                failures[before[i]] = std::current_exception();
+            }
+        },
+        video.waiting);
+    throw_first(failures);
+    throw std::logic_error("no failure to report");
+}
+
 }  // namespace
 
 void photo_readiness::mark_ready(std::size_t k) {
@@ -140,9 +166,8 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
             break;  // the photos after it need not be read: this one fails the video
         }
     }
-    const int threads = usable_threads(video.machine);
     run_in_parallel(
-        unknown.size(), threads,
+        unknown.size(), usable_threads(video.machine),
         [&](std::size_t i, const stop_flag& stop) {
             const std::size_t k = unknown[i];
             try {
@@ -154,28 +179,8 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
         },
         video.waiting);
 
-    const auto first_failure = static_cast<std::size_t>(
-        std::find_if(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return f != nullptr; }) -
-        failures.begin());
-    if (first_failure < paths.size()) {
-        // A photo before the one that failed may be damaged further in: it
-        // fails the video first.
-        std::vector<std::size_t> before;
-        for (std::size_t k : unknown)
-            if (k < first_failure && !failures[k]) before.push_back(k);
-        memory_budget memory(photo_check_memory(video.machine, result.file_bytes, video.output_name));
-        run_in_parallel(
-            before.size(), threads,
-            [&](std::size_t i, const stop_flag& stop) {
-                try {
-                    verify(photos[before[i]], {&stop, &memory});
-                } catch (...) {
-                    failures[before[i]] = std::current_exception();
-                }
-            },
-            video.waiting);
-        throw_first(failures);
-    }
+    if (std::any_of(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return f != nullptr; }))
+        fail_in_showing_order(result, unknown, failures, video);
 
     std::vector<picture_size> sizes;
     for (const shown_photo& p : photos) sizes.push_back({p.width, p.height});

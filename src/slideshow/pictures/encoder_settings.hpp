@@ -38,11 +38,13 @@ constexpr double every_frame_crf = 18;
 //   for RGB PSNR, more steps take bits the luma (and SSIM) need more;
 // - the CRF: the highest at which every photo set's mean SSIM (which binds
 //   before PSNR does) is still the recipe's on its 4-second plans, with a
-//   little margin so photos the settings were not chosen on hold it too.
+//   little margin so photos the settings were not chosen on hold it too;
+//   frames twice as large as 1920x1080 and more take a quarter step more
+//   (as before, larger frames meet the recipe's quality at a higher CRF).
 // Two slices, each on a thread of its own, keep both cores of a small
 // machine busy to the last photo.
-constexpr double key_picture_crf_hd = 17.5;     // 1920x1080 and smaller
-constexpr double key_picture_crf_large = 17.5;  // twice that and larger
+constexpr double key_picture_crf_hd = 17.25;     // 1920x1080 and smaller
+constexpr double key_picture_crf_large = 17.5;   // twice that and larger
 constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-1:subme=7:aq-strength=0.6";
 constexpr int key_picture_slices = 2;
 

@@ -238,7 +238,7 @@ void floor(const slideshow_plan& plan, const render_setup& setup) {
         sizes.push_back({files.back().width, files.back().height});
     }
     const frame_geometry frame = frame_for(sizes);
-    const key_picture_settings settings = key_picture_settings_for(setup.tuning, frame);
+    const key_picture_settings settings = key_picture_settings_for(setup.tuning);
     std::uint64_t largest_decode = 0;
     for (const jpeg_photo& f : files) largest_decode = std::max(largest_decode, f.decode_memory);
     const int threads = threads_for_key_pictures(frame, largest_decode, static_cast<int>(files.size()), 0,

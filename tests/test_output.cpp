@@ -44,11 +44,11 @@ pid_t start_swapping_names(const std::string& folder, const std::string& target)
         while (const dirent* entry = readdir(dir)) {
             if (std::strncmp(entry->d_name, ".created_video_", 15) != 0) continue;
             const std::string name = folder + "/" + entry->d_name;
-            symlink(target.c_str(), swap.c_str());
+            (void)!symlink(target.c_str(), swap.c_str());  // an existing one is renamed all the same
             if (rename(swap.c_str(), name.c_str()) != 0) {
                 // A folder can't be replaced by a link: moved away first.
                 rename(name.c_str(), (folder + "/.moved-" + std::to_string(round)).c_str());
-                symlink(target.c_str(), swap.c_str());
+                (void)!symlink(target.c_str(), swap.c_str());
                 rename(swap.c_str(), name.c_str());
             }
         }

@@ -459,7 +459,7 @@ TEST(Render, LevelsAreTheEncodersOwn) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         EXPECT_EQ(h264_level(c.width, c.height, frames_per_second), c.level);
         const codec_context_ptr encoder =
-            open_key_picture_encoder(c.width, c.height, key_picture_settings_for({}, frame_for({{c.width, c.height}})), "out.mp4");
+            open_key_picture_encoder(c.width, c.height, key_picture_settings_for({}), "out.mp4");
         const h264_parameters written = parse_h264_headers(encoder->extradata, static_cast<std::size_t>(encoder->extradata_size));
         EXPECT_EQ(written.level_idc, c.level);
     }

@@ -106,7 +106,10 @@ public:
         made_video made = create_video(output_name, image_folder_, audio_folder_, options, setup);
         if (!estimate_) estimate_.emplace(count_, candidate_count(image_folder_));
         const int reused = static_cast<int>(pictures_.reused() - reused_before);
-        estimate_->video_done(timing.total, timing.key_pictures, made.plan.random_images - reused, reused);
+        // A new photo costs its check (its full decode) and its key picture;
+        // a photo known from the batch, neither.
+        estimate_->video_done(timing.total, timing.photo_checks + timing.key_pictures,
+                              made.plan.random_images - reused, reused);
         last_done_ = std::chrono::steady_clock::now();
         if (hooks_.video_made) hooks_.video_made(made);
         made_.videos.push_back(std::move(made));

@@ -54,7 +54,7 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     video_photos photos =
         measured(video.timing, &video_timing::photo_checks, [&] { return read_photos(plan.selected_images, video); });
     const frame_geometry frame = photos.frame;
-    const key_picture_settings settings = key_picture_settings_for(setup.tuning, frame);
+    const key_picture_settings settings = key_picture_settings_for(setup.tuning);
     std::optional<key_picture_jobs> jobs;
     if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, settings, video);
     measured(video.timing, &video_timing::photo_checks, [&] {

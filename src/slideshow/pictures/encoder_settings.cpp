@@ -59,13 +59,8 @@ std::string key_picture_settings::id() const {
            std::to_string(refinement_pictures) + "/s" + std::to_string(slices);
 }
 
-key_picture_settings key_picture_settings_for(const encoder_tuning& tuning, const frame_geometry& frame) {
+key_picture_settings key_picture_settings_for(const encoder_tuning& tuning) {
     key_picture_settings s;
-    // log2 of the frame's size in 1920x1080 frames, 0 to 1.
-    const double pixels = static_cast<double>(frame.even_width) * frame.even_height;
-    const double doublings = std::clamp(std::log2(pixels / (1920.0 * 1080.0)), 0.0, 1.0);
-    s.crf = key_picture_crf_hd + (key_picture_crf_large - key_picture_crf_hd) * doublings;
-    s.crf = std::round(s.crf * 100) / 100;
     if (tuning.crf > 0) s.crf = tuning.crf;
     s.qp = tuning.qp;
     if (!tuning.preset.empty()) s.preset = tuning.preset;

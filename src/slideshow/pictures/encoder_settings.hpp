@@ -38,20 +38,19 @@ constexpr double every_frame_crf = 18;
 //   for RGB PSNR, more steps take bits the luma (and SSIM) need more;
 // - the CRF: the highest at which every photo set's mean SSIM (which binds
 //   before PSNR does) is still the recipe's on its 4-second plans, with a
-//   little margin so photos the settings were not chosen on hold it too;
-//   frames twice as large as 1920x1080 and more take a quarter step more
-//   (as before, larger frames meet the recipe's quality at a higher CRF).
+//   little margin so photos the settings were not chosen on hold it too.
+//   With these settings the same CRF suits every frame size (phone photos'
+//   4032x4032 frames lose their SSIM margin a quarter step higher).
 // Two slices, each on a thread of its own, keep both cores of a small
 // machine busy to the last photo.
-constexpr double key_picture_crf_hd = 17.25;     // 1920x1080 and smaller
-constexpr double key_picture_crf_large = 17.5;   // twice that and larger
+constexpr double key_picture_crf = 17.25;
 constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-1:subme=7:aq-strength=0.6";
 constexpr int key_picture_slices = 2;
 
 // Everything that shapes a key picture's bits, for one video.
 struct key_picture_settings {
     std::string preset = x264_preset;
-    double crf = key_picture_crf_hd;  // used unless qp > 0
+    double crf = key_picture_crf;  // used unless qp > 0
     int qp = 0;
     std::string params;          // x264-params
     int refinement_pictures = 0; // P pictures of the same photo after the IDR picture
@@ -61,8 +60,8 @@ struct key_picture_settings {
     // Text that differs whenever the pictures would.
     std::string id() const;
 };
-// The key picture settings for a frame (the CRF follows its size).
-key_picture_settings key_picture_settings_for(const encoder_tuning& tuning, const frame_geometry& frame);
+// The key picture settings for a frame.
+key_picture_settings key_picture_settings_for(const encoder_tuning& tuning);
 
 // libx264 for width x height yuv420p frames at 24 fps, tagged as the frames are,
 // with the every-frame settings (all threads).

@@ -72,14 +72,11 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     made.width = frame.even_width;
     made.height = frame.even_height;
     made.level = h264_level(frame.even_width, frame.even_height, frames_per_second);
-    if (setup.mode == render_mode::every_frame) {
-        video_file file(length, std::move(music), frame, video, options.progress);
-        write_every_frame(file, photos, options.fit, setup.tuning);
-        made.bytes = file.bytes();
-        return made;
-    }
     video_file file(length, std::move(music), frame, video, options.progress);
-    write_key_pictures_and_skips(file, *jobs, photos.photos.size());
+    if (jobs)
+        write_key_pictures_and_skips(file, *jobs, photos.photos.size());
+    else
+        write_every_frame(file, photos, options.fit, setup.tuning);
     made.bytes = file.bytes();
     return made;
 }

@@ -28,9 +28,9 @@ std::optional<shown_photo> known_photo(const source_file& file, const video_cont
 }
 
 // Reads the photo's file and its header: its size as shown.
-shown_photo read_photo_header(source_file& file, const fit_box& fit, const stop_flag& stop) {
+shown_photo read_photo_header(source_file& file, const fit_box& fit, const stop_flag* stop) {
     shown_photo photo;
-    photo.file = inspect_jpeg(file.read_all(&stop), file.path());
+    photo.file = inspect_jpeg(file.read_all(stop), file.path());
     photo.file.identity = file.identity();
     photo.width = photo.file.width;
     photo.height = photo.file.height;
@@ -171,7 +171,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
         [&](std::size_t i, const stop_flag& stop) {
             const std::size_t k = unknown[i];
             try {
-                photos[k] = read_photo_header(*to_read[k], video.fit, stop);
+                photos[k] = read_photo_header(*to_read[k], video.fit, &stop);
             } catch (...) {
                 failures[k] = std::current_exception();
             }
@@ -249,14 +249,11 @@ void check_photos(video_photos& set, const video_context& video, std::uint64_t k
 
 jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control) {
     source_file file(photo.file.path, "image", max_image_file_bytes);
-    jpeg_photo fresh = inspect_jpeg(file.read_all(control.stop), photo.file.path);
-    fresh.identity = file.identity();
-    int width = fresh.width, height = fresh.height;
-    fitted_size(width, height, fit);
-    if (width != photo.width || height != photo.height)
+    shown_photo fresh = read_photo_header(file, fit, control.stop);
+    if (fresh.width != photo.width || fresh.height != photo.height)
         throw std::runtime_error("cannot use image " + quoted_name(photo.file.path) +
                                  ": it changed while the video was being made");
-    return fresh;
+    return std::move(fresh.file);
 }
 
 }  // namespace tarnquill

@@ -53,37 +53,24 @@ key_picture_jobs::~key_picture_jobs() {
 }
 
 key_picture key_picture_jobs::make(job& j) {
-    // The photo as its check left it: its picture, or its bytes, moved here.
-    const std::size_t k = static_cast<std::size_t>(&j - jobs_.data());
-    shown_photo& checked = photos_.photos[k];
-    j.photo.path = checked.file.path;
-    j.photo.identity = checked.file.identity;
-    j.photo.width = checked.file.width;
-    j.photo.height = checked.file.height;
-    j.photo.decode_memory = checked.file.decode_memory;
-    j.photo.data = std::move(checked.file.data);
-    j.picture = std::move(checked.picture);
-    j.shown_width = checked.width;
-    j.shown_height = checked.height;
-    if (j.picture) {
-        const frame_ptr picture = compose_frame(frame_, *j.picture);
-        j.picture.reset();
-        return encode_key_picture(picture.get(), settings_, video_.output_name);
-    }
-    const decode_control control{&stop_, nullptr};
-    if (j.photo.data.empty()) {
-        shown_photo known;
-        known.file = j.photo;
-        known.width = j.shown_width;
-        known.height = j.shown_height;
-        j.photo = reread_photo(known, video_.fit, control);
-    }
+    // The photo as its check left it: its picture, or its bytes, moved here;
+    // its path, sizes and identity stay with the photos too.
+    shown_photo& checked = photos_.photos[static_cast<std::size_t>(&j - jobs_.data())];
+    std::shared_ptr<const converted_photo> converted = std::move(checked.picture);
+    std::vector<std::uint8_t> data = std::move(checked.file.data);
+    j.photo = checked.file;
+    j.photo.data = std::move(data);
     frame_ptr picture;
-    {
+    if (converted) {
+        picture = compose_frame(frame_, *converted);
+    } else {
+        const decode_control control{&stop_, nullptr};
+        if (j.photo.data.empty()) j.photo = reread_photo(checked, video_.fit, control);
         const rgb_image image = decode_photo(j.photo, video_.fit, control);
         j.photo.data = {};
         picture = compose_frame(frame_, image);
     }
+    converted.reset();
     return encode_key_picture(picture.get(), settings_, video_.output_name);
 }
 

@@ -47,8 +47,6 @@ public:
 private:
     struct job {
         jpeg_photo photo;  // taken once checked; no bytes when the records knew it: read again
-        std::shared_ptr<const converted_photo> picture;  // kept by the photo check: not decoded again
-        int shown_width = 0, shown_height = 0;
         std::shared_ptr<const key_picture> result;
         std::exception_ptr failure;
         bool wanted = false, started = false, done = false;

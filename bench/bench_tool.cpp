@@ -241,8 +241,13 @@ void floor(const slideshow_plan& plan, const render_setup& setup) {
     const key_picture_settings settings = key_picture_settings_for(setup.tuning);
     std::uint64_t largest_decode = 0;
     for (const jpeg_photo& f : files) largest_decode = std::max(largest_decode, f.decode_memory);
-    const int threads = threads_for_key_pictures(frame, largest_decode, static_cast<int>(files.size()), 0,
-                                                 setup.machine, "floor");
+    // As many workers as the video's memory would give its key pictures.
+    video_photos shown;
+    shown.frame = frame;
+    const int threads =
+        share_video_memory(setup.machine, shown,
+                           {static_cast<int>(files.size()), key_picture_memory(frame, largest_decode)}, "floor")
+            .key_picture_threads;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> bytes{0};
     std::vector<std::thread> workers;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,12 +23,12 @@ namespace {
 struct batch_folders {
     scratch_folder root;
     std::string images = root / "my photos", audio = root / "música", videos = root / "out/videos";
-    batch_folders() {
+    explicit batch_folders(int width = 48, int height = 40) {
         fs::create_directories(images);
         fs::create_directories(audio);
         for (int i = 0; i < 13; ++i)
             samples::write_jpeg(images + "/photo " + std::to_string(i) + ".jpg",
-                                samples::photo_like_picture(48 + 2 * i, 40, static_cast<std::uint32_t>(i)));
+                                samples::photo_like_picture(width + 2 * i, height, static_cast<std::uint32_t>(i)));
         samples::write_music(audio + "/song.mp3", {3, 22050, 1});
     }
 };
@@ -44,7 +46,10 @@ batch_result run_batch(const batch_folders& f, const std::string& count, batch_h
         ++result.completions;
         result.summary = made;
     };
-    hooks.video_made = [&](const made_video& video) { result.lines.push_back(messages::describe_video(video)); };
+    hooks.video_made = [&, also = hooks.video_made](const made_video& video) {
+        result.lines.push_back(messages::describe_video(video));
+        if (also) also(video);
+    };
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     try {
@@ -173,5 +178,103 @@ TEST(Batch, FailureAndCancelKeepFinishedVideosOnly) {
         EXPECT_EQ(folder_entries(f.videos), (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
         EXPECT_EQ(read_file(f.videos + "/created_video_1.mp4"), "old");
         EXPECT_TRUE(decode_video(f.videos + "/created_video_0.mp4").decoder_messages.empty());
+    }
+}
+
+// What a batch reports never goes back: within a video (also while it waits
+// for its key pictures, which these photos take long enough to make) and
+// from one video to the next.
+TEST(Batch, ProgressNeverGoesBack) {
+    batch_folders f(1920, 1080);
+    seed_random_generator(5);
+    std::vector<batch_progress> seen;
+    batch_hooks hooks;
+    hooks.progress = [&](const batch_progress& p) { seen.push_back(p); };
+    const batch_result r = run_batch(f, "2", hooks);
+    ASSERT_EQ(r.failure, "");
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        const batch_progress &before = seen[i - 1], &now = seen[i];
+        SCOPED_TRACE(i);
+        ASSERT_GE(now.index, before.index);
+        if (now.index == before.index) {
+            EXPECT_EQ(now.total, before.total);
+            EXPECT_GE(now.done, before.done);
+        }
+    }
+    EXPECT_EQ(seen.back().index, 1u);
+    EXPECT_EQ(seen.back().done, seen.back().total);
+}
+
+// A photo rewritten, truncated or deleted between two videos of a batch:
+// the next video shows the new photo whole, or fails naming it, or never
+// draws it; never a mix of the old and the new, never a crash.
+TEST(Batch, PhotosChangedBetweenVideos) {
+    enum class change { rewritten, truncated, deleted };
+    // 26 flat photos, each its own colour, all 64x48: each fills the frame.
+    const auto colour_of = [](int i, bool fresh) {
+        return std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(20 + 8 * i),
+                                           static_cast<std::uint8_t>(fresh ? 220 : 40),
+                                           static_cast<std::uint8_t>(fresh ? 30 : 200)};
+    };
+    for (change how : {change::rewritten, change::truncated, change::deleted}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        batch_folders f;
+        for (const std::string& name : folder_entries(f.images)) fs::remove(f.images + "/" + name);
+        const auto path_of = [&](int i) { return f.images + "/p" + std::to_string(100 + i) + ".jpg"; };
+        const auto write_photo = [&](int i, bool fresh) {
+            const auto c = colour_of(i, fresh);
+            samples::write_jpeg(path_of(i), samples::flat_picture(64, 48, c[0], c[1], c[2]));
+        };
+        for (int i = 0; i < 26; ++i) write_photo(i, false);
+        seed_random_generator(11);
+        std::vector<std::string> deleted;
+        batch_hooks hooks;
+        hooks.video_made = [&](const made_video& video) {
+            if (video.name != "created_video_0.mp4") return;
+            for (int i = 0; i < 26; ++i) {
+                if (how == change::rewritten) {
+                    // Half in place (the same file, new bytes), half replaced by a new file.
+                    if (i % 2) {
+                        write_photo(i, true);
+                    } else {
+                        const std::string kept = path_of(i);
+                        fs::rename(kept, kept + ".old");
+                        write_photo(i, true);
+                        fs::remove(kept + ".old");
+                    }
+                } else if (how == change::truncated) {
+                    fs::resize_file(path_of(i), fs::file_size(path_of(i)) / 2);
+                }
+            }
+            if (how == change::deleted) {
+                for (const std::string& shown : video.plan.selected_images) {
+                    fs::remove(shown);
+                    deleted.push_back(shown);
+                }
+            }
+        };
+        const batch_result r = run_batch(f, "2", hooks);
+        if (how == change::truncated) {
+            EXPECT_EQ(r.failure.rfind("cannot decode image '" + f.images + "/p1", 0), 0u) << r.failure;
+            EXPECT_EQ(folder_entries(f.videos), std::vector<std::string>{"created_video_0.mp4"});
+            continue;
+        }
+        ASSERT_EQ(r.failure, "");
+        ASSERT_EQ(r.summary.videos.size(), 2u);
+        const slideshow_plan& second = r.summary.videos[1].plan;
+        for (const std::string& gone : deleted)
+            EXPECT_EQ(std::count(second.selected_images.begin(), second.selected_images.end(), gone), 0);
+        const decoded_video v = decode_video(f.videos + "/created_video_1.mp4");
+        EXPECT_TRUE(v.decoder_messages.empty());
+        ASSERT_EQ(v.distinct_frames.size(), second.selected_images.size());
+        for (std::size_t k = 0; k < second.selected_images.size(); ++k) {
+            const int i = std::stoi(fs::path(second.selected_images[k]).stem().string().substr(1)) - 100;
+            const auto c = colour_of(i, how == change::rewritten);
+            EXPECT_EQ(v.run_lengths[k], 24 * second.random_time) << k;
+            for (const auto& [x, y] : {std::pair{0, 0}, std::pair{32, 24}, std::pair{63, 47}})
+                EXPECT_TRUE(close_to(pixel_at(v.distinct_frames[k].get(), x, y), expected_yuv(c[0], c[1], c[2]), 3))
+                    << "photo " << i << " at " << x << "," << y;
+        }
     }
 }

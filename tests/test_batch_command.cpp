@@ -127,6 +127,13 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
         {{}, 2, "", "usage: tarnquill-batch", ""},
         {{"images", "audio"}, 2, "", "expected IMAGE_FOLDER AUDIO_FOLDER COUNT", ""},
         {{"--seed", "x", "images", "audio", "1"}, 2, "", "the seed 'x' is not a whole number", ""},
+        {{"--seed", "99999999999999999999", "images", "audio", "1"}, 2, "",
+         "the seed '99999999999999999999' is out of range: it must be from 0 to 18446744073709551615", ""},
+        {{"--first-index=18446744073709551616", "images", "audio", "1"}, 2, "",
+         "the first index '18446744073709551616' is out of range", ""},
+        // Values are escaped as names are: no terminal escape, no reversed text.
+        {{"--fit", "\x1b]0;owned\x07", "images", "audio", "1"}, 2, "", "the box '\\x1b]0;owned\\x07' is not", ""},
+        {{"--seed", "1\u202e2", "images", "audio", "1"}, 2, "", "the seed '1\\u202e2' is not a whole number", ""},
         {{"--fast", "images", "audio", "1"}, 2, "", "unknown option '--fast'", ""},
         {{"--output"}, 2, "", "--output needs a value", ""},
         {{"images", "audio", "2.5"}, 1, "", "tarnquill-batch: the number of videos '2.5' is not a whole number", "videos"},
@@ -157,6 +164,7 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
             EXPECT_EQ(r.out.rfind("usage: tarnquill-batch", 0), 0u) << r.out;
         }
         EXPECT_NE(r.err.find(c.err_has), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
         if (*c.made) {
             EXPECT_TRUE(fs::exists(root / c.made));
         }

@@ -314,6 +314,42 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_EQ(fs::file_size("videos/created_video_1.mp4"), 3u);
 }
 
+// One bar covers the whole batch and only moves forward: "Writing video 2
+// of 3" above it, never a bar that fills again for every video.
+TEST(Window, ProgressBarCoversTheWholeBatch) {
+    in_scratch_folder here;
+    const std::string images = here.root / "Fotos", audio = here.root / "Musik";
+    fs::create_directories(images);
+    fs::create_directories(audio);
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(images + "/p" + std::to_string(i) + ".jpg", samples::photo_like_picture(320, 240, i));
+    samples::write_music(audio + "/a.mp3", {2, 22050, 1});
+    fake_desktop desktop;
+    desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
+    auto w = make_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    w->entry_number_of_videos->setText("3");
+    std::vector<int> values;
+    QStringList labels;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = w->view->findChild<QProgressDialog*>()) {
+            values.push_back(dialog->value());
+            const QString above = dialog->labelText().section('\n', 0, 0);
+            if (above.startsWith("Writing") && !labels.contains(above)) labels.push_back(above);
+        }
+    });
+    poll.start(0);
+    const captured c = capture([&] { w->start_button->click(); });
+    poll.stop();
+    EXPECT_EQ(c.out, "Videos created.\n");
+    EXPECT_EQ(labels, (QStringList{"Writing video 1 of 3", "Writing video 2 of 3", "Writing video 3 of 3"}));
+    ASSERT_GT(values.size(), 3u);
+    for (std::size_t i = 1; i < values.size(); ++i) EXPECT_GE(values[i], values[i - 1]) << i;
+    EXPECT_EQ(values.back(), 1000);
+}
+
 TEST(Window, TrainingOpensTheFixedAddress) {
     fake_desktop desktop;
     auto w = make_main_window(desktop.services());

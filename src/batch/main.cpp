@@ -11,6 +11,7 @@
 
 #include "messages/video_messages.hpp"
 #include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/base/names.hpp"
 #include "slideshow/files/standard_streams.hpp"
 #include "slideshow/slideshow.hpp"
 #include "slideshow/time_left.hpp"
@@ -47,25 +48,41 @@ int usage_error(const std::string& message) {
     return 2;
 }
 
-bool parse_number(const std::string& text, std::uint64_t& number) {
-    if (text.empty() || text.size() > 20) return false;
+enum class number_read { whole, not_whole, out_of_range };
+
+// A whole number from 0 to 2^64 - 1, in decimal digits only.
+number_read parse_number(const std::string& text, std::uint64_t& number) {
+    if (text.empty()) return number_read::not_whole;
     std::uint64_t value = 0;
+    bool fits = true;
     for (char c : text) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9') return number_read::not_whole;
         const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return false;
-        value = value * 10 + digit;
+        if (value > (UINT64_MAX - digit) / 10) fits = false;
+        else value = value * 10 + digit;
     }
+    if (!fits) return number_read::out_of_range;
     number = value;
-    return true;
+    return number_read::whole;
+}
+
+// Why a --seed or --first-index value can't be used, or "" when it can.
+std::string number_problem(const char* what, const std::string& value, std::uint64_t& number) {
+    switch (parse_number(value, number)) {
+    case number_read::whole: return {};
+    case number_read::not_whole: return std::string(what) + " " + tarnquill::quoted_name(value) + " is not a whole number";
+    case number_read::out_of_range: break;
+    }
+    return std::string(what) + " " + tarnquill::quoted_name(value) + " is out of range: it must be from 0 to " +
+           std::to_string(UINT64_MAX);
 }
 
 // "1920x1080": two whole numbers from 16 to 16384.
 bool parse_box(const std::string& text, tarnquill::fit_box& box) {
     const std::size_t x = text.find_first_of("xX");
     std::uint64_t width = 0, height = 0;
-    if (x == std::string::npos || !parse_number(text.substr(0, x), width) ||
-        !parse_number(text.substr(x + 1), height))
+    if (x == std::string::npos || parse_number(text.substr(0, x), width) != number_read::whole ||
+        parse_number(text.substr(x + 1), height) != number_read::whole)
         return false;
     if (width < 16 || height < 16 || width > 16384 || height > 16384) return false;
     box = {static_cast<int>(width), static_cast<int>(height)};
@@ -137,15 +154,20 @@ int parse_arguments(int argc, char** argv, options& o) {
             if (i + 1 >= argc) return usage_error(arg + " needs a value");
             value = argv[++i];
         }
+        // Values are shown escaped, as names are: what was typed can't
+        // drive the terminal.
         if (name == "--seed") {
-            if (!parse_number(value, o.seed)) return usage_error("the seed '" + value + "' is not a whole number");
+            if (const std::string problem = number_problem("the seed", value, o.seed); !problem.empty())
+                return usage_error(problem);
             o.seeded = true;
         } else if (name == "--first-index") {
-            if (!parse_number(value, o.hooks.first_index))
-                return usage_error("the first index '" + value + "' is not a whole number");
+            if (const std::string problem = number_problem("the first index", value, o.hooks.first_index);
+                !problem.empty())
+                return usage_error(problem);
         } else if (name == "--fit") {
             if (!parse_box(value, o.hooks.fit))
-                return usage_error("the box '" + value + "' is not WIDTHxHEIGHT with sides from 16 to 16384");
+                return usage_error("the box " + tarnquill::quoted_name(value) +
+                                   " is not WIDTHxHEIGHT with sides from 16 to 16384");
         } else {
             if (value.empty()) return usage_error("--output needs a folder");
             o.output = value;

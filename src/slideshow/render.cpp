@@ -3,6 +3,7 @@
 // stages in order: the photos (read, the frame, checked), the music, the
 // key pictures, the file. Each is given the video's context and holds its
 // own details.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -44,9 +45,14 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     const video_length length{plan.random_images, plan.random_time};
     video_context video{output_name, options.fit, setup.machine, setup.photos, setup.pictures, setup.sounds,
                         setup.timing, nullptr};
-    video.waiting = [&] {
-        if (options.progress) options.progress(0, length.frames());
+    // Frames done never go back: while the video waits (photo checks, key
+    // pictures, sound) the last figures are reported again.
+    std::int64_t frames_done = 0;
+    const progress_report report = [&](std::int64_t done, std::int64_t total) {
+        frames_done = std::max(frames_done, done);
+        if (options.progress) options.progress(frames_done, total);
     };
+    video.waiting = [&] { report(frames_done, length.frames()); };
     const timed whole(video.timing, &video_timing::total);
 
     // The photos read (their headers give the frame); their key pictures are
@@ -57,12 +63,12 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     const key_picture_settings settings = key_picture_settings_for(setup.tuning);
     std::optional<key_picture_jobs> jobs;
     if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, settings, video);
-    measured(video.timing, &video_timing::photo_checks, [&] {
-        check_photos(photos, video,
-                     photo_keep_memory(video.machine, photos.file_bytes, frame, photos.largest_decode(),
-                                       photos.largest_check(), photos.read_count()),
-                     jobs ? jobs->work_memory() : 0);
-    });
+    // What runs at once, reckoned once: the photo checks and the key
+    // pictures, each made as soon as its photo is checked.
+    const video_memory memory = share_video_memory(video.machine, photos, jobs ? jobs->need() : key_picture_need{},
+                                                   output_name);
+    if (jobs) jobs->start(memory.key_picture_threads);
+    measured(video.timing, &video_timing::photo_checks, [&] { check_photos(photos, video, memory.checks); });
     std::shared_ptr<sound_encoding> music =
         measured(video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video); });
 
@@ -72,7 +78,7 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     made.width = frame.even_width;
     made.height = frame.even_height;
     made.level = h264_level(frame.even_width, frame.even_height, frames_per_second);
-    video_file file(length, std::move(music), frame, video, options.progress);
+    video_file file(length, std::move(music), frame, video, report);
     if (jobs)
         write_key_pictures_and_skips(file, *jobs, photos.photos.size());
     else

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -296,11 +297,17 @@ void start_batch(main_window& w) {
         progress.setAutoClose(false);
         progress.setAutoReset(false);
         batch_hooks hooks;
+        // One bar for the whole batch, each video an equal share of it; it
+        // only moves forward.
+        int bar = 0;
         hooks.progress = [&](const batch_progress& p) {
             QString label = QString("Writing video %1 of %2").arg(p.index + 1).arg(p.count);
             if (p.seconds_left) label += "\n" + QString::fromStdString(time_left_text(*p.seconds_left));
             progress.setLabelText(label);
-            progress.setValue(p.total > 0 ? static_cast<int>(p.done * 1000 / p.total) : 0);
+            const double within = p.total > 0 ? static_cast<double>(p.done) / static_cast<double>(p.total) : 0;
+            const double share = (static_cast<double>(p.index) + within) / static_cast<double>(std::max<std::uint64_t>(p.count, 1));
+            bar = std::max(bar, static_cast<int>(std::min(share, 1.0) * 1000));
+            progress.setValue(bar);
             QCoreApplication::processEvents();
             if (progress.wasCanceled()) throw batch_cancelled();
         };

@@ -10,40 +10,98 @@
 namespace tarnquill {
 namespace {
 
+constexpr std::uint64_t unknown = UINT64_MAX;
+
+// The first word of a file as a number; `unknown` for "max", a missing file
+// or anything else.
 std::uint64_t read_number(const std::string& path) {
     std::ifstream in(path);
     std::string text;
-    if (!(in >> text) || text == "max") return UINT64_MAX;
+    if (!(in >> text) || text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return unknown;
     try {
         return std::stoull(text);
     } catch (const std::exception&) {
-        return UINT64_MAX;
+        return unknown;
     }
 }
 
-std::uint64_t available_memory() {
-    std::uint64_t available = UINT64_MAX;
+// The value of `key` in a file of "key value" lines (memory.stat); 0 when
+// it is not there.
+std::uint64_t read_stat(const std::string& path, const std::string& key) {
+    std::ifstream in(path);
+    std::string name;
+    std::uint64_t value = 0;
+    while (in >> name >> value)
+        if (name == key) return value;
+    return 0;
+}
+
+std::uint64_t meminfo_available() {
     std::ifstream meminfo("/proc/meminfo");
     std::string line;
     while (std::getline(meminfo, line)) {
         std::istringstream fields(line);
         std::string name;
         std::uint64_t kilobytes = 0;
-        if (fields >> name >> kilobytes && name == "MemAvailable:") available = kilobytes * 1024;
+        if (fields >> name >> kilobytes && name == "MemAvailable:") return kilobytes * 1024;
     }
-    // cgroup v2: the limit of the group this process runs in.
-    std::ifstream cgroup("/proc/self/cgroup");
-    while (std::getline(cgroup, line)) {
-        if (line.rfind("0::", 0) != 0) continue;
-        const std::string folder = "/sys/fs/cgroup" + line.substr(3);
-        const std::uint64_t limit = read_number(folder + "/memory.max");
-        const std::uint64_t used = read_number(folder + "/memory.current");
-        if (limit != UINT64_MAX && used != UINT64_MAX) available = std::min(available, limit > used ? limit - used : 0);
+    return unknown;
+}
+
+// What one group's limit leaves: the limit less its working set, the usage
+// without the page cache the kernel takes back when it needs room
+// (inactive_file), as container runtimes count it.
+std::uint64_t left_in_group(const std::string& folder, const char* limit_file, const char* usage_file,
+                            const char* inactive_key) {
+    const std::uint64_t limit = read_number(folder + "/" + limit_file);
+    const std::uint64_t usage = read_number(folder + "/" + usage_file);
+    // cgroup v1 writes "no limit" as the largest page-aligned number.
+    if (limit == unknown || usage == unknown || limit >= (std::uint64_t{1} << 62)) return unknown;
+    const std::uint64_t inactive = read_stat(folder + "/memory.stat", inactive_key);
+    const std::uint64_t working_set = usage > inactive ? usage - inactive : 0;
+    return limit > working_set ? limit - working_set : 0;
+}
+
+// The least any group from `group` (a path under `mount`) up to the mount's
+// root leaves.
+std::uint64_t least_left(const std::string& mount, std::string group, const char* limit_file,
+                         const char* usage_file, const char* inactive_key) {
+    std::uint64_t least = unknown;
+    for (;;) {
+        while (group.size() > 1 && group.back() == '/') group.pop_back();
+        least = std::min(least, left_in_group(mount + (group == "/" ? "" : group), limit_file, usage_file, inactive_key));
+        if (group.empty() || group == "/") return least;
+        const std::size_t slash = group.rfind('/');
+        group = slash == std::string::npos || slash == 0 ? "/" : group.substr(0, slash);
     }
-    return available;
 }
 
 }  // namespace
+
+std::uint64_t memory_left_in_groups(const std::string& proc_cgroup, const std::string& cgroup_root) {
+    std::ifstream cgroup(proc_cgroup);
+    std::string line;
+    std::uint64_t least = unknown;
+    while (std::getline(cgroup, line)) {
+        // "hierarchy:controllers:path"
+        const std::size_t first = line.find(':'), second = line.find(':', first + 1);
+        if (first == std::string::npos || second == std::string::npos) continue;
+        const std::string controllers = line.substr(first + 1, second - first - 1);
+        const std::string group = line.substr(second + 1);
+        if (line.compare(0, first, "0") == 0 && controllers.empty()) {
+            // cgroup v2: one hierarchy for every controller.
+            least = std::min(least, least_left(cgroup_root, group, "memory.max", "memory.current", "inactive_file"));
+            continue;
+        }
+        std::istringstream names(controllers);
+        std::string name;
+        while (std::getline(names, name, ','))
+            if (name == "memory")
+                least = std::min(least, least_left(cgroup_root + "/memory", group, "memory.limit_in_bytes",
+                                                   "memory.usage_in_bytes", "total_inactive_file"));
+    }
+    return least;
+}
 
 int usable_threads(const machine_resources& machine) {
     if (machine.threads > 0) return machine.threads;
@@ -51,7 +109,8 @@ int usable_threads(const machine_resources& machine) {
 }
 
 std::uint64_t usable_memory(const machine_resources& machine) {
-    return machine.memory_available ? machine.memory_available : available_memory();
+    if (machine.memory_available) return machine.memory_available;
+    return std::min(meminfo_available(), memory_left_in_groups("/proc/self/cgroup", "/sys/fs/cgroup"));
 }
 
 }  // namespace tarnquill

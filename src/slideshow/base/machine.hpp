@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tarnquill {
 
@@ -16,8 +17,16 @@ struct machine_resources {
 int usable_threads(const machine_resources& machine);
 
 // Memory the process can still take, in bytes: `machine.memory_available`,
-// or the kernel's estimate of available memory lowered to what a control
-// group's limit leaves.
+// or the kernel's estimate of available memory lowered to what the control
+// groups' limits leave.
 std::uint64_t usable_memory(const machine_resources& machine);
+
+// What the memory limits of this process's control groups leave, as
+// `proc_cgroup` (/proc/self/cgroup) names them under `cgroup_root`
+// (/sys/fs/cgroup; cgroup v1's memory controller under its "memory"
+// folder): for the group and each group above it, the limit less the
+// working set (the usage without the inactive page cache, which the kernel
+// gives back on demand); the least of them. UINT64_MAX when no limit is set.
+std::uint64_t memory_left_in_groups(const std::string& proc_cgroup, const std::string& cgroup_root);
 
 }  // namespace tarnquill

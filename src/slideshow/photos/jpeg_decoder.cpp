@@ -164,6 +164,10 @@ void read_layout(jpeg_decompress_struct& info, jpeg_layout* layout) {
     const std::uint64_t picture_bytes = std::uint64_t{info.image_width} * info.image_height * 3;
     // The picture, and its copy when it is turned or resized.
     layout->full_decode_memory = jpeg_fixed_memory + coefficient_memory(info) + 2 * picture_bytes;
+    // As choose_output reckons a decode at 1/8 scale, whose sides are the
+    // stored ones divided by 8, rounded up.
+    layout->verify_memory = jpeg_fixed_memory + coefficient_memory(info) +
+                            std::uint64_t{(info.image_width + 7) / 8} * ((info.image_height + 7) / 8) * 3;
 }
 
 bool is_cmyk(const jpeg_decompress_struct& info) {

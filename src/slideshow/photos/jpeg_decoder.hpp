@@ -17,11 +17,13 @@ namespace tarnquill {
 
 // What a decode learnt from the header: the stored size, the EXIF
 // orientation, the stored size the picture has to be resized to after
-// decoding (0 x 0: none), and what a full-size decode takes.
+// decoding (0 x 0: none), and what a full-size decode and a decode at 1/8
+// scale (`verify`) take.
 struct jpeg_layout {
     int width = 0, height = 0, orientation = 1;
     int target_width = 0, target_height = 0;
     std::uint64_t full_decode_memory = 0;
+    std::uint64_t verify_memory = 0;
 };
 
 // With `header_only`, only the header is read (the size, the orientation,

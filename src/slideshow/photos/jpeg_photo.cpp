@@ -41,6 +41,7 @@ jpeg_photo photo_of(std::vector<std::uint8_t> data, const std::string& path, con
     photo.width = turned ? layout.height : layout.width;
     photo.height = turned ? layout.width : layout.height;
     photo.decode_memory = layout.full_decode_memory;
+    photo.verify_memory = layout.verify_memory;
     return photo;
 }
 

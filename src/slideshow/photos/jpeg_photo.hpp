@@ -33,6 +33,7 @@ struct jpeg_photo {
     file_identity identity;
     int width = 0, height = 0;        // upright, before any fitting
     std::uint64_t decode_memory = 0;  // what a full-size decode takes, picture included
+    std::uint64_t verify_memory = 0;  // what a decode at 1/8 scale takes
 };
 
 // Reads the photo's file and verifies it by decoding all of it at 1/8 scale,

@@ -81,7 +81,7 @@ struct give_up_unless_done {
     std::vector<std::size_t> before;
     for (std::size_t k : read)
         if (k < first_failure && !failures[k]) before.push_back(k);
-    memory_budget memory(photo_check_memory(video.machine, set.file_bytes, video.output_name));
+    memory_budget memory(memory_beside_files(video.machine, set.file_bytes));
     run_in_parallel(
         before.size(), usable_threads(video.machine),
         [&](std::size_t i, const stop_flag& stop) {
@@ -130,10 +130,10 @@ std::uint64_t video_photos::largest_check() const {
     return largest;
 }
 
-std::uint64_t video_photos::largest_decode() const {
+std::uint64_t video_photos::least_check() const {
     std::uint64_t largest = 0;
     for (const shown_photo& p : photos)
-        if (!p.known) largest = std::max(largest, p.file.decode_memory);
+        if (!p.known) largest = std::max(largest, p.file.verify_memory);
     return largest;
 }
 
@@ -190,7 +190,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     return result;
 }
 
-void check_photos(video_photos& set, const video_context& video, std::uint64_t keep_memory, std::uint64_t beside) {
+void check_photos(video_photos& set, const video_context& video, const photo_check_memory& budget) {
     give_up_unless_done ending{*set.readiness};
     std::vector<shown_photo>& photos = set.photos;
     const frame_geometry& frame = set.frame;
@@ -202,12 +202,11 @@ void check_photos(video_photos& set, const video_context& video, std::uint64_t k
     std::uint64_t kept = 0;
     for (std::size_t k : unknown) {
         const std::uint64_t bytes = kept_bytes_of(photos[k], frame);
-        if (kept + bytes > keep_memory) break;
+        if (kept + bytes > budget.keep) break;
         kept += bytes;
         keep[k] = true;
     }
-    const std::uint64_t check_memory = photo_check_memory(video.machine, set.file_bytes, video.output_name);
-    memory_budget memory(check_memory > kept + beside ? check_memory - kept - beside : 0);
+    memory_budget memory(budget.total - kept);
     std::vector<std::exception_ptr> failures(photos.size());
     run_in_parallel(
         unknown.size(), usable_threads(video.machine),
@@ -249,8 +248,12 @@ void check_photos(video_photos& set, const video_context& video, std::uint64_t k
 
 jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control) {
     source_file file(photo.file.path, "image", max_image_file_bytes);
-    shown_photo fresh = read_photo_header(file, fit, control.stop);
-    if (fresh.width != photo.width || fresh.height != photo.height)
+    // Only the version that was checked: a photo changed since would have
+    // its picture kept as that version's.
+    const bool unchanged = file.identity() == photo.file.identity;
+    shown_photo fresh;
+    if (unchanged) fresh = read_photo_header(file, fit, control.stop);
+    if (!unchanged || fresh.width != photo.width || fresh.height != photo.height)
         throw std::runtime_error("cannot use image " + quoted_name(photo.file.path) +
                                  ": it changed while the video was being made");
     return std::move(fresh.file);

@@ -72,24 +72,30 @@ struct video_photos {
     // What the full check of the photos read takes at most, each: the
     // decode, and the conversion with what it keeps.
     std::uint64_t largest_check() const;
-    std::uint64_t largest_decode() const;
+    // The least memory in which every photo read can be checked, one at a
+    // time: its decode at 1/8 scale.
+    std::uint64_t least_check() const;
     int read_count() const;
+};
+
+// The memory a video's photo checks share, and of it what may keep photos
+// decoded (converted for the frame) for their key pictures.
+struct photo_check_memory {
+    std::uint64_t total = 0, keep = 0;
 };
 
 video_photos read_photos(const std::vector<std::string>& paths, const video_context& video);
 
-// Checks the photos read_photos read, keeping their pictures within
-// `keep_memory` bytes (in showing order), and records them in the batch's
-// records; each is marked ready once it is checked. `beside` is the memory
-// work on the ready photos may take meanwhile. A photo that is ready may be
-// taken by that work (its bytes and picture moved away); its path, size
-// and identity stay.
-void check_photos(video_photos& photos, const video_context& video, std::uint64_t keep_memory,
-                  std::uint64_t beside);
+// Checks the photos read_photos read within `memory`, keeping their
+// pictures within its `keep` (in showing order), and records them in the
+// batch's records; each is marked ready once it is checked. A photo that is
+// ready may be taken by the work that waits on it (its bytes and picture
+// moved away); its path, size and identity stay.
+void check_photos(video_photos& photos, const video_context& video, const photo_check_memory& memory);
 
 // Reads a photo again whose bytes were not kept (the records knew it), when
 // its key picture has to be made after all; fails when it is no longer the
-// size it was checked at.
+// version of the file that was checked.
 jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control);
 
 }  // namespace tarnquill

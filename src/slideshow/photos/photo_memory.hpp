@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How much memory a video needs, and how its photo checks fit into what the
-// machine has. A video holds a fixed part (sound, muxer, the libraries' own),
-// its photos' files from the moment they are read until their key pictures
-// are made, and the work in progress: photos being checked, then key
-// pictures being made (pictures/key_picture_memory.hpp).
+// What a video holds besides its work: a fixed part (sound, muxer, the
+// libraries' own), and its photos' files from the moment they are read
+// until their key pictures are made. How the rest is shared between photo
+// checks and key pictures is reckoned in pictures/key_picture_memory.hpp.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +16,9 @@ namespace tarnquill {
 // the libraries' own, the stores' bookkeeping).
 constexpr std::uint64_t video_fixed_memory = std::uint64_t{160} << 20;
 
-// Memory the video's photo checks may share: what the machine has, less the
-// fixed part and the photos' files. Throws, naming the video, when that
-// leaves nothing.
-std::uint64_t photo_check_memory(const machine_resources& machine, std::uint64_t photo_file_bytes,
-                                 const std::string& output_name);
+// What the machine has beside the video's fixed part and its photos' files
+// (0 when nothing).
+std::uint64_t memory_beside_files(const machine_resources& machine, std::uint64_t photo_file_bytes);
 
 // "123 MB"
 std::string memory_text(std::uint64_t bytes);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/pictures/key_picture_jobs.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "slideshow/pictures/key_picture_store.hpp"
@@ -11,9 +12,9 @@ namespace tarnquill {
 key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_settings& settings,
                                    const video_context& video)
     : photos_(photos), frame_(photos.frame), settings_(settings), video_(video), jobs_(photos.photos.size()) {
-    int wanted = 0;
-    // Reckoned before the checks: as if no photo kept its picture.
-    std::uint64_t largest_decode = 0, file_bytes = 0;
+    // Reckoned before the checks: as if no photo kept its picture. A photo
+    // known from the batch's records is read again by its worker.
+    std::uint64_t largest_decode = 0, largest_reread = 0;
     for (std::size_t k = 0; k < jobs_.size(); ++k) {
         job& j = jobs_[k];
         const shown_photo& photo = photos.photos[k];
@@ -23,18 +24,14 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
             continue;
         }
         j.wanted = true;
-        ++wanted;
+        ++need_.count;
         largest_decode = std::max(largest_decode, photo.file.decode_memory);
-        file_bytes += photo.file.data.size();
+        if (photo.known) largest_reread = std::max(largest_reread, photo.file.identity.size);
     }
-    if (wanted == 0) return;
-    const int threads =
-        threads_for_key_pictures(frame_, largest_decode, wanted, file_bytes, video_.machine, video_.output_name);
-    work_memory_ = static_cast<std::uint64_t>(threads) * key_picture_memory(frame_, largest_decode);
-    start_threads(threads);
+    if (need_.count > 0) need_.each = key_picture_memory(frame_, largest_decode) + largest_reread;
 }
 
-void key_picture_jobs::start_threads(int threads) {
+void key_picture_jobs::start(int threads) {
     try {
         for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
     } catch (...) {

@@ -19,6 +19,7 @@
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/key_picture.hpp"
+#include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/base/video_context.hpp"
 #include "slideshow/photos/photo_checks.hpp"
 
@@ -28,12 +29,14 @@ class key_picture_store;
 
 class key_picture_jobs {
 public:
-    // Takes the bytes and pictures of `photos` that it needs, each once its
-    // photo is checked; `photos` must outlive the jobs.
+    // Finds the key pictures the batch's store holds; the others are made
+    // once start() is called, each taking the bytes and picture of its photo
+    // once it is checked. `photos` must outlive the jobs.
     key_picture_jobs(video_photos& photos, const key_picture_settings& settings, const video_context& video);
-    // What the workers may take of memory at once, for the photo checks
-    // that run beside them.
-    std::uint64_t work_memory() const { return work_memory_; }
+    // The key pictures still to be made, and what making one takes.
+    const key_picture_need& need() const { return need_; }
+    // Starts making them on `threads` threads.
+    void start(int threads);
     key_picture_jobs(const key_picture_jobs&) = delete;
     key_picture_jobs& operator=(const key_picture_jobs&) = delete;
     // Stops the workers (a picture being encoded is finished) and joins them.
@@ -51,14 +54,13 @@ private:
         std::exception_ptr failure;
         bool wanted = false, started = false, done = false;
     };
-    void start_threads(int threads);
     void work();
     key_picture make(job& j);
 
     video_photos& photos_;
     frame_geometry frame_;
     key_picture_settings settings_;
-    std::uint64_t work_memory_ = 0;
+    key_picture_need need_;
     const video_context& video_;
     std::vector<job> jobs_;
     std::mutex mutex_;

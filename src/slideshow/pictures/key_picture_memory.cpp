@@ -2,9 +2,9 @@
 #include "slideshow/pictures/key_picture_memory.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "slideshow/base/names.hpp"
+#include "slideshow/photos/photo_memory.hpp"
 
 namespace tarnquill {
 namespace {
@@ -29,33 +29,39 @@ std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t phot
     return std::max(photo_decode_memory + canvas, canvas + yuv) + yuv + x264;
 }
 
-std::uint64_t photo_keep_memory(const machine_resources& machine, std::uint64_t photo_file_bytes,
-                                const frame_geometry& frame, std::uint64_t largest_decode_memory,
-                                std::uint64_t largest_check, int jobs) {
+video_memory share_video_memory(const machine_resources& machine, const video_photos& photos,
+                                const key_picture_need& key_pictures, const std::string& output_name) {
     const std::uint64_t available = usable_memory(machine);
-    const auto threads = static_cast<std::uint64_t>(std::max(1, std::min(usable_threads(machine), jobs)));
-    const std::uint64_t key_pictures =
-        std::max(std::min(key_picture_work_budget, threads * key_picture_memory(frame, largest_decode_memory)),
-                 key_picture_memory(frame, largest_decode_memory));
-    const std::uint64_t others = video_fixed_memory + photo_file_bytes + threads * largest_check + key_pictures;
-    return available > others ? available - others : 0;
-}
-
-int threads_for_key_pictures(const frame_geometry& frame, std::uint64_t largest_decode_memory, int jobs,
-                             std::uint64_t photo_file_bytes, const machine_resources& machine,
-                             const std::string& output_name) {
-    const std::uint64_t available = usable_memory(machine);
-    const std::uint64_t held = video_fixed_memory + photo_file_bytes;
-    const std::uint64_t each = key_picture_memory(frame, largest_decode_memory);
-    if (available < held + each) {
-        throw std::runtime_error("cannot make video " + quoted_name(output_name) + ": its " +
-                                 std::to_string(frame.even_width) + "x" + std::to_string(frame.even_height) +
-                                 " frame needs about " + memory_text(held + each) + " of memory, and " +
-                                 memory_text(available) + " are available; photos scaled down to a smaller video size need less");
+    const std::uint64_t held = video_fixed_memory + photos.file_bytes;
+    const std::uint64_t least_check = photos.least_check();
+    const std::uint64_t each = key_pictures.count > 0 ? key_pictures.each : 0;
+    const std::uint64_t needed = held + each + least_check;
+    if (available < needed) {
+        const frame_geometry& f = photos.frame;
+        throw video_memory_shortfall("cannot make video " + quoted_name(output_name) + ": its " +
+                                         std::to_string(f.even_width) + "x" + std::to_string(f.even_height) +
+                                         " frame needs about " + memory_text(needed) + " of memory, and " +
+                                         memory_text(available) +
+                                         " are available; photos scaled down to a smaller video size need less",
+                                     needed, available);
     }
-    const std::uint64_t budget = std::min(available - held, key_picture_work_budget);
-    const auto fit = static_cast<int>(std::min<std::uint64_t>(budget / each, 1024));
-    return std::max(1, std::min({usable_threads(machine), jobs, fit}));
+    const std::uint64_t spare = available - held;
+    video_memory shared;
+    if (each > 0) {
+        // As many key pictures at once as there are cores and pictures to
+        // make, within their budget and leaving the least check its room.
+        const std::uint64_t room = std::min(spare - least_check, key_picture_work_budget);
+        const auto fit = static_cast<int>(std::min<std::uint64_t>(room / each, 1024));
+        shared.key_picture_threads = std::max(1, std::min({usable_threads(machine), key_pictures.count, fit}));
+        shared.key_picture_work = static_cast<std::uint64_t>(shared.key_picture_threads) * each;
+    }
+    shared.checks.total = spare - shared.key_picture_work;
+    // Photos are kept decoded only with what is left once every thread can
+    // check a photo in full.
+    const auto check_threads = static_cast<std::uint64_t>(std::max(1, std::min(usable_threads(machine), photos.read_count())));
+    const std::uint64_t full_checks = check_threads * photos.largest_check();
+    shared.checks.keep = shared.checks.total > full_checks ? shared.checks.total - full_checks : 0;
+    return shared;
 }
 
 }  // namespace tarnquill

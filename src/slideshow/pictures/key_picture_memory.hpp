@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the key pictures' work is fitted into the memory the machine has
-// (see photo_memory.hpp for the rest of a video): how many are made at once,
-// and how much the photo checks may keep for them.
+// A video's memory, reckoned in one place: what it holds throughout (its
+// fixed part, the files of the photos it read), and the work that runs at
+// once beside it, the photo checks and the key pictures. The least a video
+// needs is that with one key picture and one photo check at a time, each
+// taking the least it can (a check that can't decode a photo in full
+// checks it at 1/8 scale); what the machine has beyond that goes to more
+// key pictures at once, then to photos kept decoded for them.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
-#include "slideshow/photos/frame.hpp"
-#include "slideshow/photos/photo_memory.hpp"
 #include "slideshow/base/machine.hpp"
+#include "slideshow/photos/frame.hpp"
+#include "slideshow/photos/photo_checks.hpp"
 
 namespace tarnquill {
 
@@ -17,20 +22,32 @@ namespace tarnquill {
 // canvas, the frame and libx264's buffers at this frame size.
 std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t photo_decode_memory);
 
-// Memory in which the photo checks may keep the photos they decoded,
-// converted for the frame, until their key pictures are made: what the
-// machine has beside the video's fixed part, its photos' files, the checks'
-// own work (`largest_check` each, on as many threads as there are cores)
-// and the key pictures' work. 0 when nothing is left.
-std::uint64_t photo_keep_memory(const machine_resources& machine, std::uint64_t photo_file_bytes,
-                                const frame_geometry& frame, std::uint64_t largest_decode_memory,
-                                std::uint64_t largest_check, int jobs);
+// The key pictures a video still has to make: how many, and what the
+// largest of them takes.
+struct key_picture_need {
+    int count = 0;
+    std::uint64_t each = 0;
+};
 
-// How many threads make the key pictures of `output_name`: as many as there
-// are cores and jobs, fewer where memory is short. Throws, naming the video,
-// when even one would need more memory than is available.
-int threads_for_key_pictures(const frame_geometry& frame, std::uint64_t largest_decode_memory, int jobs,
-                             std::uint64_t photo_file_bytes, const machine_resources& machine,
-                             const std::string& output_name);
+// How a video's memory is shared.
+struct video_memory {
+    int key_picture_threads = 0;
+    std::uint64_t key_picture_work = 0;  // what they take at once
+    photo_check_memory checks;           // the rest
+};
+
+// A video that needs more memory than there is: what it needs (the least
+// it can be made with) and what is available.
+struct video_memory_shortfall : std::runtime_error {
+    video_memory_shortfall(const std::string& what, std::uint64_t needed_bytes, std::uint64_t available_bytes)
+        : std::runtime_error(what), needed(needed_bytes), available(available_bytes) {}
+    std::uint64_t needed, available;
+};
+
+// Shares what `machine` has among `photos`' checks and `key_pictures`.
+// Throws video_memory_shortfall, naming `output_name` and its frame, when
+// it has less than the video needs; with that much, the video is made.
+video_memory share_video_memory(const machine_resources& machine, const video_photos& photos,
+                                const key_picture_need& key_pictures, const std::string& output_name);
 
 }  // namespace tarnquill

@@ -19,8 +19,7 @@ video_file::video_file(const video_length& length, std::shared_ptr<sound_encodin
       frame_(frame),
       out_(video.output_name, "mp4", video.timing),
       sound_(std::move(music), length.images * length.seconds),
-      time_(length, sound_.encoder()->sample_rate),
-      waiting_([this] { report(last_done_); }) {}
+      time_(length, sound_.encoder()->sample_rate) {}
 
 void video_file::begin(const std::function<void(AVCodecParameters*)>& describe_video) {
     video_stream_ = out_.add_stream(AVRational{1, frames_per_second});
@@ -40,12 +39,11 @@ void video_file::photo_written(std::size_t k) {
 
 void video_file::write_sound_until(std::int64_t until) {
     sound_.take_until(
-        until, [&](AVPacket* p) { out_.write(audio_stream_, p, sound_.encoder()->time_base); }, waiting_,
+        until, [&](AVPacket* p) { out_.write(audio_stream_, p, sound_.encoder()->time_base); }, video_.waiting,
         video_.timing);
 }
 
 void video_file::report(std::int64_t done) {
-    last_done_ = done;
     if (progress_) progress_(done, time_.total_frames);
 }
 

@@ -28,7 +28,8 @@ struct timeline {
     timeline(const video_length& length, int sample_rate);
 };
 
-// Frames done of all the video's frames; may throw to stop the video.
+// Frames done of all the video's frames; may throw to stop the video. While
+// the video waits, its context's `waiting` repeats the last figures.
 using progress_report = std::function<void(std::int64_t done, std::int64_t total)>;
 
 class video_file {
@@ -51,8 +52,6 @@ public:
     void photo_written(std::size_t k);
     // Frames done, for the progress report.
     void report(std::int64_t done);
-    // Waiting for work in progress: the last figures again.
-    const std::function<void()>& waiting() const { return waiting_; }
     // The rest of the sound; the file is finished and put in place.
     void finish();
     // Bytes of the finished file.
@@ -72,8 +71,6 @@ private:
     timeline time_;
     AVStream* video_stream_ = nullptr;
     AVStream* audio_stream_ = nullptr;
-    std::int64_t last_done_ = 0;
-    std::function<void()> waiting_;
 };
 
 }  // namespace tarnquill

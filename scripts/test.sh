@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs the whole test suite (window tests on Qt's offscreen platform).
+# and runs the whole test suite (window tests on Qt's offscreen platform); then
+# builds the library again with ThreadSanitizer and runs the tests whose videos
+# use its threads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,3 +14,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 ctest --test-dir build-test --output-on-failure -j2
+
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNQUILL_THREAD_SANITIZER=ON \
+  -DTARNQUILL_WINDOW=OFF >/dev/null
+cmake --build build-tsan --target slideshow_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --test-dir build-tsan --output-on-failure -j2

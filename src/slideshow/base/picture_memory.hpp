@@ -17,12 +17,20 @@ namespace tarnquill {
 
 constexpr std::size_t huge_page_size = std::size_t{2} << 20;
 
+// Every picture buffer starts on a 64-byte boundary and is followed by
+// this much room: FFmpeg's SIMD code (colour conversion, scaling) reads
+// and writes whole vectors, up to a few beyond the end of a row, and so
+// beyond the end of the last one, as FFmpeg's own frame buffers allow.
+constexpr std::size_t picture_alignment = 64;
+constexpr std::size_t picture_padding = 256;
+
 // Asks the kernel to back the whole 2 MB pages inside [data, data + size)
 // with huge pages. Only a wish: nothing changes where they are off.
 void prefer_huge_pages(void* data, std::size_t size);
 
 // Buffers of 4 MB and more: on 2 MB boundaries, preferring huge pages, and
-// taken from those given back when one of the same size is there.
+// taken from those given back when one of the same size is there. `bytes`
+// includes any padding the caller wants.
 constexpr std::size_t large_picture_bytes = std::size_t{4} << 20;
 void* allocate_picture(std::size_t bytes);
 void free_picture(void* data, std::size_t bytes);
@@ -37,13 +45,14 @@ struct picture_allocator {
     picture_allocator(const picture_allocator<U>&) {}
 
     T* allocate(std::size_t n) {
-        const std::size_t bytes = n * sizeof(T);
-        if (bytes < large_picture_bytes) return static_cast<T*>(::operator new(bytes));
+        const std::size_t bytes = n * sizeof(T) + picture_padding;
+        if (bytes < large_picture_bytes) return static_cast<T*>(::operator new(bytes, std::align_val_t{picture_alignment}));
         return static_cast<T*>(allocate_picture(bytes));
     }
     void deallocate(T* data, std::size_t n) {
-        if (n * sizeof(T) < large_picture_bytes) ::operator delete(data);
-        else free_picture(data, n * sizeof(T));
+        const std::size_t bytes = n * sizeof(T) + picture_padding;
+        if (bytes < large_picture_bytes) ::operator delete(data, std::align_val_t{picture_alignment});
+        else free_picture(data, bytes);
     }
     friend bool operator==(const picture_allocator&, const picture_allocator&) { return true; }
 };

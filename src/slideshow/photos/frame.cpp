@@ -66,7 +66,8 @@ void free_frame_picture(void* opaque, std::uint8_t* data) { free_picture(data, r
 
 // A yuv420p frame whose planes lie in one picture buffer (reused from an
 // earlier frame of the same size where one was given back), rows aligned to
-// 64 bytes, with room after the last row for converters that read ahead.
+// 64 bytes, with room after the last row for converters that read ahead;
+// small ones in FFmpeg's own buffers, which are laid out the same way.
 frame_ptr yuv420p_frame(int width, int height) {
     frame_ptr frame = make_frame();
     frame->format = AV_PIX_FMT_YUV420P;
@@ -78,7 +79,7 @@ frame_ptr yuv420p_frame(int width, int height) {
     const std::size_t chroma_stride = align(static_cast<std::size_t>(width + 1) / 2);
     const std::size_t luma = luma_stride * static_cast<std::size_t>(height);
     const std::size_t chroma = chroma_stride * static_cast<std::size_t>((height + 1) / 2);
-    const std::size_t bytes = luma + 2 * chroma + 64;
+    const std::size_t bytes = luma + 2 * chroma + picture_padding;
     if (bytes < large_picture_bytes) {
         if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
         return frame;

@@ -206,17 +206,13 @@ void soak(const std::string& folder, const std::string& output, const std::strin
 // the parts of video_timing, in seconds.
 void breakdown(const std::string& folder, const std::string& output, int runs) {
     fs::create_directories(output);
-    photo_records photos;
-    key_picture_store pictures(output);
-    sound_store sounds;
+    batch_stores stores(output);
     const slideshow_plan plan = plan_for(folder, "all");
     std::printf("video total photo_checks key_pictures sound muxing writing file_sync folder_sync\n");
     for (int run = 0; run <= runs; ++run) {
         video_timing t;
         render_setup setup;
-        setup.photos = &photos;
-        setup.pictures = &pictures;
-        setup.sounds = &sounds;
+        setup.stores = &stores;
         setup.timing = &t;
         render_slideshow(plan, output + "/created_video_" + std::to_string(run) + ".mp4", {}, setup);
         std::printf("%s %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f\n", run == 0 ? "first" : "further", t.total,

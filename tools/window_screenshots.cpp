@@ -30,7 +30,7 @@ void save(QWidget& widget, const QString& path) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? argv[1] : "docs";
-    auto w = tarnquill::make_main_window(tarnquill::desktop_services());
+    auto w = tarnquill::lay_out_main_window(tarnquill::desktop_services());
     w->image_label->setText("Holiday");
     w->audio_label->setText("Music");
     w->entry_number_of_videos->setText("3");

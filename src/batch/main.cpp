@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "messages/batch_messages.hpp"
 #include "messages/video_messages.hpp"
 #include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/base/names.hpp"
 #include "slideshow/files/standard_streams.hpp"
 #include "slideshow/slideshow.hpp"
-#include "slideshow/time_left.hpp"
 
 namespace {
 
@@ -185,7 +185,8 @@ void end_progress_line() {
     line_open = false;
 }
 
-// Lines on standard error: the plan of each video, warnings and progress.
+// Lines on standard error: the plan of each video, warnings and progress;
+// on standard output, that the batch is done.
 void print_to_stderr(tarnquill::batch_hooks& hooks) {
     const bool terminal = isatty(STDERR_FILENO) == 1;
     hooks.progress = [terminal, first = hooks.first_index](const tarnquill::batch_progress& p) {
@@ -193,11 +194,14 @@ void print_to_stderr(tarnquill::batch_hooks& hooks) {
         if (!terminal) return;
         std::string line = "created_video_" + std::to_string(first + p.index) + ".mp4: frame " +
                            std::to_string(p.done) + " of " + std::to_string(p.total);
-        if (p.seconds_left) line += ", " + tarnquill::time_left_text(*p.seconds_left);
+        if (p.seconds_left) line += ", " + tarnquill::messages::time_left_text(*p.seconds_left);
         // Clears what a longer line before left.
         std::cerr << "\r" << line << "\x1b[K" << std::flush;
         line_open = true;
         if (p.done == p.total) end_progress_line();
+    };
+    hooks.completed = [](const tarnquill::batch_summary&) {
+        std::cout << tarnquill::messages::videos_created() << std::endl;
     };
     hooks.video_made = [](const tarnquill::made_video& video) {
         end_progress_line();

@@ -6,17 +6,13 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <iostream>
 #include <limits>
 #include <system_error>
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/candidates.hpp"
 #include "slideshow/files/output_folder.hpp"
-#include "slideshow/photos/photo_records.hpp"
-#include "slideshow/pictures/key_picture_store.hpp"
 #include "slideshow/render_setup.hpp"
-#include "slideshow/sound/sound_store.hpp"
 #include "slideshow/time_left.hpp"
 
 namespace tarnquill {
@@ -83,7 +79,7 @@ public:
     batch_run(const std::string& image_folder, const std::string& audio_folder, const std::string& output_folder,
               std::uint64_t count, const batch_hooks& hooks)
         : image_folder_(image_folder), audio_folder_(audio_folder), output_folder_(output_folder), count_(count),
-          hooks_(hooks), pictures_(output_folder) {
+          hooks_(hooks), stores_(output_folder) {
         made_.fit = hooks.fit;
     }
 
@@ -97,15 +93,13 @@ public:
             options.progress = [&](std::int64_t done, std::int64_t total) { report(place, done, total); };
         video_timing timing;
         render_setup setup;
-        setup.photos = &photos_;
-        setup.pictures = &pictures_;
-        setup.sounds = &sounds_;
+        setup.stores = &stores_;
         setup.timing = &timing;
 
-        const std::size_t reused_before = pictures_.reused();
+        const std::size_t reused_before = stores_.pictures.reused();
         made_video made = create_video(output_name, image_folder_, audio_folder_, options, setup);
         if (!estimate_) estimate_.emplace(count_, candidate_count(image_folder_));
-        const int reused = static_cast<int>(pictures_.reused() - reused_before);
+        const int reused = static_cast<int>(stores_.pictures.reused() - reused_before);
         // A new photo costs its check (its full decode) and its key picture;
         // a photo known from the batch, neither.
         estimate_->video_done(timing.total, timing.photo_checks + timing.key_pictures,
@@ -130,12 +124,7 @@ private:
     const std::string &image_folder_, &audio_folder_, &output_folder_;
     std::uint64_t count_;
     const batch_hooks& hooks_;
-    // Kept for the whole batch: a photo shown in several videos is checked
-    // once and, at the same frame size, encoded once, and each music file is
-    // encoded once.
-    photo_records photos_;
-    key_picture_store pictures_;
-    sound_store sounds_;
+    batch_stores stores_;
     batch_summary made_;
     std::optional<time_left_estimate> estimate_;
     std::chrono::steady_clock::time_point last_done_;
@@ -160,7 +149,6 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
     batch_run batch(image_folder, audio_folder, output_folder, count > 0 ? static_cast<std::uint64_t>(count) : 0,
                     hooks);
     for (std::int64_t i = 0; i < count; ++i) batch.make(static_cast<std::uint64_t>(i));
-    std::cout << "Videos created." << std::endl;
     if (hooks.completed) hooks.completed(batch.made());
 }
 

@@ -43,8 +43,8 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     check_plan(plan, output_name);
     const kept_pictures_scope pictures;
     const video_length length{plan.random_images, plan.random_time};
-    video_context video{output_name, options.fit, setup.machine, setup.photos, setup.pictures, setup.sounds,
-                        setup.timing, nullptr};
+    video_context video{output_name, options.fit, setup.machine, setup.timing, nullptr};
+    batch_stores* const stores = setup.stores;
     // Frames done never go back: while the video waits (photo checks, key
     // pictures, sound) the last figures are reported again.
     std::int64_t frames_done = 0;
@@ -58,19 +58,21 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     // The photos read (their headers give the frame); their key pictures are
     // made as each is checked, while the later ones are.
     video_photos photos =
-        measured(video.timing, &video_timing::photo_checks, [&] { return read_photos(plan.selected_images, video); });
+        measured(video.timing, &video_timing::photo_checks, [&] { return read_photos(plan.selected_images, video, stores ? &stores->photos : nullptr); });
     const frame_geometry frame = photos.frame;
     const key_picture_settings settings = key_picture_settings_for(setup.tuning);
     std::optional<key_picture_jobs> jobs;
-    if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, settings, video);
+    if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, settings, video, stores ? &stores->pictures : nullptr);
     // What runs at once, reckoned once: the photo checks and the key
     // pictures, each made as soon as its photo is checked.
     const video_memory memory = share_video_memory(video.machine, photos, jobs ? jobs->need() : key_picture_need{},
                                                    output_name);
     if (jobs) jobs->start(memory.key_picture_threads);
-    measured(video.timing, &video_timing::photo_checks, [&] { check_photos(photos, video, memory.checks); });
+    measured(video.timing, &video_timing::photo_checks, [&] {
+        check_photos(photos, video, memory.checks, stores ? &stores->photos : nullptr);
+    });
     std::shared_ptr<sound_encoding> music =
-        measured(video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video); });
+        measured(video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video, stores ? &stores->sounds : nullptr); });
 
     made_video made;
     made.name = file_name(output_name);
@@ -82,7 +84,7 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     if (jobs)
         write_key_pictures_and_skips(file, *jobs, photos.photos.size());
     else
-        write_every_frame(file, photos, options.fit, setup.tuning);
+        write_every_frame(file, photos, setup.tuning);
     made.bytes = file.bytes();
     return made;
 }

@@ -6,16 +6,31 @@
 // time goes. The defaults give what the programs ship.
 #pragma once
 
+#include <string>
+
 #include "slideshow/base/machine.hpp"
 #include "slideshow/base/video_timing.hpp"
+#include "slideshow/photos/photo_records.hpp"
 #include "slideshow/pictures/encoder_tuning.hpp"
+#include "slideshow/pictures/key_picture_store.hpp"
 #include "slideshow/slideshow.hpp"
+#include "slideshow/sound/sound_store.hpp"
 
 namespace tarnquill {
 
-class photo_records;
-class key_picture_store;
-class sound_store;
+// What a batch keeps from one video to the next: a photo shown in several
+// videos is checked once and, at the same frame size, encoded once, and
+// each music file is encoded once. Key pictures beyond the store's memory
+// go to a temporary file in `output_folder`.
+struct batch_stores {
+    explicit batch_stores(const std::string& output_folder,
+                          std::size_t picture_memory = key_picture_store::default_memory_budget,
+                          std::uint64_t picture_spill = key_picture_store::default_spill_budget)
+        : pictures(output_folder, picture_memory, picture_spill) {}
+    photo_records photos;
+    key_picture_store pictures;
+    sound_store sounds;
+};
 
 enum class render_mode {
     repeat_by_skipping,  // each image encoded once, its repeats written as skipped pictures
@@ -24,11 +39,8 @@ enum class render_mode {
 
 struct render_setup {
     render_mode mode = render_mode::repeat_by_skipping;
-    // The batch's records of its photos, its key pictures and its music
-    // encodings, reused across its videos; none: the video makes its own.
-    photo_records* photos = nullptr;
-    key_picture_store* pictures = nullptr;
-    sound_store* sounds = nullptr;
+    // What the batch keeps between its videos; none: the video makes its own.
+    batch_stores* stores = nullptr;
     // The encoder's settings, and the machine's threads and memory as the
     // video sees them.
     encoder_tuning tuning;

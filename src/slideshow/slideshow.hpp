@@ -90,8 +90,8 @@ struct batch_summary {
 };
 
 struct batch_hooks {
-    // Called once after "Videos created." was written (the window shows its
-    // message box here).
+    // Called once when every video is made (the programs say "Videos
+    // created." here, and the window shows its message box).
     std::function<void(const batch_summary& made)> completed;
     // Progress: about ten times a second while a video is made. May throw
     // batch_cancelled.

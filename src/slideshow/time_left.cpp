@@ -9,10 +9,10 @@ namespace tarnquill {
 time_left_estimate::time_left_estimate(std::uint64_t videos, std::size_t photos)
     : videos_(videos), photos_(static_cast<double>(photos)) {}
 
-void time_left_estimate::video_done(double seconds, double key_picture_seconds, int made, int reused) {
+void time_left_estimate::video_done(double seconds, double new_photo_seconds, int made, int reused) {
     ++done_;
-    every_video_seconds_ += std::max(0.0, seconds - key_picture_seconds);
-    picture_seconds_ += key_picture_seconds;
+    every_video_seconds_ += std::max(0.0, seconds - new_photo_seconds);
+    picture_seconds_ += new_photo_seconds;
     made_ += made;
     shown_ += made + reused;
 }
@@ -30,23 +30,6 @@ std::optional<double> time_left_estimate::seconds_left() const {
     const double kept_share = photos_ > 0 ? std::clamp(1.0 - shown_each / photos_, 0.0, 1.0) : 0.0;
     const double fresh = unmade * (1.0 - std::pow(kept_share, left));
     return left * every_video + per_picture * fresh;
-}
-
-std::string time_left_text(double seconds) {
-    if (!(seconds < 3.6e8)) return "more than 100000 h left";
-    const auto whole = static_cast<long long>(std::llround(std::max(1.0, seconds)));
-    const auto part = [](long long number, const char* unit) { return std::to_string(number).append(unit); };
-    std::string text = "about ";
-    if (whole < 60) {
-        text += part(whole, " s");
-    } else if (whole < 3600) {
-        text += part(whole / 60, " min");
-        if (whole < 600 && whole % 60 != 0) text.append(" ").append(part(whole % 60, " s"));
-    } else {
-        text += part(whole / 3600, " h");
-        if ((whole % 3600) / 60 != 0) text.append(" ").append(part((whole % 3600) / 60, " min"));
-    }
-    return text + " left";
 }
 
 }  // namespace tarnquill

@@ -27,9 +27,9 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "messages/batch_messages.hpp"
 #include "messages/video_messages.hpp"
 #include "slideshow/slideshow.hpp"
-#include "slideshow/time_left.hpp"
 
 namespace tarnquill {
 
@@ -53,11 +53,20 @@ QFont canvas_font(int points, bool bold) {
     return font;
 }
 
-void add_text(main_window& w, double x, double y, const QString& text, int points, bool bold, QColor colour) {
-    auto* item = w.scene->addSimpleText(text, canvas_font(points, bold));
-    item->setBrush(colour);
+// A text item of the canvas: centred on (x, y).
+struct canvas_text {
+    double x, y;
+    QString text;
+    int points;
+    bool bold = false;
+    QColor colour = QColor("white");
+};
+
+void add_text(main_window& w, const canvas_text& t) {
+    auto* item = w.scene->addSimpleText(t.text, canvas_font(t.points, t.bold));
+    item->setBrush(t.colour);
     const QRectF box = item->boundingRect();
-    item->setPos(x - box.width() / 2, y - box.height() / 2);
+    item->setPos(t.x - box.width() / 2, t.y - box.height() / 2);
     w.items.push_back(item);
 }
 
@@ -181,87 +190,102 @@ window_services desktop_services() {
     return services;
 }
 
-std::unique_ptr<main_window> make_main_window(window_services services) {
-    auto w = std::make_unique<main_window>();
-    w->services = std::move(services);
+namespace {
 
-    w->view = std::make_unique<QGraphicsView>();
-    w->view->setWindowTitle("Tarnquill");
-    w->view->setWindowIcon(QIcon(resource_path("assets/tarnquill-256.png")));
-    w->view->resize(canvas_width, canvas_height);
-    w->view->setFrameShape(QFrame::NoFrame);
-    w->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    w->view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+// The top-level window, its canvas, the backdrop and the logo (items 1 and 2).
+void create_canvas(main_window& w) {
+    w.view = std::make_unique<QGraphicsView>();
+    w.view->setWindowTitle("Tarnquill");
+    w.view->setWindowIcon(QIcon(resource_path("assets/tarnquill-256.png")));
+    w.view->resize(canvas_width, canvas_height);
+    w.view->setFrameShape(QFrame::NoFrame);
+    w.view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w.view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The canvas keeps its coordinates when the window grows: origin top left.
-    w->view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    w->scene = new QGraphicsScene(0, 0, canvas_width, canvas_height, w->view.get());
-    w->view->setScene(w->scene);
+    w.view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w.scene = new QGraphicsScene(0, 0, canvas_width, canvas_height, w.view.get());
+    w.view->setScene(w.scene);
 
     const QImage gradient = create_gradient(QColor(235, 235, 255), QColor(0, 8, 24), canvas_width, canvas_height);
-    w->items.push_back(w->scene->addPixmap(QPixmap::fromImage(gradient)));
+    w.items.push_back(w.scene->addPixmap(QPixmap::fromImage(gradient)));
 
-    const QString logo_path = resource_path(w->services.logo);
+    const QString logo_path = resource_path(w.services.logo);
     QImage logo;
     if (!logo.load(logo_path)) throw std::runtime_error("cannot read the logo '" + logo_path.toStdString() + "'");
-    auto* logo_item = w->scene->addPixmap(QPixmap::fromImage(logo));
+    auto* logo_item = w.scene->addPixmap(QPixmap::fromImage(logo));
     logo_item->setPos(300 - logo.width() / 2.0, 125 - logo.height() / 2.0);
-    w->items.push_back(logo_item);
+    w.items.push_back(logo_item);
+}
 
-    const QColor white("white");
-    add_text(*w, 300, 185, "Quorlith", 16, true, QColor("#000818"));
-    add_text(*w, 300, 225, "Tarnquill", 20, true, white);
-    add_text(*w, 150, 300, "Image Folder", 18, true, white);
-    add_text(*w, 150, 325, "Select the folder with images", 10, false, white);
-    w->image_button = add_widget(*w, new QPushButton("Select File"), 150, 350, 150, 25);
-    w->image_label = add_folder_label(*w, 150, 375);
-    add_text(*w, 450, 300, "Audio Folder", 18, true, white);
-    add_text(*w, 450, 325, "Select the folder with audio files", 10, false, white);
-    w->audio_button = add_widget(*w, new QPushButton("Select File"), 450, 350, 150, 25);
-    w->audio_label = add_folder_label(*w, 450, 375);
-    add_text(*w, 300, 450, "Number of Videos", 18, true, white);
-    add_text(*w, 300, 475, "Input number of videos to create", 10, false, white);
-    w->entry_number_of_videos = add_widget(*w, new QLineEdit, 300, 512.5, 150, 25);
-    w->entry_number_of_videos->setAlignment(Qt::AlignCenter);
-    w->start_button = add_widget(*w, new QPushButton("START"), 300, 600, 150, 25);
-    w->start_button->setStyleSheet(start_style);
-    w->training_button = add_widget(*w, new QPushButton("Training"), 500, 775, 125, 25);
+// Items 3 to 17 in the layout's order, then the video size below START.
+void add_items(main_window& w) {
+    add_text(w, {300, 185, "Quorlith", 16, true, QColor("#000818")});
+    add_text(w, {300, 225, "Tarnquill", 20, true});
+    add_text(w, {150, 300, "Image Folder", 18, true});
+    add_text(w, {150, 325, "Select the folder with images", 10});
+    w.image_button = add_widget(w, new QPushButton("Select File"), 150, 350, 150, 25);
+    w.image_label = add_folder_label(w, 150, 375);
+    add_text(w, {450, 300, "Audio Folder", 18, true});
+    add_text(w, {450, 325, "Select the folder with audio files", 10});
+    w.audio_button = add_widget(w, new QPushButton("Select File"), 450, 350, 150, 25);
+    w.audio_label = add_folder_label(w, 450, 375);
+    add_text(w, {300, 450, "Number of Videos", 18, true});
+    add_text(w, {300, 475, "Input number of videos to create", 10});
+    w.entry_number_of_videos = add_widget(w, new QLineEdit, 300, 512.5, 150, 25);
+    w.entry_number_of_videos->setAlignment(Qt::AlignCenter);
+    w.start_button = add_widget(w, new QPushButton("START"), 300, 600, 150, 25);
+    w.start_button->setStyleSheet(start_style);
+    w.training_button = add_widget(w, new QPushButton("Training"), 500, 775, 125, 25);
     // Between START and Training, clear of both: what the videos will be
     // played on decides how large their frame may be.
-    add_text(*w, 300, 650, "Video size", 10, false, white);
-    w->video_size = add_widget(*w, new QComboBox, 300, 677.5, 300, 25);
-    w->video_size->addItems({"Photos at their own size", "Full HD: phones, social networks, messaging",
-                             "Vertical Full HD: Reels, Shorts, TikTok", "4K: TVs and YouTube"});
-    w->video_size->setToolTip("Photos at their own size can give videos too large for phones and TVs "
-                              "(4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD "
-                              "(1080x1920, for clips watched upright) and 4K (3840x2160) scale larger "
-                              "photos down to fit.");
+    add_text(w, {300, 650, "Video size", 10});
+    w.video_size = add_widget(w, new QComboBox, 300, 677.5, 300, 25);
+    w.video_size->addItems({"Photos at their own size", "Full HD: phones, social networks, messaging",
+                            "Vertical Full HD: Reels, Shorts, TikTok", "4K: TVs and YouTube"});
+    w.video_size->setToolTip("Photos at their own size can give videos too large for phones and TVs "
+                             "(4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD "
+                             "(1080x1920, for clips watched upright) and 4K (3840x2160) scale larger "
+                             "photos down to fit.");
+}
 
-    // For screen readers, and for the keyboard: Tab follows the layout, and
-    // Enter in the count presses START.
-    w->image_button->setAccessibleName("Select image folder");
-    w->audio_button->setAccessibleName("Select audio folder");
-    w->image_label->setAccessibleName("Image folder");
-    w->audio_label->setAccessibleName("Audio folder");
-    w->entry_number_of_videos->setAccessibleName("Number of videos");
-    w->start_button->setAccessibleName("Start");
-    w->video_size->setAccessibleName("Video size");
-    w->training_button->setAccessibleName("Training");
-    const QWidget* order[] = {w->image_button, w->audio_button, w->entry_number_of_videos, w->start_button,
-                              w->video_size, w->training_button};
+// For screen readers, and for the keyboard: Tab follows the layout.
+void name_for_screen_readers(main_window& w) {
+    w.image_button->setAccessibleName("Select image folder");
+    w.audio_button->setAccessibleName("Select audio folder");
+    w.image_label->setAccessibleName("Image folder");
+    w.audio_label->setAccessibleName("Audio folder");
+    w.entry_number_of_videos->setAccessibleName("Number of videos");
+    w.start_button->setAccessibleName("Start");
+    w.video_size->setAccessibleName("Video size");
+    w.training_button->setAccessibleName("Training");
+    const QWidget* order[] = {w.image_button, w.audio_button, w.entry_number_of_videos, w.start_button,
+                              w.video_size, w.training_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QGraphicsWidget::setTabOrder(order[i]->graphicsProxyWidget(), order[i + 1]->graphicsProxyWidget());
+}
 
-    main_window* self = w.get();
-    QObject::connect(w->image_button, &QPushButton::clicked, [self] { select_image_folder(*self); });
-    QObject::connect(w->audio_button, &QPushButton::clicked, [self] { select_audio_folder(*self); });
-    QObject::connect(w->start_button, &QPushButton::clicked, [self] { start_batch(*self); });
-    QObject::connect(w->entry_number_of_videos, &QLineEdit::returnPressed, w->start_button, &QPushButton::click);
-    QObject::connect(w->training_button, &QPushButton::clicked, [self] { open_url_training(*self); });
+// The buttons' actions, Enter in the count, and folders dropped on the canvas.
+void connect_actions(main_window& w) {
+    main_window* self = &w;
+    QObject::connect(w.image_button, &QPushButton::clicked, [self] { select_image_folder(*self); });
+    QObject::connect(w.audio_button, &QPushButton::clicked, [self] { select_audio_folder(*self); });
+    QObject::connect(w.start_button, &QPushButton::clicked, [self] { start_batch(*self); });
+    QObject::connect(w.entry_number_of_videos, &QLineEdit::returnPressed, w.start_button, &QPushButton::click);
+    QObject::connect(w.training_button, &QPushButton::clicked, [self] { open_url_training(*self); });
+    w.view->setAcceptDrops(true);
+    w.view->viewport()->setAcceptDrops(true);
+    w.view->viewport()->installEventFilter(new folder_drop_filter(w));
+}
 
-    // Folders dropped on the canvas.
-    w->view->setAcceptDrops(true);
-    w->view->viewport()->setAcceptDrops(true);
-    w->view->viewport()->installEventFilter(new folder_drop_filter(*w));
+}  // namespace
+
+std::unique_ptr<main_window> lay_out_main_window(window_services services) {
+    auto w = std::make_unique<main_window>();
+    w->services = std::move(services);
+    create_canvas(*w);
+    add_items(*w);
+    name_for_screen_readers(*w);
+    connect_actions(*w);
     return w;
 }
 
@@ -302,7 +326,7 @@ void start_batch(main_window& w) {
         int bar = 0;
         hooks.progress = [&](const batch_progress& p) {
             QString label = QString("Writing video %1 of %2").arg(p.index + 1).arg(p.count);
-            if (p.seconds_left) label += "\n" + QString::fromStdString(time_left_text(*p.seconds_left));
+            if (p.seconds_left) label += "\n" + QString::fromStdString(messages::time_left_text(*p.seconds_left));
             progress.setLabelText(label);
             const double within = p.total > 0 ? static_cast<double>(p.done) / static_cast<double>(p.total) : 0;
             const double share = (static_cast<double>(p.index) + within) / static_cast<double>(std::max<std::uint64_t>(p.count, 1));
@@ -313,6 +337,7 @@ void start_batch(main_window& w) {
         };
         hooks.fit = video_size_box(w.video_size->currentIndex());
         hooks.completed = [&](const batch_summary& made) {
+            std::cout << messages::videos_created() << std::endl;
             progress.close();
             if (w.services.inform(w.view.get(), "Tarnquill", "Videos created and saved in the videos folder.",
                                   completion_details(made)))
@@ -382,7 +407,7 @@ QString completion_details(const batch_summary& made) {
 }
 
 int build_main_window(QApplication& application, window_services services) {
-    std::unique_ptr<main_window> window = make_main_window(std::move(services));
+    std::unique_ptr<main_window> window = lay_out_main_window(std::move(services));
     window->view->show();
     return application.exec();
 }

@@ -72,8 +72,9 @@ struct main_window {
     window_services services;
 };
 
-// Builds the window (throws when the logo can't be read); does not show it.
-std::unique_ptr<main_window> make_main_window(window_services services);
+// Lays out the window and its canvas (throws when the logo can't be read),
+// without showing it or running the event loop: build_main_window does both.
+std::unique_ptr<main_window> lay_out_main_window(window_services services);
 
 void select_image_folder(main_window& window);
 void select_audio_folder(main_window& window);

@@ -7,9 +7,12 @@
 namespace tarnquill {
 namespace {
 
-std::string hex_escape(const char* format, unsigned value) {
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, format, value);
+// "\xHH" for a byte, "\uHHHH" for a code point.
+enum class escape { byte, code_point };
+std::string hex_escape(escape kind, unsigned value) {
+    char escaped[16];
+    if (kind == escape::byte) std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
+    else std::snprintf(escaped, sizeof escaped, "\\u%04x", value);
     return escaped;
 }
 
@@ -49,17 +52,17 @@ std::string printable(const std::string& text) {
         } else if (byte == '\t') {
             out += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
-            out += hex_escape("\\x%02x", byte);
+            out += hex_escape(escape::byte, byte);
         } else if (byte >= 0x80) {
             unsigned code_point = 0;
             const std::size_t length = utf8_length(text, at, code_point);
             if (length == 0) {
-                out += hex_escape("\\x%02x", byte);  // not UTF-8: shown, never sent raw
+                out += hex_escape(escape::byte, byte);  // not UTF-8: shown, never sent raw
             } else if ((code_point >= 0x80 && code_point <= 0x9F) || (code_point >= 0x202A && code_point <= 0x202E) ||
                        (code_point >= 0x2066 && code_point <= 0x2069)) {
                 // C1 controls (such as CSI), and the bidirectional embeddings,
                 // overrides and isolates that would make a line read backwards.
-                out += hex_escape("\\u%04x", code_point);
+                out += hex_escape(escape::code_point, code_point);
                 at += length;
                 continue;
             } else {

@@ -15,8 +15,8 @@ namespace tarnquill {
 constexpr std::size_t temporary_suffix_length = 6;
 inline constexpr char temporary_suffix_letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// ".created_video_<index>.mp4.XXXXXX": a temporary folder (or, from earlier
-// versions, file) of a video.
+// ".created_video_<index>.mp4.XXXXXX": the name of a video's temporary
+// folder.
 bool is_temporary_video_name(const std::string& name);
 
 // `name` in the folder `folder_fd` is still the file or folder open as `fd`.

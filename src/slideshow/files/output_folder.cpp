@@ -48,8 +48,8 @@ bool remove_stale_folder(int folder_fd, const std::string& name, int fd) {
     return ::unlinkat(folder_fd, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-// Removes a stale temporary file of an earlier version: only one of ours
-// that nobody holds.
+// Removes a stale file named like a temporary folder: only one of ours that
+// nobody holds.
 bool remove_stale_file(int folder_fd, const std::string& name, int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()) return false;

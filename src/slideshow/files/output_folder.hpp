@@ -18,8 +18,8 @@ void require_output_folder(const std::string& folder);
 
 // Removes the temporary videos in `folder` that no running batch is writing
 // (left by a batch that was killed or lost its machine): only names of our
-// own pattern (".created_video_<index>.mp4.XXXXXX": folders, and files from
-// earlier versions), only this user's, only in that folder. Returns how
+// own pattern (".created_video_<index>.mp4.XXXXXX", folders and files
+// alike), only this user's, only in that folder. Returns how
 // many were removed.
 int remove_stale_temporary_videos(const std::string& folder);
 

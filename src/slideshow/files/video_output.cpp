@@ -40,19 +40,28 @@ video_output::video_output(const std::string& output_name, const char* container
     folder_.reset(::open(folder_of(output_name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder_) throw write_failure(output_name, errno);
     final_name_ = std::filesystem::path(output_name).filename().string();
+    make_hidden_folder();
+    // Mode 0666: the kernel applies the umask, as for any new file.
+    file_.reset(::openat(hidden_.get(), final_name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file_) throw write_failure(output_name, errno);
+    file_removal_.name = final_name_;
+    file_removal_.folder = hidden_.get();
+    open_muxer(container);
+}
 
+void video_output::make_hidden_folder() {
     std::random_device device;
     std::mt19937 letters(device());
     std::uniform_int_distribution<std::size_t> pick(0, sizeof temporary_suffix_letters - 2);
     for (int attempt = 0; !hidden_; ++attempt) {
         if (attempt == attempts)
-            throw std::runtime_error("cannot write video " + quoted_name(output_name) +
+            throw std::runtime_error("cannot write video " + quoted_name(output_name_) +
                                      ": its temporary folder keeps being changed by someone else");
         std::string name = "." + final_name_ + ".";
         for (std::size_t i = 0; i < temporary_suffix_length; ++i) name += temporary_suffix_letters[pick(letters)];
         if (::mkdirat(folder_.get(), name.c_str(), 0700) != 0) {
             if (errno == EEXIST) continue;
-            throw write_failure(output_name, errno);
+            throw write_failure(output_name_, errno);
         }
         unique_fd hidden(::openat(folder_.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat info {};
@@ -66,7 +75,7 @@ video_output::video_output(const std::string& output_name, const char* container
         if (::fchmod(hidden.get(), 0700) != 0 || ::flock(hidden.get(), LOCK_EX) != 0) {
             const int error = errno;
             if (still_named(folder_.get(), name, hidden.get())) ::unlinkat(folder_.get(), name.c_str(), AT_REMOVEDIR);
-            throw std::runtime_error("cannot write video " + quoted_name(output_name) +
+            throw std::runtime_error("cannot write video " + quoted_name(output_name_) +
                                      ": its temporary folder could not be locked: " + std::strerror(error));
         }
         if (!still_named(folder_.get(), name, hidden.get())) continue;  // removed by a clean-up before the lock
@@ -75,15 +84,12 @@ video_output::video_output(const std::string& output_name, const char* container
         hidden_removal_.flags = AT_REMOVEDIR;
         hidden_removal_.folder = folder_.get();
     }
-    // Mode 0666: the kernel applies the umask, as for any new file.
-    file_.reset(::openat(hidden_.get(), final_name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file_) throw write_failure(output_name, errno);
-    file_removal_.name = final_name_;
-    file_removal_.folder = hidden_.get();
-    io_ = open_descriptor_io(file_.get(), true, nullptr, timing_);
+}
 
+void video_output::open_muxer(const char* container) {
+    io_ = open_descriptor_io(file_.get(), true, nullptr, timing_);
     AVFormatContext* raw = nullptr;
-    check_av(avformat_alloc_output_context2(&raw, nullptr, container, file_url(output_name).c_str()),
+    check_av(avformat_alloc_output_context2(&raw, nullptr, container, file_url(output_name_).c_str()),
              "cannot write video", output_name_);
     muxer_.reset(raw);
     muxer_->pb = io_.get();

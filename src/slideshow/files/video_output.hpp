@@ -54,6 +54,10 @@ private:
         entry_removal& operator=(const entry_removal&) = delete;
         ~entry_removal();
     };
+    // The hidden folder beside the final name, made, checked and locked.
+    void make_hidden_folder();
+    // The muxer, writing through our descriptor.
+    void open_muxer(const char* container);
     static int open_for_reading(AVFormatContext* muxer, AVIOContext** io, const char* url, int flags,
                                 AVDictionary** options);
     static int close_reading(AVFormatContext* muxer, AVIOContext* io);

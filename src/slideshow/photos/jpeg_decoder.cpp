@@ -249,8 +249,11 @@ bool read_rows(jpeg_decompress_struct& info, rgb_image* out, char* error) {
 
 }  // namespace
 
-bool decode_jpeg_data(const std::uint8_t* data, std::size_t size, const jpeg_request& request, rgb_image* out,
-                      jpeg_layout* layout, char (&error)[jpeg_error_size], bool* stopped) {
+jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_request& request, rgb_image* out) {
+    jpeg_outcome outcome;
+    jpeg_layout* const layout = &outcome.layout;
+    char* const error = outcome.error;
+    bool* const stopped = &outcome.stopped;
     jpeg_decompress_struct info;
     jpeg_failure failure;
     jpeg_watch watch{{}, request.control.stop, 0, 0};
@@ -265,12 +268,12 @@ bool decode_jpeg_data(const std::uint8_t* data, std::size_t size, const jpeg_req
         if (taken) budget->give(taken);
         std::snprintf(error, jpeg_error_size, "%s", failure.message);
         *stopped = failure.stopped;
-        return false;
+        return outcome;
     }
     jpeg_create_decompress(&info);
     watch.manager.progress_monitor = on_jpeg_progress;
     info.progress = &watch.manager;
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
     bool done = within_limits(info, error);
@@ -289,7 +292,8 @@ bool decode_jpeg_data(const std::uint8_t* data, std::size_t size, const jpeg_req
     }
     jpeg_destroy_decompress(&info);
     if (taken) budget->give(taken);
-    return done;
+    outcome.done = done;
+    return outcome;
 }
 
 }  // namespace tarnquill

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "slideshow/base/fit_box.hpp"
 #include "slideshow/photos/jpeg_limits.hpp"
@@ -42,9 +43,15 @@ struct jpeg_request {
 // Room for a failure's reason.
 constexpr std::size_t jpeg_error_size = 200;
 
-// Decodes `data` into `out` as `request` says; false with the reason in
-// `error` (and `*stopped` when the stop flag ended it).
-bool decode_jpeg_data(const std::uint8_t* data, std::size_t size, const jpeg_request& request, rgb_image* out,
-                      jpeg_layout* layout, char (&error)[jpeg_error_size], bool* stopped);
+// What a decode gives back: what it learnt, or why it failed.
+struct jpeg_outcome {
+    bool done = false;
+    bool stopped = false;  // the stop flag ended it
+    jpeg_layout layout;
+    char error[jpeg_error_size] = {};
+};
+
+// Decodes `data` into `out` as `request` says.
+jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_request& request, rgb_image* out);
 
 }  // namespace tarnquill

@@ -25,11 +25,9 @@ void refuse_empty(std::size_t size, const std::string& name) {
 jpeg_layout decode(const std::uint8_t* data, std::size_t size, const std::string& name, const jpeg_request& request,
                    rgb_image* out) {
     refuse_empty(size, name);
-    jpeg_layout layout;
-    char error[jpeg_error_size] = {};
-    bool stopped = false;
-    if (!decode_jpeg_data(data, size, request, out, &layout, error, &stopped)) throw_decode_failure(name, error, stopped);
-    return layout;
+    const jpeg_outcome outcome = decode_jpeg_data({data, size}, request, out);
+    if (!outcome.done) throw_decode_failure(name, outcome.error, outcome.stopped);
+    return outcome.layout;
 }
 
 // A photo's bytes with what its header (or a decode) told of it.

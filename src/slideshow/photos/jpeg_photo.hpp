@@ -24,9 +24,10 @@ rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::str
 // Reads and decodes a JPEG file (no size checks beyond the file's).
 rgb_image load_jpeg(const std::string& path);
 
-// A photo read and verified but not kept decoded: its file's bytes and its
-// upright size. A full picture takes 3 bytes a pixel (36 MB for a phone photo),
-// so a video's photos are decoded one at a time, when each is needed.
+// A photo's file: its bytes (while they are needed), its upright size and
+// what decoding it takes. How it is checked is the photo stage's choice
+// (photo_checks.hpp): a full decode that keeps the picture, or a decode at
+// 1/8 scale that keeps nothing.
 struct jpeg_photo {
     std::string path;
     std::vector<std::uint8_t> data;

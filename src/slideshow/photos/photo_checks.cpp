@@ -13,9 +13,9 @@ namespace tarnquill {
 namespace {
 
 // A photo the batch checked before, unchanged since: known without reading it.
-std::optional<shown_photo> known_photo(const source_file& file, const video_context& video) {
-    if (!video.photos) return std::nullopt;
-    const auto record = video.photos->find(file.path(), video.fit, file.identity());
+std::optional<shown_photo> known_photo(const source_file& file, const fit_box& fit, const photo_records* records) {
+    if (!records) return std::nullopt;
+    const auto record = records->find(file.path(), fit, file.identity());
     if (!record) return std::nullopt;
     shown_photo photo;
     photo.file.path = file.path();
@@ -141,7 +141,7 @@ int video_photos::read_count() const {
     return static_cast<int>(std::count_if(photos.begin(), photos.end(), [](const shown_photo& p) { return !p.known; }));
 }
 
-video_photos read_photos(const std::vector<std::string>& paths, const video_context& video) {
+video_photos read_photos(const std::vector<std::string>& paths, const video_context& video, const photo_records* records) {
     video_photos result;
     std::vector<shown_photo>& photos = result.photos;
     photos.resize(paths.size());
@@ -154,7 +154,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     for (std::size_t k = 0; k < paths.size(); ++k) {
         try {
             auto file = std::make_unique<source_file>(paths[k], "image", max_image_file_bytes);
-            if (auto photo = known_photo(*file, video)) {
+            if (auto photo = known_photo(*file, video.fit, records)) {
                 photos[k] = std::move(*photo);
                 continue;
             }
@@ -190,46 +190,60 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     return result;
 }
 
-void check_photos(video_photos& set, const video_context& video, const photo_check_memory& budget) {
-    give_up_unless_done ending{*set.readiness};
-    std::vector<shown_photo>& photos = set.photos;
-    const frame_geometry& frame = set.frame;
-    std::vector<std::size_t> unknown;
-    for (std::size_t k = 0; k < photos.size(); ++k)
-        if (!photos[k].known) unknown.push_back(k);
-    // Which photos keep their picture: in showing order, while they fit.
-    std::vector<bool> keep(photos.size(), false);
-    std::uint64_t kept = 0;
-    for (std::size_t k : unknown) {
-        const std::uint64_t bytes = kept_bytes_of(photos[k], frame);
-        if (kept + bytes > budget.keep) break;
+namespace {
+
+// Which of the photos to check keep their picture, in showing order while
+// their parts fit into `keep_memory`; `kept` is what they take.
+std::vector<bool> photos_to_keep(const video_photos& set, const std::vector<std::size_t>& to_check,
+                                 std::uint64_t keep_memory, std::uint64_t& kept) {
+    std::vector<bool> keep(set.photos.size(), false);
+    kept = 0;
+    for (std::size_t k : to_check) {
+        const std::uint64_t bytes = kept_bytes_of(set.photos[k], set.frame);
+        if (kept + bytes > keep_memory) break;
         kept += bytes;
         keep[k] = true;
     }
+    return keep;
+}
+
+// Checks one photo: decoded in full and converted for the frame when it
+// keeps its picture and the work fits now, else at 1/8 scale.
+void check_photo(shown_photo& photo, bool keep, const frame_geometry& frame, const fit_box& fit,
+                 memory_budget& memory, const stop_flag& stop) {
+    // The part kept is counted apart; the work is taken here.
+    const std::uint64_t work = conversion_bytes(photo, frame);
+    if (!keep || !memory.take(work, &stop)) {
+        verify(photo, {&stop, &memory});
+        return;
+    }
+    const struct given_back {
+        memory_budget& memory;
+        std::uint64_t bytes;
+        ~given_back() { memory.give(bytes); }
+    } work_taken{memory, work};
+    photo.picture = std::make_shared<converted_photo>(convert_photo(frame, decode_photo(photo.file, fit, {&stop, nullptr})));
+    photo.file.data = {};
+}
+
+}  // namespace
+
+void check_photos(video_photos& set, const video_context& video, const photo_check_memory& budget,
+                  photo_records* records) {
+    give_up_unless_done ending{*set.readiness};
+    std::vector<std::size_t> to_check;
+    for (std::size_t k = 0; k < set.photos.size(); ++k)
+        if (!set.photos[k].known) to_check.push_back(k);
+    std::uint64_t kept = 0;
+    const std::vector<bool> keep = photos_to_keep(set, to_check, budget.keep, kept);
     memory_budget memory(budget.total - kept);
-    std::vector<std::exception_ptr> failures(photos.size());
+    std::vector<std::exception_ptr> failures(set.photos.size());
     run_in_parallel(
-        unknown.size(), usable_threads(video.machine),
+        to_check.size(), usable_threads(video.machine),
         [&](std::size_t i, const stop_flag& stop) {
-            const std::size_t k = unknown[i];
-            shown_photo& photo = photos[k];
+            const std::size_t k = to_check[i];
             try {
-                // The part kept is counted apart; the work is taken here.
-                const std::uint64_t work = conversion_bytes(photo, frame);
-                if (!keep[k] || !memory.take(work, &stop)) {
-                    verify(photo, {&stop, &memory});
-                    set.readiness->mark_ready(k);
-                    return;
-                }
-                try {
-                    photo.picture = std::make_shared<converted_photo>(
-                        convert_photo(frame, decode_photo(photo.file, video.fit, {&stop, nullptr})));
-                    photo.file.data = {};
-                } catch (...) {
-                    memory.give(work);
-                    throw;
-                }
-                memory.give(work);
+                check_photo(set.photos[k], keep[k], set.frame, video.fit, memory, stop);
                 set.readiness->mark_ready(k);
             } catch (...) {
                 failures[k] = std::current_exception();
@@ -238,11 +252,10 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
         video.waiting);
     throw_first(failures);
     ending.done = true;
-    if (video.photos) {
-        for (std::size_t k : unknown) {
-            const shown_photo& p = photos[k];
-            video.photos->remember(p.file.path, video.fit, {p.file.identity, p.width, p.height, p.file.decode_memory});
-        }
+    if (!records) return;
+    for (std::size_t k : to_check) {
+        const shown_photo& p = set.photos[k];
+        records->remember(p.file.path, video.fit, {p.file.identity, p.width, p.height, p.file.decode_memory});
     }
 }
 

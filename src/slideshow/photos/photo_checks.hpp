@@ -32,6 +32,8 @@
 
 namespace tarnquill {
 
+class photo_records;
+
 // A photo of the plan as it will be shown.
 struct shown_photo {
     // Path and identity; its bytes when they were read and are still needed
@@ -84,14 +86,16 @@ struct photo_check_memory {
     std::uint64_t total = 0, keep = 0;
 };
 
-video_photos read_photos(const std::vector<std::string>& paths, const video_context& video);
+// `records`: what the batch learnt of its photos (none: every photo is read).
+video_photos read_photos(const std::vector<std::string>& paths, const video_context& video, const photo_records* records);
 
 // Checks the photos read_photos read within `memory`, keeping their
 // pictures within its `keep` (in showing order), and records them in the
 // batch's records; each is marked ready once it is checked. A photo that is
 // ready may be taken by the work that waits on it (its bytes and picture
 // moved away); its path, size and identity stay.
-void check_photos(video_photos& photos, const video_context& video, const photo_check_memory& memory);
+void check_photos(video_photos& photos, const video_context& video, const photo_check_memory& memory,
+                  photo_records* records);
 
 // Reads a photo again whose bytes were not kept (the records knew it), when
 // its key picture has to be made after all; fails when it is no longer the

@@ -9,10 +9,20 @@
 namespace tarnquill {
 namespace {
 
-// threads: 0 for as many as libx264 likes (frame threads); n > 0 for n
-// threads that each code one of n slices of every picture.
-codec_context_ptr open_x264(int width, int height, bool global_header, int threads, const std::string& preset,
-                            const std::string& rate, const std::string& params, const std::string& output_name) {
+// What libx264 is opened with.
+struct x264_setup {
+    int width = 0, height = 0;
+    bool global_header = false;
+    // 0 for as many as libx264 likes (frame threads); n > 0 for n threads
+    // that each code one of n slices of every picture.
+    int threads = 0;
+    std::string preset;
+    std::string rate;  // "crf=17.25" or "qp=20"
+    std::string params;
+};
+
+codec_context_ptr open_x264(const x264_setup& setup, const std::string& output_name) {
+    const auto& [width, height, global_header, threads, preset, rate, params] = setup;
     const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
     if (!x264) throw std::runtime_error("FFmpeg has no \"libx264\" encoder");
     codec_context_ptr encoder(avcodec_alloc_context3(x264));
@@ -74,14 +84,15 @@ key_picture_settings key_picture_settings_for(const encoder_tuning& tuning) {
 codec_context_ptr open_video_encoder(int width, int height, bool global_header, const encoder_tuning& tuning,
                                      const std::string& output_name) {
     const double crf = tuning.crf > 0 ? tuning.crf : every_frame_crf;
-    return open_x264(width, height, global_header, 0, x264_preset, "crf=" + number_text(crf),
-                     x264_fixed_params + test_params(tuning), output_name);
+    return open_x264({width, height, global_header, 0, x264_preset, "crf=" + number_text(crf),
+                      x264_fixed_params + test_params(tuning)},
+                     output_name);
 }
 
 codec_context_ptr open_key_picture_encoder(int width, int height, const key_picture_settings& settings,
                                            const std::string& output_name) {
     const std::string rate = settings.qp > 0 ? "qp=" + std::to_string(settings.qp) : "crf=" + number_text(settings.crf);
-    return open_x264(width, height, true, settings.slices, settings.preset, rate, settings.params, output_name);
+    return open_x264({width, height, true, settings.slices, settings.preset, rate, settings.params}, output_name);
 }
 
 void set_video_parameters(AVCodecParameters* p, const frame_geometry& frame, const std::vector<std::uint8_t>& headers) {

@@ -60,7 +60,8 @@ struct key_picture_settings {
     // Text that differs whenever the pictures would.
     std::string id() const;
 };
-// The key picture settings for a frame.
+// The key picture settings the program ships with, or as `tuning` (tests,
+// benchmarks) changes them.
 key_picture_settings key_picture_settings_for(const encoder_tuning& tuning);
 
 // libx264 for width x height yuv420p frames at 24 fps, tagged as the frames are,

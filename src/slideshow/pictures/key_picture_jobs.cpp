@@ -10,15 +10,16 @@
 namespace tarnquill {
 
 key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_settings& settings,
-                                   const video_context& video)
-    : photos_(photos), frame_(photos.frame), settings_(settings), video_(video), jobs_(photos.photos.size()) {
+                                   const video_context& video, key_picture_store* store)
+    : photos_(photos), frame_(photos.frame), settings_(settings), video_(video), store_(store),
+      jobs_(photos.photos.size()) {
     // Reckoned before the checks: as if no photo kept its picture. A photo
     // known from the batch's records is read again by its worker.
     std::uint64_t largest_decode = 0, largest_reread = 0;
     for (std::size_t k = 0; k < jobs_.size(); ++k) {
         job& j = jobs_[k];
         const shown_photo& photo = photos.photos[k];
-        if (video_.pictures) j.result = video_.pictures->find({photo.file.path, video_.fit, frame_, settings_}, photo.file.identity);
+        if (store_) j.result = store_->find({photo.file.path, video_.fit, frame_, settings_}, photo.file.identity);
         if (j.result) {
             j.done = true;
             continue;
@@ -116,8 +117,8 @@ std::shared_ptr<const key_picture> key_picture_jobs::take(std::size_t k) {
         }
     }
     if (j.failure) std::rethrow_exception(j.failure);
-    if (j.wanted && video_.pictures)
-        video_.pictures->keep({j.photo.path, video_.fit, frame_, settings_}, j.photo.identity, j.result);
+    if (j.wanted && store_)
+        store_->keep({j.photo.path, video_.fit, frame_, settings_}, j.photo.identity, j.result);
     return std::move(j.result);
 }
 

@@ -29,10 +29,11 @@ class key_picture_store;
 
 class key_picture_jobs {
 public:
-    // Finds the key pictures the batch's store holds; the others are made
-    // once start() is called, each taking the bytes and picture of its photo
-    // once it is checked. `photos` must outlive the jobs.
-    key_picture_jobs(video_photos& photos, const key_picture_settings& settings, const video_context& video);
+    // Finds the key pictures the batch's `store` holds (none: no store);
+    // the others are made once start() is called, each taking the bytes and
+    // picture of its photo once it is checked. `photos` must outlive the jobs.
+    key_picture_jobs(video_photos& photos, const key_picture_settings& settings, const video_context& video,
+                     key_picture_store* store);
     // The key pictures still to be made, and what making one takes.
     const key_picture_need& need() const { return need_; }
     // Starts making them on `threads` threads.
@@ -62,6 +63,7 @@ private:
     key_picture_settings settings_;
     key_picture_need need_;
     const video_context& video_;
+    key_picture_store* store_;
     std::vector<job> jobs_;
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -125,10 +125,9 @@ void cabac_writer::decision(int& state, int& mps, int bin) {
     renormalise();
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> make_skip_picture(const h264_parameters& p, std::int64_t index) {
-    bit_writer w;
+// The slice header of picture `index` after the IDR picture: a P slice
+// with one reference, no changes to the reference list or marking.
+void write_slice_header(bit_writer& w, const h264_parameters& p, std::int64_t index) {
     const bool chroma = p.chroma_format_idc != 0;
     w.ue(0);  // first_mb_in_slice
     w.ue(5);  // slice_type: P, and so are all slices of the picture
@@ -160,31 +159,39 @@ std::vector<std::uint8_t> make_skip_picture(const h264_parameters& p, std::int64
     if (p.cabac) w.ue(0);  // cabac_init_idc
     w.se(0);               // slice_qp_delta
     if (p.deblocking_filter_control_present) w.ue(1);  // no deblocking: nothing to filter
+}
 
+// The slice data: every macroblock of the picture skipped, and the end of
+// the slice.
+void write_skipped_macroblocks(bit_writer& w, const h264_parameters& p) {
     const std::int64_t macroblocks = std::int64_t{p.width_mbs} * p.height_mbs;
     if (!p.cabac) {
         w.ue(static_cast<std::uint64_t>(macroblocks));  // mb_skip_run
         w.trailing_bits();
-    } else {
-        while (w.used != 8) w.u(1, 1);  // cabac_alignment_one_bit
-        // mb_skip_flag context 11 (neighbours are skipped or absent), init
-        // for cabac_init_idc 0: m = 23, n = 33.
-        const int qp = p.pic_init_qp;
-        int pre = ((23 * qp) >> 4) + 33;
-        pre = pre < 1 ? 1 : (pre > 126 ? 126 : pre);
-        int state = pre <= 63 ? 63 - pre : pre - 64;
-        int mps = pre <= 63 ? 0 : 1;
-        cabac_writer c{w};
-        for (std::int64_t mb = 0; mb < macroblocks; ++mb) {
-            c.decision(state, mps, 1);
-            c.terminate(mb + 1 == macroblocks ? 1 : 0);  // end_of_slice_flag
-        }
-        // The flush after the last terminate bin wrote rbsp_stop_one_bit.
-        while (w.used != 8) w.u(1, 0);
+        return;
     }
+    while (w.used != 8) w.u(1, 1);  // cabac_alignment_one_bit
+    // mb_skip_flag context 11 (neighbours are skipped or absent), init
+    // for cabac_init_idc 0: m = 23, n = 33.
+    const int qp = p.pic_init_qp;
+    int pre = ((23 * qp) >> 4) + 33;
+    pre = pre < 1 ? 1 : (pre > 126 ? 126 : pre);
+    int state = pre <= 63 ? 63 - pre : pre - 64;
+    int mps = pre <= 63 ? 0 : 1;
+    cabac_writer c{w};
+    for (std::int64_t mb = 0; mb < macroblocks; ++mb) {
+        c.decision(state, mps, 1);
+        c.terminate(mb + 1 == macroblocks ? 1 : 0);  // end_of_slice_flag
+    }
+    // The flush after the last terminate bin wrote rbsp_stop_one_bit.
+    while (w.used != 8) w.u(1, 0);
+}
 
+// The slice as a NAL unit framed as the stream's packets are: behind a start
+// code (Annex B) or behind its length.
+std::vector<std::uint8_t> framed_unit(const std::vector<std::uint8_t>& slice, const h264_parameters& p) {
     std::vector<std::uint8_t> nal = {static_cast<std::uint8_t>((2 << 5) | 1)};
-    append_escaped(nal, w.bytes);
+    append_escaped(nal, slice);
     if (p.nal_length_size == 0) {
         nal.insert(nal.begin(), {0, 0, 0, 1});
         return nal;
@@ -196,6 +203,15 @@ std::vector<std::uint8_t> make_skip_picture(const h264_parameters& p, std::int64
         framed.push_back(static_cast<std::uint8_t>(std::uint64_t{nal.size()} >> (8 * i)));
     framed.insert(framed.end(), nal.begin(), nal.end());
     return framed;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> make_skip_picture(const h264_parameters& p, std::int64_t index) {
+    bit_writer w;
+    write_slice_header(w, p, index);
+    write_skipped_macroblocks(w, p);
+    return framed_unit(w.bytes, p);
 }
 
 }  // namespace tarnquill

@@ -13,8 +13,11 @@
 
 namespace tarnquill {
 
+class sound_store;
+
 // The video keeps reporting while the file is opened, and may stop the
-// opening (Cancel).
-std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_context& video);
+// opening (Cancel). `store`: the batch's encodings (none: the music is
+// encoded for this video alone).
+std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_context& video, sound_store* store);
 
 }  // namespace tarnquill

@@ -33,7 +33,7 @@ void video_file::write_video(AVPacket* packet) {
     out_.write(video_stream_, packet, AVRational{1, frames_per_second});
 }
 
-void video_file::photo_written(std::size_t k) {
+void video_file::write_sound_to_end_of_photo(std::size_t k) {
     write_sound_until(static_cast<std::int64_t>(k + 1) * time_.samples_per_image);
 }
 

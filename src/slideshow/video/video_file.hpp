@@ -41,6 +41,7 @@ public:
     const timeline& time() const { return time_; }
     const std::string& name() const { return out_.name(); }
     const frame_geometry& frame() const { return frame_; }
+    const video_context& video() const { return video_; }
     video_timing* timing() const { return video_.timing; }
 
     // Adds the video stream (its parameters filled in by `describe_video`)
@@ -49,7 +50,7 @@ public:
     // One packet of the video stream, timestamps in 1/24 s.
     void write_video(AVPacket* packet);
     // After photo k's pictures: the sound up to the photo's end.
-    void photo_written(std::size_t k);
+    void write_sound_to_end_of_photo(std::size_t k);
     // Frames done, for the progress report.
     void report(std::int64_t done);
     // The rest of the sound; the file is finished and put in place.

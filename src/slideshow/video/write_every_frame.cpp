@@ -3,7 +3,8 @@
 
 namespace tarnquill {
 
-void write_every_frame(video_file& file, video_photos& set, const fit_box& fit, const encoder_tuning& tuning) {
+void write_every_frame(video_file& file, video_photos& set, const encoder_tuning& tuning) {
+    const fit_box& fit = file.video().fit;
     const frame_geometry& frame = set.frame;
     std::vector<shown_photo>& photos = set.photos;
     codec_context_ptr encoder =
@@ -32,7 +33,7 @@ void write_every_frame(video_file& file, video_photos& set, const fit_box& fit, 
             encode_and_drain(encoder.get(), picture.get(), packet.get(), file.name(), write);
             file.report(first + i + 1);
         }
-        file.photo_written(k);
+        file.write_sound_to_end_of_photo(k);
     }
     encode_and_drain(encoder.get(), nullptr, packet.get(), file.name(), write);
     file.finish();

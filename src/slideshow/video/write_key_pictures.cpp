@@ -47,7 +47,7 @@ void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std:
         for (std::size_t i = 0; i < skips.size(); ++i)
             write_picture(file, skips[i], done + first_skip + static_cast<std::int64_t>(i), false, packet.get());
         done += time.frames_per_image;
-        file.photo_written(k);
+        file.write_sound_to_end_of_photo(k);
         file.report(done);
     }
     file.finish();

@@ -17,7 +17,8 @@ namespace tarnquill {
 void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std::size_t photo_count);
 
 // Every frame through the encoder: the reference the fast path is measured
-// against. Each photo is decoded when its turn comes.
-void write_every_frame(video_file& file, video_photos& photos, const fit_box& fit, const encoder_tuning& tuning);
+// against. Each photo's picture is the one its check kept, or is decoded
+// when its turn comes.
+void write_every_frame(video_file& file, video_photos& photos, const encoder_tuning& tuning);
 
 }  // namespace tarnquill

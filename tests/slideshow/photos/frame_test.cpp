@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
+#include "slideshow/photos/frame.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -32,5 +35,57 @@ TEST(Frame, SmallMixedPhotosFittedIntoABox) {
         EXPECT_EQ(v.width, box.empty() ? 1200 : 540);  // 1200x800 shown 540x360
         EXPECT_EQ(v.height, box.empty() ? 1200 : 360);
         EXPECT_EQ(v.run_lengths.size(), photos.size());
+    }
+}
+
+// Only the part of a frame around its photo goes through the colour
+// conversion. The frame must still be, byte for byte, what converting the
+// whole black canvas with the photo on it gives: margins of every width,
+// odd sizes, photos reaching one edge or none.
+TEST(Frame, IsTheWholeCanvasConverted) {
+    const struct {
+        int photo_width, photo_height, frame_width, frame_height;
+    } cases[] = {{640, 480, 640, 640}, {480, 640, 640, 640}, {641, 479, 1001, 1081}, {100, 900, 901, 901},
+                 {901, 99, 901, 901},  {1, 1, 301, 301},     {200, 150, 777, 555},   {1920, 1080, 1920, 1080}};
+    std::mt19937 random(7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.photo_width << "x" << c.photo_height << " in " << c.frame_width << "x"
+                                        << c.frame_height);
+        rgb_image photo;
+        photo.width = c.photo_width;
+        photo.height = c.photo_height;
+        photo.pixels.resize(static_cast<std::size_t>(photo.width) * photo.height * 3);
+        for (std::uint8_t& v : photo.pixels) v = static_cast<std::uint8_t>(random());
+        const frame_geometry geometry = frame_for({{c.photo_width, c.photo_height}, {c.frame_width, c.frame_height}});
+        const frame_ptr frame = compose_frame(geometry, photo);
+
+        const int width = geometry.even_width, height = geometry.even_height;
+        std::vector<std::uint8_t> canvas(static_cast<std::size_t>(width) * height * 3, 0);
+        const int left = (c.frame_width - c.photo_width) / 2, top = (c.frame_height - c.photo_height) / 2;
+        for (int y = 0; y < photo.height; ++y)
+            std::copy_n(&photo.pixels[static_cast<std::size_t>(y) * photo.width * 3], photo.width * 3,
+                        &canvas[(static_cast<std::size_t>(top + y) * width + left) * 3]);
+        sws_ptr whole(sws_getContext(width, height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P,
+                                     SWS_SINC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr));
+        sws_setColorspaceDetails(whole.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1,
+                                 sws_getCoefficients(SWS_CS_ITU601), 0, 0, 1 << 16, 1 << 16);
+        frame_ptr expected = make_frame();
+        expected->format = AV_PIX_FMT_YUV420P;
+        expected->width = width;
+        expected->height = height;
+        ASSERT_GE(av_frame_get_buffer(expected.get(), 0), 0);
+        const std::uint8_t* source[1] = {canvas.data()};
+        const int stride[1] = {width * 3};
+        sws_scale(whole.get(), source, stride, 0, height, expected->data, expected->linesize);
+
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shift = plane == 0 ? 0 : 1;
+            int differing = 0;
+            for (int y = 0; y < height >> shift; ++y)
+                for (int x = 0; x < width >> shift; ++x)
+                    differing += frame->data[plane][y * frame->linesize[plane] + x] !=
+                                 expected->data[plane][y * expected->linesize[plane] + x];
+            EXPECT_EQ(differing, 0) << "plane " << plane;
+        }
     }
 }

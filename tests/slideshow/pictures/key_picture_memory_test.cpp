@@ -5,9 +5,7 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/photos/photo_records.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
-#include "slideshow/pictures/key_picture_store.hpp"
 #include "slideshow/render_setup.hpp"
 
 using namespace tarnquill;
@@ -83,17 +81,36 @@ TEST(VideoMemory, KnownPhotosOnANewFrameFitTheirNeed) {
         samples::write_jpeg(photos.back(), samples::photo_like_picture(640, 480, static_cast<std::uint32_t>(i)));
     }
     samples::write_music(root / "song.mp3", {2, 44100, 2});
-    photo_records records;
-    key_picture_store store;
+    batch_stores stores(root.path);
     render_setup setup;
     setup.machine.threads = 2;
-    setup.photos = &records;
-    setup.pictures = &store;
+    setup.stores = &stores;
     render_slideshow(plan_of(photos, 2, root / "song.mp3"), root / "first.mp4", {}, setup);
 
     photos.push_back(root / "large.jpg");
     samples::write_jpeg(photos.back(), samples::photo_like_picture(1600, 1200, 20));
     made_at_its_need(plan_of(photos, 2, root / "song.mp3"), root / "second.mp4", {}, setup);
     EXPECT_EQ(decode_video(root / "second.mp4").width, 1600);
-    EXPECT_EQ(store.reused(), 0u);  // every key picture was new for the new frame
+    EXPECT_EQ(stores.pictures.reused(), 0u);  // every key picture was new for the new frame
+}
+
+// A video that can't fit in the memory available fails before it starts,
+// saying how much it needs; small frames still fit where large ones can't.
+TEST(VideoMemory, IsCheckedBeforeAVideoStarts) {
+    scratch_folder root;
+    const slideshow_plan plan = plan_of({root / "big.jpg"}, 2, root / "song.mp3");
+    samples::write_jpeg(plan.selected_images[0], samples::flat_picture(4032, 3024, 90, 90, 200));
+    samples::write_music(plan.selected_audio, {2, 44100, 2});
+    render_setup setup;
+    setup.machine.memory_available = std::uint64_t{300} << 20;
+    const std::string message = failure_of([&] { render_slideshow(plan, root / "out.mp4", {}, setup); });
+    EXPECT_NE(message.find("cannot make video '" + (root / "out.mp4") + "': its 4032x3024 frame needs about"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(" MB of memory, and 300 MB are available"), std::string::npos) << message;
+    EXPECT_EQ(folder_entries(root.path), (std::vector<std::string>{"big.jpg", "song.mp3"}));
+
+    samples::write_jpeg(plan.selected_images[0], samples::flat_picture(640, 480, 90, 90, 200));
+    render_slideshow(plan, root / "out.mp4", {}, setup);
+    EXPECT_EQ(decode_video(root / "out.mp4").width, 640);
 }

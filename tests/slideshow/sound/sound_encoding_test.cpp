@@ -36,9 +36,9 @@ struct song_and_photos {
         for (int i = 0; i < images; ++i) photos.push_back(root / ("p" + std::to_string(i) + ".jpg"));
         return plan_of(photos, 2, song);
     }
-    std::vector<float> sound(int images, sound_store* sounds, const std::string& name) const {
+    std::vector<float> sound(int images, batch_stores* stores, const std::string& name) const {
         render_setup setup;
-        setup.sounds = sounds;
+        setup.stores = stores;
         render_slideshow(plan(images), root / name, {}, setup);
         const decoded_video v = decode_video(root / name);
         EXPECT_TRUE(v.decoder_messages.empty());
@@ -57,7 +57,7 @@ bool same_start(const std::vector<float>& longer, const std::vector<float>& shor
 // and continues when a longer one needs more. Every video's sound is what it
 // would be alone, so a shorter one's is the start of a longer one's; a
 // music file changed since is encoded again.
-TEST(Sound, EachMusicFileIsEncodedOncePerBatch) {
+TEST(SoundEncoding, EachMusicFileIsEncodedOncePerBatch) {
     song_and_photos f;
     const std::vector<float> short_alone = f.sound(2, nullptr, "short-alone.mp4");
     const std::vector<float> long_alone = f.sound(3, nullptr, "long-alone.mp4");
@@ -66,19 +66,19 @@ TEST(Sound, EachMusicFileIsEncodedOncePerBatch) {
 
     for (const bool longer_first : {true, false}) {
         SCOPED_TRACE(longer_first ? "the longer video first" : "the shorter video first");
-        sound_store sounds;
-        const std::vector<float> first = f.sound(longer_first ? 3 : 2, &sounds, "first.mp4");
-        const std::vector<float> second = f.sound(longer_first ? 2 : 3, &sounds, "second.mp4");
-        EXPECT_EQ(sounds.reused(), 1u);
+        batch_stores stores(f.root.path);
+        const std::vector<float> first = f.sound(longer_first ? 3 : 2, &stores, "first.mp4");
+        const std::vector<float> second = f.sound(longer_first ? 2 : 3, &stores, "second.mp4");
+        EXPECT_EQ(stores.sounds.reused(), 1u);
         EXPECT_EQ(longer_first ? first : second, long_alone);
         EXPECT_EQ(longer_first ? second : first, short_alone);
     }
 
-    sound_store sounds;
-    f.sound(2, &sounds, "before.mp4");
+    batch_stores stores(f.root.path);
+    f.sound(2, &stores, "before.mp4");
     samples::write_music(f.song, {8, 22050, 1});  // another song under the same name
-    const std::vector<float> changed = f.sound(2, &sounds, "after.mp4");
-    EXPECT_EQ(sounds.reused(), 0u);
+    const std::vector<float> changed = f.sound(2, &stores, "after.mp4");
+    EXPECT_EQ(stores.sounds.reused(), 0u);
     EXPECT_EQ(changed, f.sound(2, nullptr, "after-alone.mp4"));
 }
 
@@ -86,11 +86,11 @@ TEST(Sound, EachMusicFileIsEncodedOncePerBatch) {
 // process), the video fails at once naming it, and so does a later video
 // that is handed the same encoding: no waiting in a loop for packets that
 // will never come.
-TEST(Sound, ABrokenEncodingFailsAtOnce) {
+TEST(SoundEncoding, ABrokenEncodingFailsAtOnce) {
     song_and_photos f;
     const int status = in_child([&] {
         video_context video;
-        std::shared_ptr<sound_encoding> encoding = open_music(f.song, video);
+        std::shared_ptr<sound_encoding> encoding = open_music(f.song, video, nullptr);
         if (!make_calls_fail({{SYS_pread64, EIO}})) return 3;
         int waits = 0;
         const auto waiting = [&] { ++waits; };

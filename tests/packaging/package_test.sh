@@ -3,7 +3,7 @@
 # Builds the Debian package from a release build of SOURCE in WORK and checks
 # what it installs and where; lintian, desktop-file-validate and appstreamcli
 # judge it where they are installed (errors fail the test).
-#   tests/package_test.sh SOURCE WORK
+#   tests/packaging/package_test.sh SOURCE WORK
 set -euo pipefail
 source_dir=$1 work=$2
 fail() { echo "package test: $*" >&2; exit 1; }

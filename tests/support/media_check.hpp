@@ -49,6 +49,20 @@ bool close_to(const yuv& a, const yuv& b, int tolerance);
 void install_log_collector();
 std::vector<std::string> take_log_lines();
 
+// The message of what `body` throws, or "" when it throws nothing.
+template <typename Body>
+std::string failure_of(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A hidden temporary folder (or file) of a video, as a killed batch leaves it.
+void leave_stale(const std::string& folder, const std::string& name, bool as_folder);
+
 // A scratch folder removed at the end of the test.
 struct scratch_folder {
     std::string path;

@@ -323,4 +323,14 @@ std::uint64_t frame_hash_after_seek(const std::string& path, std::int64_t frame_
     return 0;
 }
 
+void leave_stale(const std::string& folder, const std::string& name, bool as_folder) {
+    const std::string path = folder + "/" + name;
+    if (as_folder) {
+        std::filesystem::create_directory(path);
+        std::ofstream(path + "/created_video_0.mp4") << "half a video";
+    } else {
+        std::ofstream(path) << "half a video";
+    }
+}
+
 }  // namespace tarnquill::check

@@ -25,38 +25,11 @@ void fill_images(const std::string& folder, int n) {
     for (int i = 0; i < n; ++i) touch(folder + "/img" + std::to_string(i) + ".jpg");
 }
 
-std::string failure_of(const std::string& images, const std::string& audio) {
-    try {
-        plan_slideshow(images, audio);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
+std::string plan_failure(const std::string& images, const std::string& audio) {
+    return check::failure_of([&] { plan_slideshow(images, audio); });
 }
 
 }  // namespace
-
-TEST(CountText, ParsesAsTheBatchReadsIt) {
-    constexpr auto max = std::numeric_limits<std::int64_t>::max();
-    const std::pair<const char*, std::int64_t> good[] = {
-        {"3", 3}, {" 2 ", 2}, {"\t+2\n", 2}, {"0", 0}, {"-4", -4}, {"-0", 0}, {"007", 7},
-        {"-99999999999999999999999999", -max}, {"9223372036854775807", max},
-    };
-    for (const auto& [text, value] : good) EXPECT_EQ(parse_video_count(text), value) << '"' << text << '"';
-    for (const char* bad : {"", "   ", "2.5", "three", "1e3", "+", "-", "- 2", "2 3", "0x10", "++1", "٣"}) {
-        EXPECT_THROW(parse_video_count(bad), std::runtime_error) << '"' << bad << '"';
-    }
-    // Beyond what can be counted: refused, not quietly made smaller.
-    for (const char* huge : {"9223372036854775808", "99999999999999999999"}) {
-        try {
-            parse_video_count(huge);
-            ADD_FAILURE() << huge;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "the number of videos '" + std::string(huge) +
-                                                 "' is too large: at most 9223372036854775807 can be counted");
-        }
-    }
-}
 
 TEST(Plan, DrawsFromExactlyTheJpgEntriesWithoutRepeats) {
     scratch_folder root;
@@ -120,18 +93,18 @@ TEST(Plan, FailuresComeInOrder) {
     touch(root / "not_a_folder");
 
     // Folder listing first, images before audio.
-    EXPECT_NE(failure_of(root / "missing", root / "missing_too").find("image folder '" + (root / "missing")), std::string::npos);
-    EXPECT_NE(failure_of(root / "not_a_folder", root / "music").find("cannot list the image folder"), std::string::npos);
-    EXPECT_NE(failure_of("", root / "music").find("cannot list the image folder"), std::string::npos);
-    EXPECT_NE(failure_of(root / "many", root / "missing").find("cannot list the audio folder"), std::string::npos);
+    EXPECT_NE(plan_failure(root / "missing", root / "missing_too").find("image folder '" + (root / "missing")), std::string::npos);
+    EXPECT_NE(plan_failure(root / "not_a_folder", root / "music").find("cannot list the image folder"), std::string::npos);
+    EXPECT_NE(plan_failure("", root / "music").find("cannot list the image folder"), std::string::npos);
+    EXPECT_NE(plan_failure(root / "many", root / "missing").find("cannot list the audio folder"), std::string::npos);
     // Too few images is found before the missing music.
     seed_random_generator(1);
     for (int i = 0; i < 30; ++i) {
-        const std::string message = failure_of(root / "six", root / "no_music");
+        const std::string message = plan_failure(root / "six", root / "no_music");
         EXPECT_EQ(message.rfind("the image folder '" + (root / "six") + "' has 6 \".jpg\" photos; a video needs up to 13 "
                                 "(this one drew ", 0), 0u) << message;
     }
-    EXPECT_NE(failure_of(root / "many", root / "no_music").find("no \".mp3\" file"), std::string::npos);
+    EXPECT_NE(plan_failure(root / "many", root / "no_music").find("no \".mp3\" file"), std::string::npos);
 
     // Seven images succeed only when seven are drawn: about one plan in seven.
     int successes = 0;

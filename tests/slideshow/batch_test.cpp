@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "samples/sample_media.hpp"
 #include "messages/video_messages.hpp"
 #include "slideshow/slideshow.hpp"
+#include "messages/batch_messages.hpp"
 #include "slideshow/time_left.hpp"
 
 using namespace tarnquill;
@@ -77,7 +79,7 @@ TEST(Batch, WritesTheCountedVideosThenSaysSo) {
     ASSERT_EQ(r.summary.videos.size(), 3u);
     for (const made_video& v : r.summary.videos) EXPECT_TRUE(v.plays_on_devices()) << v.name;
     EXPECT_EQ(r.failure, "");
-    EXPECT_EQ(r.out, "Videos created.\n");
+    EXPECT_EQ(r.out, "");  // the programs say "Videos created."
     EXPECT_EQ(r.completions, 1);
     EXPECT_EQ(folder_entries(f.videos),
               (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4"}));
@@ -93,32 +95,6 @@ TEST(Batch, WritesTheCountedVideosThenSaysSo) {
     }
 }
 
-// The estimate of the time left counts on reuse: once every photo's key
-// picture is made, a video costs only what every video costs.
-TEST(Batch, TimeLeftCountsOnKeyPicturesBeingReused) {
-    // The first video: 10 s, 8 of them making its 10 key pictures.
-    time_left_estimate estimate(11, 10);
-    EXPECT_FALSE(estimate.seconds_left());
-    estimate.video_done(10, 8, 10, 0);
-    // Every photo is made: ten more videos at 2 s each, not at 10 s.
-    EXPECT_NEAR(*estimate.seconds_left(), 20, 1e-9);
-
-    // 20 photos, 10 made by the first video: the second makes about half
-    // of its photos, the third a quarter, and so on.
-    time_left_estimate half(4, 20);
-    half.video_done(10, 8, 10, 0);
-    EXPECT_NEAR(*half.seconds_left(), 3 * 2 + 0.8 * 10 * (1 - 0.125), 1e-9);
-    half.video_done(6, 4, 5, 5);  // as reckoned
-    EXPECT_NEAR(*half.seconds_left(), 2 * 2 + 0.8 * 5 * (1 - 0.25), 1e-9);
-
-    EXPECT_EQ(time_left_text(0.2), "about 1 s left");
-    EXPECT_EQ(time_left_text(45), "about 45 s left");
-    EXPECT_EQ(time_left_text(80), "about 1 min 20 s left");
-    EXPECT_EQ(time_left_text(1500), "about 25 min left");
-    EXPECT_EQ(time_left_text(7500), "about 2 h 5 min left");
-    EXPECT_EQ(time_left_text(1e30), "more than 100000 h left");
-}
-
 TEST(Batch, CountTextDecidesBeforeAnyVideo) {
     struct count_case {
         const char* text;
@@ -131,7 +107,6 @@ TEST(Batch, CountTextDecidesBeforeAnyVideo) {
         EXPECT_TRUE(fs::is_directory(f.videos));  // made before the count is read
         EXPECT_TRUE(folder_entries(f.videos).empty());
         EXPECT_EQ(r.failure.empty(), !c.fails) << r.failure;
-        EXPECT_EQ(r.out, c.fails ? "" : "Videos created.\n");
         EXPECT_EQ(r.completions, c.fails ? 0 : 1);
     }
 }
@@ -276,5 +251,22 @@ TEST(Batch, PhotosChangedBetweenVideos) {
                 EXPECT_TRUE(close_to(pixel_at(v.distinct_frames[k].get(), x, y), expected_yuv(c[0], c[1], c[2]), 3))
                     << "photo " << i << " at " << x << "," << y;
         }
+    }
+}
+
+TEST(CountText, ParsesAsTheBatchReadsIt) {
+    constexpr auto max = std::numeric_limits<std::int64_t>::max();
+    const std::pair<const char*, std::int64_t> good[] = {
+        {"3", 3}, {" 2 ", 2}, {"\t+2\n", 2}, {"0", 0}, {"-4", -4}, {"-0", 0}, {"007", 7},
+        {"-99999999999999999999999999", -max}, {"9223372036854775807", max},
+    };
+    for (const auto& [text, value] : good) EXPECT_EQ(parse_video_count(text), value) << '"' << text << '"';
+    for (const char* bad : {"", "   ", "2.5", "three", "1e3", "+", "-", "- 2", "2 3", "0x10", "++1", "٣"}) {
+        EXPECT_THROW(parse_video_count(bad), std::runtime_error) << '"' << bad << '"';
+    }
+    // Beyond what can be counted: refused, not quietly made smaller.
+    for (const char* huge : {"9223372036854775808", "99999999999999999999"}) {
+        EXPECT_EQ(failure_of([&] { parse_video_count(huge); }),
+                  "the number of videos '" + std::string(huge) + "' is too large: at most 9223372036854775807 can be counted");
     }
 }

@@ -19,7 +19,6 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/base/parallel.hpp"
 #include "slideshow/slideshow.hpp"
 #include "slideshow/files/output_folder.hpp"
 #include "slideshow/files/video_output.hpp"
@@ -61,7 +60,7 @@ pid_t start_swapping_names(const std::string& folder, const std::string& target)
 // Another user of a shared output folder swaps symbolic links in for our
 // temporary names all the time: nothing outside the folder changes, every
 // video ends up under its final name as a regular file, and it decodes.
-TEST(Output, NamesSwappedByOthersAreNeverFollowed) {
+TEST(VideoOutput, NamesSwappedByOthersAreNeverFollowed) {
     scratch_folder root;
     fs::create_directories(root / "images");
     for (int i = 0; i < 13; ++i)
@@ -101,7 +100,7 @@ TEST(Output, NamesSwappedByOthersAreNeverFollowed) {
 // A failure inside the set-up of a video's file (here a container FFmpeg
 // doesn't have), after its temporary file is made: nothing is left, no
 // descriptor stays open, and the earlier video is untouched.
-TEST(Output, FailedSetUpLeavesNothing) {
+TEST(VideoOutput, FailedSetUpLeavesNothing) {
     scratch_folder root;
     std::ofstream(root / "created_video_0.mp4") << "earlier video";
     const int descriptors = open_descriptor_count();
@@ -111,88 +110,14 @@ TEST(Output, FailedSetUpLeavesNothing) {
     EXPECT_EQ(read_file(root / "created_video_0.mp4"), "earlier video");
 }
 
-// Work on helper threads: a failure in it, or a stop asked for while the
-// caller waits, comes out of the call once every helper is joined.
-TEST(Parallel, FailuresAndStopsComeOutAfterEveryHelperIsJoined) {
-    // Four helpers take the first four pieces: the fourth fails, the others
-    // go on until they are told to stop, and no further piece is started.
-    std::atomic<int> finished{0};
-    EXPECT_THROW(run_in_parallel(
-                     8, 4,
-                     [&](std::size_t i, const stop_flag& stop) {
-                         if (i == 3) throw std::logic_error("work failed");
-                         while (!stop) usleep(1000);
-                         ++finished;
-                     },
-                     [] {}),
-                 std::logic_error);
-    EXPECT_EQ(finished.load(), 3);
-    usleep(20000);
-    EXPECT_EQ(finished.load(), 3);  // all joined: nothing runs on
-
-    std::atomic<int> stopped{0};
-    EXPECT_THROW(run_in_parallel(
-                     2, 2,
-                     [&](std::size_t, const stop_flag& stop) {
-                         while (!stop) usleep(1000);
-                         ++stopped;
-                     },
-                     [] { throw std::runtime_error("cancelled"); }),
-                 std::runtime_error);
-    EXPECT_EQ(stopped.load(), 2);
-}
-
 namespace {
 
-// A hidden temporary folder or file as a killed batch leaves it.
-void leave_stale(const std::string& folder, const std::string& name, bool as_folder) {
-    const std::string path = folder + "/" + name;
-    if (as_folder) {
-        fs::create_directory(path);
-        std::ofstream(path + "/created_video_0.mp4") << "half a video";
-    } else {
-        std::ofstream(path) << "half a video";
-    }
-}
 
 }  // namespace
 
-// A batch removes what killed batches left in its output folder: only names
-// of its own pattern, only its user's. In a folder several users write to,
-// another user's leftovers (folders and files alike) stay.
-TEST(Output, StaleCleanUpRemovesOnlyThisUsersLeftovers) {
-    scratch_folder root;
-    fs::permissions(root.path, fs::perms::all);
-    leave_stale(root.path, ".created_video_1.mp4.AAAAAA", true);
-    leave_stale(root.path, ".created_video_2.mp4.BBBBBB", false);
-    leave_stale(root.path, ".created_video_3.mp4.CCCCCC", true);
-    leave_stale(root.path, ".created_video_4.mp4.DDDDDD", false);
-    leave_stale(root.path, ".created_video_5.mp4.toolong1", false);  // not our pattern
-    // The third and fourth belong to someone else: root's, cleaned up by
-    // an ordinary user (where the test can change users).
-    const bool two_users = geteuid() == 0;
-    if (two_users) {
-        for (const char* ours : {".created_video_1.mp4.AAAAAA", ".created_video_1.mp4.AAAAAA/created_video_0.mp4",
-                                 ".created_video_2.mp4.BBBBBB"})
-            ASSERT_EQ(lchown((root / ours).c_str(), 65534, 65534), 0);
-    }
-    const int status = in_child([&] {
-        if (two_users && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
-        if (!two_users) {
-            fs::remove_all(root / ".created_video_3.mp4.CCCCCC");
-            fs::remove(root / ".created_video_4.mp4.DDDDDD");
-        }
-        return remove_stale_temporary_videos(root.path) == 2 ? 0 : 1;
-    });
-    EXPECT_EQ(status, 0) << "1: not two removed, 3: no ordinary user";
-    std::vector<std::string> left{".created_video_5.mp4.toolong1"};
-    if (two_users) left.insert(left.begin(), {".created_video_3.mp4.CCCCCC", ".created_video_4.mp4.DDDDDD"});
-    EXPECT_EQ(folder_entries(root.path), left);
-}
-
 // Faults where the system refuses a call, each in a child process in which
 // that call fails: nothing of ours is left behind, and no descriptor leaks.
-TEST(Output, RefusedSystemCallsLeaveNothingBehind) {
+TEST(VideoOutput, RefusedSystemCallsLeaveNothingBehind) {
     // The temporary folder of a video can't be locked (a network file
     // system without locks): the video fails saying so, and the folder it
     // made is gone.
@@ -253,19 +178,4 @@ TEST(Output, RefusedSystemCallsLeaveNothingBehind) {
         EXPECT_EQ(status, 0) << "1: kept in a file that has a name, 3: no filter";
         for (const std::string& left : folder_entries(root.path)) EXPECT_EQ(fs::file_size(root / left), 0u) << left;
     }
-}
-
-// A reason FFmpeg logs for an object on a thread of its own (libx264 logs
-// from its threads) still explains the failure the caller sees.
-TEST(Output, FfmpegReasonsFromOtherThreadsReachTheError) {
-    AVCodecContext* context = avcodec_alloc_context3(nullptr);
-    ASSERT_NE(context, nullptr);
-    std::thread([&] { av_log(context, AV_LOG_ERROR, "the reason, from a worker\n"); }).join();
-    try {
-        check_av(AVERROR(EINVAL), "encoding failed for", "v.mp4", context);
-        ADD_FAILURE() << "no failure";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("the reason, from a worker"), std::string::npos) << e.what();
-    }
-    avcodec_free_context(&context);
 }

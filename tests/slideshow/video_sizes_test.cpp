@@ -13,37 +13,11 @@ using namespace tarnquill;
 using namespace tarnquill::check;
 namespace samples = tarnquill::samples;
 
-TEST(Fit, SizesKeepTheAspectAndNeverGrow) {
-    struct fit_case {
-        int width, height;
-        fit_box box;
-        int fitted_width, fitted_height;
-    };
-    const fit_case cases[] = {
-        {4000, 3000, {1920, 1080}, 1440, 1080},  // the height binds
-        {3000, 4000, {1920, 1080}, 810, 1080},
-        {4000, 1000, {1920, 1080}, 1920, 480},   // the width binds
-        {4032, 3024, {3840, 2160}, 2880, 2160},
-        {1920, 1080, {1920, 1080}, 1920, 1080},  // exactly the box
-        {800, 600, {1920, 1080}, 800, 600},      // smaller: as it is
-        {1921, 1081, {1920, 1080}, 1919, 1080},  // 1919.2: a hair narrower than the box
-        {3001, 4001, {1920, 1080}, 810, 1080},   // 809.8 rounds to 810
-        {100000, 10, {1920, 1080}, 1920, 1},     // never below one pixel
-        {4000, 3000, {}, 4000, 3000},            // no box
-    };
-    for (const fit_case& c : cases) {
-        int w = c.width, h = c.height;
-        fitted_size(w, h, c.box);
-        EXPECT_EQ(w, c.fitted_width) << c.width << "x" << c.height;
-        EXPECT_EQ(h, c.fitted_height) << c.width << "x" << c.height;
-    }
-}
-
 // Photos larger than the box are scaled into it (after their EXIF turn);
 // smaller ones keep their size; the frame is the largest width by the largest
 // height of what is shown, each photo centred; the stream's level is one
 // that phones and TVs play, and it decodes strictly.
-TEST(Fit, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
+TEST(VideoSizes, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
     struct box_case {
         fit_box box;
         int frame_width, frame_height;
@@ -115,7 +89,7 @@ TEST(Fit, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
 // photos (4032x3024 and 3024x4032): each video's frame and level, decoded
 // strictly. Vertical Full HD gives an upright photo 1080x1440, twice the
 // pixels Full HD gives it, at level 4.0.
-TEST(Fit, EachVideoSizeWithUprightLandscapeAndMixedPhotos) {
+TEST(VideoSizes, EachVideoSizeWithUprightLandscapeAndMixedPhotos) {
     scratch_folder root;
     const std::string landscape = root / "landscape.jpg", upright = root / "upright.jpg", song = root / "song.mp3";
     samples::write_jpeg(landscape, samples::flat_picture(4032, 3024, 200, 120, 40));

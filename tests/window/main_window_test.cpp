@@ -100,7 +100,7 @@ TEST(Gradient, RowsMatchTheTable) {
 
 TEST(Window, ItemsSitWhereTheLayoutSays) {
     fake_desktop desktop;
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     EXPECT_EQ(w->view->windowTitle(), "Tarnquill");
     EXPECT_EQ(w->view->size(), QSize(600, 800));
     struct expected_item {
@@ -168,7 +168,7 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
 
 TEST(Window, LooksRightWhenGrabbedAndWhenEnlarged) {
     fake_desktop desktop;
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     w->view->show();
     w->view->resize(800, 1000);
     QApplication::processEvents();
@@ -196,14 +196,15 @@ TEST(Window, LooksRightWhenGrabbedAndWhenEnlarged) {
 // with it hidden, every other pixel of the window is as it was.
 TEST(Window, VideoSizeChoiceMovesNothing) {
     fake_desktop desktop;
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     w->view->show();
     QApplication::processEvents();
     QGraphicsItem* heading = w->items[17];
     QGraphicsItem* choice = w->video_size->graphicsProxyWidget();
     const QRectF added = heading->sceneBoundingRect().united(choice->sceneBoundingRect()).adjusted(-2, -2, 2, 2);
-    for (std::size_t i = 0; i < 17; ++i)
-        EXPECT_FALSE(w->items[i]->sceneBoundingRect().intersects(added) && i > 0) << "item " << i + 1;
+    // Clear of every item but the backdrop (item 1), which lies under all.
+    for (std::size_t i = 1; i < 17; ++i)
+        EXPECT_FALSE(w->items[i]->sceneBoundingRect().intersects(added)) << "item " << i + 1;
     const QImage with = w->view->grab().toImage();
     heading->hide();
     choice->hide();
@@ -232,7 +233,7 @@ TEST(Window, VideoSizeChoiceMovesNothing) {
 TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
     fake_desktop desktop;
     desktop.folder_answers = {"/home/ana/Pictures/Holiday", "", "/", "/music/Lieder für dich"};
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     EXPECT_EQ(w->image_label->text(), "Holiday");
     select_image_folder(*w);  // cancelled: the earlier choice stays
@@ -257,7 +258,7 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     samples::write_music(audio + "/a.mp3", {2, 22050, 1});
 
     fake_desktop desktop;
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     // No folders yet: a failure on stderr, and no output folder.
     w->entry_number_of_videos->setText("1");
     captured c = capture([&] { w->start_button->click(); });
@@ -326,7 +327,7 @@ TEST(Window, ProgressBarCoversTheWholeBatch) {
     samples::write_music(audio + "/a.mp3", {2, 22050, 1});
     fake_desktop desktop;
     desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     select_audio_folder(*w);
     w->entry_number_of_videos->setText("3");
@@ -352,7 +353,7 @@ TEST(Window, ProgressBarCoversTheWholeBatch) {
 
 TEST(Window, TrainingOpensTheFixedAddress) {
     fake_desktop desktop;
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     w->training_button->click();
     ASSERT_EQ(desktop.urls.size(), 1u);
     EXPECT_EQ(desktop.urls[0], QString(training_url));
@@ -365,7 +366,7 @@ TEST(Window, StartUpFailsWithoutItsLogo) {
     window_services services = desktop.services();
     services.logo = "assets/missing-logo.png";
     try {
-        make_main_window(services);
+        lay_out_main_window(services);
         FAIL() << "a window without its logo";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find(here.root.path + "/assets/missing-logo.png"), std::string::npos) << e.what();
@@ -383,7 +384,7 @@ TEST(Window, CompletionBoxCanOpenTheVideosFolder) {
     fake_desktop desktop;
     desktop.open_folder = true;
     desktop.folder_answers = {QString::fromStdString(here.root / "images"), QString::fromStdString(here.root / "audio")};
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     select_audio_folder(*w);
     w->entry_number_of_videos->setText("0");
@@ -394,8 +395,6 @@ TEST(Window, CompletionBoxCanOpenTheVideosFolder) {
 
 namespace {
 
-// Wide and tall strips of photos: any plan draws both, for a 4032x4032 frame
-// at their own size (beyond level 5.1), 1920x1080 at Full HD.
 // A finished video's facts, as the batch gives them.
 made_video video_of(int width, int height) {
     made_video v;
@@ -406,6 +405,8 @@ made_video video_of(int width, int height) {
     return v;
 }
 
+// Wide and tall strips of photos: any plan draws both, for a 4032x4032 frame
+// at their own size (beyond level 5.1), 1920x1080 at Full HD.
 void write_strips(const std::string& folder) {
     fs::create_directories(folder);
     for (int i = 0; i < 13; ++i)
@@ -425,7 +426,7 @@ TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
     samples::write_music(here.root / "music/a.mp3", {1, 22050, 1});
     fake_desktop desktop;
     desktop.folder_answers = {QString::fromStdString(here.root / "strips"), QString::fromStdString(here.root / "music")};
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     select_audio_folder(*w);
     w->entry_number_of_videos->setText("1");
@@ -488,7 +489,7 @@ TEST(Window, CompletionBoxSuggestsTheFullHdThatSuitsTheVideos) {
 // it is pressed and when it has the focus.
 TEST(Window, StartIsFlatBlueAndShowsItsStates) {
     fake_desktop desktop;
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     w->view->show();
     QApplication::processEvents();
     auto shot = [&] { return w->start_button->grab().toImage(); };
@@ -515,7 +516,7 @@ TEST(Window, FoldersCanBeDropped) {
     fs::create_directories(root / "Songs");
     std::ofstream(root / "song.mp3") << "x";
     fake_desktop desktop;
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     w->view->show();
     QApplication::processEvents();
     auto drop = [&](const QList<QUrl>& urls, QPointF at) {
@@ -549,7 +550,7 @@ TEST(Window, FoldersCanBeDropped) {
 // count presses START, and every control has a name for screen readers.
 TEST(Window, KeyboardAndScreenReaders) {
     fake_desktop desktop;
-    auto w = make_main_window(desktop.services());
+    auto w = lay_out_main_window(desktop.services());
     w->view->show();
     w->view->activateWindow();
     QApplication::setActiveWindow(w->view.get());

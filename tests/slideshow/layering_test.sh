@@ -5,7 +5,7 @@
 # sibling on the same level). Prints every include that breaks this and
 # fails when there is one.
 set -euo pipefail
-cd "$(dirname "$0")/../src/slideshow"
+cd "$(dirname "$0")/../../src/slideshow"
 
 # folder level (the library's root, with the public header, is the top)
 level() {

@@ -107,12 +107,7 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
         SCOPED_TRACE(c.name);
         bad_input_setup s;
         c.spoil(s);
-        std::string message;
-        try {
-            render_slideshow(s.plan, s.output);
-        } catch (const std::exception& e) {
-            message = e.what();
-        }
+        const std::string message = failure_of([&] { render_slideshow(s.plan, s.output); });
         std::string quoted = "'";
         quoted.append(c.culprit(s)).append("'");
         EXPECT_NE(message.find(quoted), std::string::npos) << message;
@@ -132,12 +127,7 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
 TEST(BadInput, NamesInMessagesStayOneLine) {
     bad_input_setup s;
     s.replace_image(3, "two\nlines \x1b[31mred\x1b[0m \xff.jpg", [](auto& p) { write_text(p, "not a photo"); });
-    std::string message;
-    try {
-        render_slideshow(s.plan, s.output);
-    } catch (const std::exception& e) {
-        message = e.what();
-    }
+    const std::string message = failure_of([&] { render_slideshow(s.plan, s.output); });
     EXPECT_NE(message.find("/images/two\\nlines \\x1b[31mred\\x1b[0m \\xff.jpg': Not a JPEG file"),
               std::string::npos)
         << message;
@@ -398,11 +388,6 @@ TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
     const std::string huge = root / "huge.jpg";
     std::ofstream(huge).close();
     fs::resize_file(huge, (std::uintmax_t{256} << 20) + 1);
-    try {
-        read_jpeg_photo(huge);
-        ADD_FAILURE() << "no failure";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("the file is larger than 256 MB, the most supported"), std::string::npos)
-            << e.what();
-    }
+    const std::string failure = failure_of([&] { read_jpeg_photo(huge); });
+    EXPECT_NE(failure.find("the file is larger than 256 MB, the most supported"), std::string::npos) << failure;
 }

@@ -76,11 +76,7 @@ TEST(VideoOutput, NamesSwappedByOthersAreNeverFollowed) {
 
     const pid_t swapper = start_swapping_names(shared, outside + "/precious.txt");
     testing::internal::CaptureStdout();
-    try {
-        create_multiple_videos(root / "images", root / "images", "3", shared);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-    }
+    EXPECT_EQ(failure_of([&] { create_multiple_videos(root / "images", root / "images", "3", shared); }), "");
     testing::internal::GetCapturedStdout();
     kill(swapper, SIGKILL);
     waitpid(swapper, nullptr, 0);

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libjpeg62-turbo-dev
-  qt6-base-dev fonts-league-spartan
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-league-spartan fonts-dejavu-core
   libgtest-dev
   lintian desktop-file-utils appstream
 )

@@ -5,6 +5,9 @@
 //   window.png      the window with folders chosen, a count and Vertical Full HD
 //   completion.png  the completion box of a batch too large for phones
 //   warning.png     the warning box of a folder with too few photos
+//   window-de.png, window-ru.png, window-pseudo.png
+//                   the window in German, in Russian and in the pseudo-language
+//                   (every text 40% longer, in brackets: where text would be cut)
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
@@ -15,6 +18,7 @@
 
 #include <iostream>
 
+#include "messages/language.hpp"
 #include "window/main_window.hpp"
 
 namespace {
@@ -56,5 +60,17 @@ int main(int argc, char** argv) {
                         "(this one drew 9)",
                         QMessageBox::Ok);
     save(warning, folder + "/warning.png");
+
+    for (const char* language : {"de", "ru", "pseudo"}) {
+        qputenv("LANGUAGE", language);
+        qputenv("LANG", "en_US.UTF-8");
+        tarnquill::messages::use_users_language();
+        auto translated = tarnquill::lay_out_main_window(tarnquill::desktop_services());
+        translated->image_label->setText("Holiday");
+        translated->audio_label->setText("Music");
+        translated->entry_number_of_videos->setText("3");
+        translated->video_size->setCurrentIndex(2);
+        save(*translated->view, folder + "/window-" + language + ".png");
+    }
     return 0;
 }

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "messages/batch_messages.hpp"
+#include "messages/language.hpp"
 #include "messages/video_messages.hpp"
 #include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/base/names.hpp"
@@ -18,7 +22,11 @@
 
 namespace {
 
-constexpr const char* usage_text =
+// Words in the user's language (the catalogue's context "batch").
+std::string said(const char* text) { return QCoreApplication::translate("batch", text).toStdString(); }
+
+std::string usage_text() {
+    return QCoreApplication::translate("batch",
     "usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]\n"
     "                       IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
     "\n"
@@ -41,10 +49,11 @@ constexpr const char* usage_text =
     "\n"
     "Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were\n"
     "made but a line could not be written to standard output or error,\n"
-    "130 or 143 stopped by SIGINT or SIGTERM.\n";
+    "130 or 143 stopped by SIGINT or SIGTERM.\n").toStdString();
+}
 
 int usage_error(const std::string& message) {
-    std::cerr << "tarnquill-batch: " << message << "\n" << usage_text;
+    std::cerr << "tarnquill-batch: " << message << "\n" << usage_text();
     return 2;
 }
 
@@ -67,14 +76,22 @@ number_read parse_number(const std::string& text, std::uint64_t& number) {
 }
 
 // Why a --seed or --first-index value can't be used, or "" when it can.
-std::string number_problem(const char* what, const std::string& value, std::uint64_t& number) {
+enum value_kind { seed_value, first_index_value };
+std::string number_problem(value_kind what, const std::string& value, std::uint64_t& number) {
     switch (parse_number(value, number)) {
     case number_read::whole: return {};
-    case number_read::not_whole: return std::string(what) + " " + tarnquill::quoted_name(value) + " is not a whole number";
+    case number_read::not_whole:
+        return (what == seed_value ? QCoreApplication::translate("batch", "the seed %1 is not a whole number")
+                                   : QCoreApplication::translate("batch", "the first index %1 is not a whole number"))
+            .arg(QString::fromStdString(tarnquill::quoted_name(value)))
+            .toStdString();
     case number_read::out_of_range: break;
     }
-    return std::string(what) + " " + tarnquill::quoted_name(value) + " is out of range: it must be from 0 to " +
-           std::to_string(UINT64_MAX);
+    return (what == seed_value
+                ? QCoreApplication::translate("batch", "the seed %1 is out of range: it must be from 0 to %2")
+                : QCoreApplication::translate("batch", "the first index %1 is out of range: it must be from 0 to %2"))
+        .arg(QString::fromStdString(tarnquill::quoted_name(value)), QString::number(UINT64_MAX))
+        .toStdString();
 }
 
 // "1920x1080": two whole numbers from 16 to 16384.
@@ -132,7 +149,7 @@ int parse_arguments(int argc, char** argv, options& o) {
             continue;
         }
         if (arg == "--help") {
-            std::cout << usage_text;
+            std::cout << usage_text();
             return 0;
         }
         if (arg == "--version") {
@@ -142,38 +159,46 @@ int parse_arguments(int argc, char** argv, options& o) {
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit")
-            return usage_error("unknown option '" + tarnquill::printable(arg) + "'");
+            return usage_error(QCoreApplication::translate("batch", "unknown option %1")
+                                   .arg(QString::fromStdString(tarnquill::quoted_name(arg)))
+                                   .toStdString());
         // One value each: a second would silently win over the first.
         for (const std::string& earlier : given)
-            if (earlier == name) return usage_error(name + " is given more than once");
+            if (earlier == name)
+                return usage_error(
+                    QCoreApplication::translate("batch", "%1 is given more than once").arg(QString::fromStdString(name)).toStdString());
         given.push_back(name);
         std::string value;
         if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
         } else {
-            if (i + 1 >= argc) return usage_error(arg + " needs a value");
+            if (i + 1 >= argc)
+                return usage_error(
+                    QCoreApplication::translate("batch", "%1 needs a value").arg(QString::fromStdString(arg)).toStdString());
             value = argv[++i];
         }
         // Values are shown escaped, as names are: what was typed can't
         // drive the terminal.
         if (name == "--seed") {
-            if (const std::string problem = number_problem("the seed", value, o.seed); !problem.empty())
+            if (const std::string problem = number_problem(seed_value, value, o.seed); !problem.empty())
                 return usage_error(problem);
             o.seeded = true;
         } else if (name == "--first-index") {
-            if (const std::string problem = number_problem("the first index", value, o.hooks.first_index);
+            if (const std::string problem = number_problem(first_index_value, value, o.hooks.first_index);
                 !problem.empty())
                 return usage_error(problem);
         } else if (name == "--fit") {
             if (!parse_box(value, o.hooks.fit))
-                return usage_error("the box " + tarnquill::quoted_name(value) +
-                                   " is not WIDTHxHEIGHT with sides from 16 to 16384");
+                return usage_error(QCoreApplication::translate("batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
+                                       .arg(QString::fromStdString(tarnquill::quoted_name(value)))
+                                       .toStdString());
         } else {
-            if (value.empty()) return usage_error("--output needs a folder");
+            if (value.empty()) return usage_error(said(QT_TRANSLATE_NOOP("batch", "--output needs a folder")));
             o.output = value;
         }
     }
-    if (o.positional.size() != 3) return usage_error("expected IMAGE_FOLDER AUDIO_FOLDER COUNT");
+    if (o.positional.size() != 3)
+        return usage_error(said(QT_TRANSLATE_NOOP("batch", "expected IMAGE_FOLDER AUDIO_FOLDER COUNT")));
     return -1;
 }
 
@@ -192,9 +217,14 @@ void print_to_stderr(tarnquill::batch_hooks& hooks) {
     hooks.progress = [terminal, first = hooks.first_index](const tarnquill::batch_progress& p) {
         if (stop_signal != 0) throw tarnquill::batch_cancelled();
         if (!terminal) return;
-        std::string line = "created_video_" + std::to_string(first + p.index) + ".mp4: frame " +
-                           std::to_string(p.done) + " of " + std::to_string(p.total);
-        if (p.seconds_left) line += ", " + tarnquill::messages::time_left_text(*p.seconds_left);
+        const QString video = QString("created_video_%1.mp4").arg(first + p.index);
+        std::string line =
+            (p.seconds_left ? QCoreApplication::translate("batch", "%1: frame %2 of %3, %4")
+                                  .arg(video, QString::number(p.done), QString::number(p.total),
+                                       QString::fromStdString(tarnquill::messages::time_left_text(*p.seconds_left)))
+                            : QCoreApplication::translate("batch", "%1: frame %2 of %3")
+                                  .arg(video, QString::number(p.done), QString::number(p.total)))
+                .toStdString();
         // Clears what a longer line before left.
         std::cerr << "\r" << line << "\x1b[K" << std::flush;
         line_open = true;
@@ -206,11 +236,10 @@ void print_to_stderr(tarnquill::batch_hooks& hooks) {
     hooks.video_made = [](const tarnquill::made_video& video) {
         end_progress_line();
         std::cerr << tarnquill::messages::describe_video(video) << '\n';
-        const std::string warning = tarnquill::messages::level_warning(video);
-        if (!warning.empty())
-            std::cerr << warning
-                      << "; --fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a "
-                         "frame they play\n";
+        const std::string warning = tarnquill::messages::level_warning(
+            video, said(QT_TRANSLATE_NOOP("batch", "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
+                                                   "scales photos down to a frame they play")));
+        if (!warning.empty()) std::cerr << warning << '\n';
         std::cerr << std::flush;
     };
 }
@@ -227,7 +256,9 @@ bool lines_written() {
 int written_status(int status) {
     if (lines_written()) return status;
     std::cerr.clear();
-    std::cerr << "tarnquill-batch: a line could not be written to standard output or error\n" << std::flush;
+    std::cerr << "tarnquill-batch: "
+              << said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")) << '\n'
+              << std::flush;
     return status == 0 ? 3 : status;
 }
 
@@ -235,6 +266,9 @@ int written_status(int status) {
 
 int main(int argc, char** argv) {
     tarnquill::ensure_standard_descriptors();
+    // Qt's core only for the catalogue of the user's language; no display.
+    QCoreApplication application(argc, argv);
+    tarnquill::messages::use_users_language();
     options o;
     if (const int status = parse_arguments(argc, argv, o); status >= 0) return status;
     if (o.seeded) tarnquill::seed_random_generator(o.seed);
@@ -248,8 +282,12 @@ int main(int argc, char** argv) {
         tarnquill::create_multiple_videos(o.positional[0], o.positional[1], o.positional[2], o.output, o.hooks);
     } catch (const tarnquill::batch_cancelled&) {
         end_progress_line();
-        std::cerr << "tarnquill-batch: stopped by " << (stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
-                  << "; the video in progress was not kept, finished videos stay\n";
+        std::cerr << "tarnquill-batch: "
+                  << QCoreApplication::translate("batch",
+                                                 "stopped by %1; the video in progress was not kept, finished videos stay")
+                         .arg(stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
+                         .toStdString()
+                  << '\n';
         return written_status(128 + stop_signal);
     } catch (const std::exception& failure) {
         end_progress_line();

@@ -1,34 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/video_messages.hpp"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "slideshow/base/names.hpp"
 
 namespace tarnquill::messages {
+namespace {
+
+QString shown(const std::string& name) { return QString::fromStdString(printable(name)); }
+
+}  // namespace
 
 std::string describe_video(const made_video& video) {
     const slideshow_plan& plan = video.plan;
-    std::string line = printable(video.name) + ": " + std::to_string(plan.random_images) + " images x " +
-                       std::to_string(plan.random_time) + " s, music " + printable(file_name(plan.selected_audio)) +
-                       ", images";
-    for (std::size_t i = 0; i < plan.selected_images.size(); ++i)
-        line += (i ? ", " : " ") + printable(file_name(plan.selected_images[i]));
-    return line;
+    QStringList images;
+    for (const std::string& image : plan.selected_images) images.push_back(shown(file_name(image)));
+    //: A line after each video: its file, its images and their seconds each, its music, and the images' files.
+    return QCoreApplication::translate("messages", "%1: %n images x %2 s, music %3, images %4", nullptr,
+                                       plan.random_images)
+        .arg(shown(video.name), QString::number(plan.random_time), shown(file_name(plan.selected_audio)),
+             images.join(QCoreApplication::translate("messages", ", ", "between the names of a list")))
+        .toStdString();
 }
 
 std::string level_name(int level) {
-    if (level == beyond_every_h264_level) return "beyond " + level_name(h264_level_6_2);
+    if (level == beyond_every_h264_level)
+        return QCoreApplication::translate("messages", "beyond %1", "an H.264 level")
+            .arg(QString::fromStdString(level_name(h264_level_6_2)))
+            .toStdString();
     return std::to_string(level / 10) + "." + std::to_string(level % 10);
 }
 
-std::string level_warning(const made_video& video) {
+std::string level_warning(const made_video& video, const std::string& advice) {
     if (video.plays_on_devices()) return {};
-    const std::string start = "warning: " + printable(video.name) + ": the frame is " + std::to_string(video.width) +
-                              "x" + std::to_string(video.height) + ", ";
+    const QString frame = QString("%1x%2").arg(video.width).arg(video.height);
     if (video.level == beyond_every_h264_level)
-        return start + "beyond every H.264 level (" + level_name(h264_level_6_2) +
-               " is the highest): most players, and all hardware decoders, will refuse it";
-    return start + "H.264 level " + level_name(video.level) + ", beyond the " + level_name(h264_level_5_1) +
-           " that phones, TVs and hardware decoders play";
+        return QCoreApplication::translate("messages",
+                                           "warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): "
+                                           "most players, and all hardware decoders, will refuse it; %4")
+            .arg(shown(video.name), frame, QString::fromStdString(level_name(h264_level_6_2)),
+                 QString::fromStdString(advice))
+            .toStdString();
+    return QCoreApplication::translate("messages",
+                                       "warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs "
+                                       "and hardware decoders play; %5")
+        .arg(shown(video.name), frame, QString::fromStdString(level_name(video.level)),
+             QString::fromStdString(level_name(h264_level_5_1)), QString::fromStdString(advice))
+        .toStdString();
 }
 
 }  // namespace tarnquill::messages

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "main_window.hpp"
+#include "messages/language.hpp"
 #include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/files/standard_streams.hpp"
 
@@ -19,11 +20,16 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::cout << "usage: tarnquill [--help | --version]\n\n"
-                         "Opens the Tarnquill window: choose a folder of \".jpg\" photos and a folder\n"
-                         "of \".mp3\" music, type how many videos to make and press START. The videos\n"
-                         "go to the folder \"videos\" under the current folder. For scripts, see\n"
-                         "tarnquill-batch.\n";
+            const QCoreApplication core(argc, argv);
+            tarnquill::messages::use_users_language();
+            std::cout << QCoreApplication::translate(
+                             "window",
+                             "usage: tarnquill [--help | --version]\n\n"
+                             "Opens the Tarnquill window: choose a folder of \".jpg\" photos and a folder\n"
+                             "of \".mp3\" music, type how many videos to make and press START. The videos\n"
+                             "go to the folder \"videos\" under the current folder. For scripts, see\n"
+                             "tarnquill-batch.\n")
+                             .toStdString();
             return 0;
         }
     }
@@ -32,6 +38,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tarnquill");
     QApplication::setApplicationVersion(TARNQUILL_VERSION);
     QApplication::setDesktopFileName("tarnquill");
+    tarnquill::messages::use_users_language();
     try {
         return tarnquill::build_main_window(application);
     } catch (const std::exception& failure) {

@@ -178,7 +178,7 @@ window_services desktop_services() {
     services.inform = [](QWidget* parent, const QString& title, const QString& text, const QString& details) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
         box.setInformativeText(details);
-        QPushButton* open = box.addButton("Open Videos Folder", QMessageBox::ActionRole);
+        QPushButton* open = box.addButton(QCoreApplication::translate("window", "Open Videos Folder"), QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Ok);
         box.exec();
         return box.clickedButton() == open;
@@ -211,7 +211,8 @@ void create_canvas(main_window& w) {
 
     const QString logo_path = resource_path(w.services.logo);
     QImage logo;
-    if (!logo.load(logo_path)) throw std::runtime_error("cannot read the logo '" + logo_path.toStdString() + "'");
+    if (!logo.load(logo_path))
+        throw std::runtime_error(QCoreApplication::translate("window", "cannot read the logo '%1'").arg(logo_path).toStdString());
     auto* logo_item = w.scene->addPixmap(QPixmap::fromImage(logo));
     logo_item->setPos(300 - logo.width() / 2.0, 125 - logo.height() / 2.0);
     w.items.push_back(logo_item);
@@ -221,43 +222,43 @@ void create_canvas(main_window& w) {
 void add_items(main_window& w) {
     add_text(w, {300, 185, "Quorlith", 16, true, QColor("#000818")});
     add_text(w, {300, 225, "Tarnquill", 20, true});
-    add_text(w, {150, 300, "Image Folder", 18, true});
-    add_text(w, {150, 325, "Select the folder with images", 10});
-    w.image_button = add_widget(w, new QPushButton("Select File"), 150, 350, 150, 25);
+    add_text(w, {150, 300, QCoreApplication::translate("window", "Image Folder"), 18, true});
+    add_text(w, {150, 325, QCoreApplication::translate("window", "Select the folder with images"), 10});
+    w.image_button = add_widget(w, new QPushButton(QCoreApplication::translate("window", "Select File")), 150, 350, 150, 25);
     w.image_label = add_folder_label(w, 150, 375);
-    add_text(w, {450, 300, "Audio Folder", 18, true});
-    add_text(w, {450, 325, "Select the folder with audio files", 10});
-    w.audio_button = add_widget(w, new QPushButton("Select File"), 450, 350, 150, 25);
+    add_text(w, {450, 300, QCoreApplication::translate("window", "Audio Folder"), 18, true});
+    add_text(w, {450, 325, QCoreApplication::translate("window", "Select the folder with audio files"), 10});
+    w.audio_button = add_widget(w, new QPushButton(QCoreApplication::translate("window", "Select File")), 450, 350, 150, 25);
     w.audio_label = add_folder_label(w, 450, 375);
-    add_text(w, {300, 450, "Number of Videos", 18, true});
-    add_text(w, {300, 475, "Input number of videos to create", 10});
+    add_text(w, {300, 450, QCoreApplication::translate("window", "Number of Videos"), 18, true});
+    add_text(w, {300, 475, QCoreApplication::translate("window", "Input number of videos to create"), 10});
     w.entry_number_of_videos = add_widget(w, new QLineEdit, 300, 512.5, 150, 25);
     w.entry_number_of_videos->setAlignment(Qt::AlignCenter);
-    w.start_button = add_widget(w, new QPushButton("START"), 300, 600, 150, 25);
+    w.start_button = add_widget(w, new QPushButton(QCoreApplication::translate("window", "START")), 300, 600, 150, 25);
     w.start_button->setStyleSheet(start_style);
-    w.training_button = add_widget(w, new QPushButton("Training"), 500, 775, 125, 25);
+    w.training_button = add_widget(w, new QPushButton(QCoreApplication::translate("window", "Training")), 500, 775, 125, 25);
     // Between START and Training, clear of both: what the videos will be
     // played on decides how large their frame may be.
-    add_text(w, {300, 650, "Video size", 10});
+    add_text(w, {300, 650, QCoreApplication::translate("window", "Video size"), 10});
     w.video_size = add_widget(w, new QComboBox, 300, 677.5, 300, 25);
-    w.video_size->addItems({"Photos at their own size", "Full HD: phones, social networks, messaging",
-                            "Vertical Full HD: Reels, Shorts, TikTok", "4K: TVs and YouTube"});
-    w.video_size->setToolTip("Photos at their own size can give videos too large for phones and TVs "
-                             "(4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD "
-                             "(1080x1920, for clips watched upright) and 4K (3840x2160) scale larger "
-                             "photos down to fit.");
+    w.video_size->addItems({QCoreApplication::translate("window", "Photos at their own size"), QCoreApplication::translate("window", "Full HD: phones, social networks, messaging"),
+                            QCoreApplication::translate("window", "Vertical Full HD: Reels, Shorts, TikTok"), QCoreApplication::translate("window", "4K: TVs and YouTube")});
+    w.video_size->setToolTip(QCoreApplication::translate(
+        "window", "Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone "
+                  "photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K "
+                  "(3840x2160) scale larger photos down to fit."));
 }
 
 // For screen readers, and for the keyboard: Tab follows the layout.
 void name_for_screen_readers(main_window& w) {
-    w.image_button->setAccessibleName("Select image folder");
-    w.audio_button->setAccessibleName("Select audio folder");
-    w.image_label->setAccessibleName("Image folder");
-    w.audio_label->setAccessibleName("Audio folder");
-    w.entry_number_of_videos->setAccessibleName("Number of videos");
-    w.start_button->setAccessibleName("Start");
-    w.video_size->setAccessibleName("Video size");
-    w.training_button->setAccessibleName("Training");
+    w.image_button->setAccessibleName(QCoreApplication::translate("window", "Select image folder"));
+    w.audio_button->setAccessibleName(QCoreApplication::translate("window", "Select audio folder"));
+    w.image_label->setAccessibleName(QCoreApplication::translate("window", "Image folder"));
+    w.audio_label->setAccessibleName(QCoreApplication::translate("window", "Audio folder"));
+    w.entry_number_of_videos->setAccessibleName(QCoreApplication::translate("window", "Number of videos"));
+    w.start_button->setAccessibleName(QCoreApplication::translate("window", "Start"));
+    w.video_size->setAccessibleName(QCoreApplication::translate("window", "Video size"));
+    w.training_button->setAccessibleName(QCoreApplication::translate("window", "Training"));
     const QWidget* order[] = {w.image_button, w.audio_button, w.entry_number_of_videos, w.start_button,
                               w.video_size, w.training_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
@@ -290,11 +291,11 @@ std::unique_ptr<main_window> lay_out_main_window(window_services services) {
 }
 
 void select_image_folder(main_window& w) {
-    choose(w, "Select Folder with Images", w.image_folder, w.image_folder_name, w.image_label);
+    choose(w, QCoreApplication::translate("window", "Select Folder with Images"), w.image_folder, w.image_folder_name, w.image_label);
 }
 
 void select_audio_folder(main_window& w) {
-    choose(w, "Select Folder with Audio", w.audio_folder, w.audio_folder_name, w.audio_label);
+    choose(w, QCoreApplication::translate("window", "Select Folder with Audio"), w.audio_folder, w.audio_folder_name, w.audio_label);
 }
 
 bool drop_folder(main_window& w, const QList<QUrl>& urls, QPointF at) {
@@ -311,10 +312,15 @@ void start_batch(main_window& w) {
     const std::string output_folder = "videos";
     try {
         if (!w.image_folder || !w.audio_folder)
-            throw std::runtime_error("choose the image folder and the audio folder before pressing START");
+            throw std::runtime_error(
+                QCoreApplication::translate("window", "choose the image folder and the audio folder before pressing START")
+                    .toStdString());
         // The batch runs on this thread; a modal progress dialog is repainted
         // between frames and its Cancel button stops the batch.
-        QProgressDialog progress("Preparing...", "Cancel", 0, 1000, w.view.get());
+        // Qt's own Cancel button, in Qt's own words.
+        QProgressDialog progress(w.view.get());
+        progress.setLabelText(QCoreApplication::translate("window", "Preparing..."));
+        progress.setRange(0, 1000);
         progress.setWindowTitle("Tarnquill");
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);
@@ -325,7 +331,7 @@ void start_batch(main_window& w) {
         // only moves forward.
         int bar = 0;
         hooks.progress = [&](const batch_progress& p) {
-            QString label = QString("Writing video %1 of %2").arg(p.index + 1).arg(p.count);
+            QString label = QCoreApplication::translate("window", "Writing video %1 of %2").arg(p.index + 1).arg(p.count);
             if (p.seconds_left) label += "\n" + QString::fromStdString(messages::time_left_text(*p.seconds_left));
             progress.setLabelText(label);
             const double within = p.total > 0 ? static_cast<double>(p.done) / static_cast<double>(p.total) : 0;
@@ -339,20 +345,23 @@ void start_batch(main_window& w) {
         hooks.completed = [&](const batch_summary& made) {
             std::cout << messages::videos_created() << std::endl;
             progress.close();
-            if (w.services.inform(w.view.get(), "Tarnquill", "Videos created and saved in the videos folder.",
+            if (w.services.inform(w.view.get(), "Tarnquill", QCoreApplication::translate("window", "Videos created and saved in the videos folder."),
                                   completion_details(made)))
                 w.services.open_url(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder))).toString());
         };
         hooks.video_made = [](const made_video& video) {
             std::cerr << messages::describe_video(video) << '\n';
-            const std::string warning = messages::level_warning(video);
-            if (!warning.empty()) std::cerr << warning << "; choose Full HD or 4K under Video size\n";
+            const std::string warning = messages::level_warning(
+                video, QCoreApplication::translate("window", "choose Full HD or 4K under Video size").toStdString());
+            if (!warning.empty()) std::cerr << warning << '\n';
             std::cerr << std::flush;
         };
         create_multiple_videos(*w.image_folder, *w.audio_folder, w.entry_number_of_videos->text().toStdString(),
                                output_folder, hooks);
     } catch (const batch_cancelled&) {
-        std::cerr << "The batch was cancelled; the video in progress was not kept.\n";
+        std::cerr << QCoreApplication::translate("window", "The batch was cancelled; the video in progress was not kept.")
+                         .toStdString()
+                  << '\n';
     } catch (const std::exception& failure) {
         // On standard error for a terminal, and in a box for everyone else.
         std::cerr << failure.what() << '\n';
@@ -373,36 +382,52 @@ QString completion_details(const batch_summary& made) {
     QStringList said;
     // Videos too large for phones and TVs, and what to choose instead.
     QStringList sizes;
-    std::uint64_t large = 0;
+    int large = 0;
     for (const made_video& v : made.videos) {
         if (v.plays_on_devices()) continue;
         ++large;
         const QString size = QString("%1x%2").arg(v.width).arg(v.height);
         if (!sizes.contains(size)) sizes.push_back(size);
     }
-    const auto count = static_cast<std::uint64_t>(made.videos.size());
+    const auto count = static_cast<int>(made.videos.size());
     if (large > 0) {
-        QString listed = sizes.front();
-        for (qsizetype i = 1; i < sizes.size(); ++i) listed += (i + 1 == sizes.size() ? " or " : ", ") + sizes[i];
-        const bool one = large == 1;
-        QString which;
-        if (large == count) which = one ? "The video is " : QString("All %1 videos are ").arg(large);
-        else which = QString("%1 of the %2 videos %3 ").arg(large).arg(count).arg(one ? "is" : "are");
-        said.push_back(which + listed + (one ? ": phones and TVs may not play it. Choose Full HD or 4K for it."
-                                             : ": phones and TVs may not play them. Choose Full HD or 4K for those."));
+        QString listed = sizes.back();
+        if (sizes.size() > 1)
+            listed = QCoreApplication::translate("window", "%1 or %2", "the last two of a list of choices")
+                         .arg(sizes.mid(0, sizes.size() - 1).join(QCoreApplication::translate("window", ", ", "between the items of a list")),
+                              sizes.back());
+        if (count == 1)
+            said.push_back(QCoreApplication::translate(
+                               "window", "The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.")
+                               .arg(listed));
+        else if (large == count)
+            said.push_back(QCoreApplication::translate("window",
+                                                       "All %n videos are %1: phones and TVs may not play them. Choose "
+                                                       "Full HD or 4K for those.",
+                                                       nullptr, large)
+                               .arg(listed));
+        else
+            said.push_back(QCoreApplication::translate("window",
+                                                       "%n of the %1 videos are %2: phones and TVs may not play them. "
+                                                       "Choose Full HD or 4K for those.",
+                                                       nullptr, large)
+                               .arg(count)
+                               .arg(listed));
     }
     // Upright videos in a landscape box, or the other way round: the other
     // Full HD box would show their photos larger.
-    std::uint64_t upright = 0, wide = 0;
+    int upright = 0, wide = 0;
     for (const made_video& v : made.videos) {
         upright += v.height > v.width;
         wide += v.width > v.height;
     }
     const bool most_upright = upright * 2 > count, most_wide = wide * 2 > count;
     if (made.fit == full_hd_box && most_upright)
-        said.push_back("Most of the videos are upright: Vertical Full HD would show their photos larger.");
+        said.push_back(QCoreApplication::translate(
+            "window", "Most of the videos are upright: Vertical Full HD would show their photos larger."));
     if (made.fit == vertical_full_hd_box && most_wide)
-        said.push_back("Most of the videos are wider than tall: Full HD would show their photos larger.");
+        said.push_back(QCoreApplication::translate(
+            "window", "Most of the videos are wider than tall: Full HD would show their photos larger."));
     return said.join(" ");
 }
 

@@ -25,6 +25,13 @@ extern char** environ;
 
 namespace {
 
+// The commands run in English, whatever the machine's language, unless a
+// test says otherwise.
+const bool in_english = [] {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
+    return setenv("LANG", "C.UTF-8", 1) == 0;
+}();
+
 struct run_result {
     int status = -1;
     std::string out, err;
@@ -365,4 +372,25 @@ TEST(BatchCommand, WarnsOfFramesTooWideToPlay) {
                          "phones, TVs and hardware decoders play; --fit 3840x2160"),
               std::string::npos)
         << r.err;
+}
+
+// In German, as a user would start it (LANGUAGE and LANG), the command's
+// lines are German and name the files and values as the English ones do.
+TEST(BatchCommand, SpeaksTheUsersLanguage) {
+    scratch_folder root;
+    make_media(root, 32, 24);
+    setenv("LANGUAGE", "de", 1);
+    setenv("LANG", "de_DE.UTF-8", 1);
+    const run_result box = run_command(root.path, {"--fit", "x\n1", "images", "audio", "1"});
+    const run_result made = run_command(root.path, {"--seed", "4", "images", "audio", "1"});
+    unsetenv("LANGUAGE");
+    setenv("LANG", "C.UTF-8", 1);
+    EXPECT_EQ(box.status, 2);
+    EXPECT_EQ(box.err.rfind("tarnquill-batch: der Rahmen 'x\\n1' hat nicht die Form BREITExHÖHE", 0), 0u) << box.err;
+    EXPECT_NE(box.err.find("Aufruf: tarnquill-batch"), std::string::npos);
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out, "Videos erstellt.\n");
+    EXPECT_EQ(made.err.rfind("created_video_0.mp4: ", 0), 0u) << made.err;
+    EXPECT_NE(made.err.find(" Bilder × "), std::string::npos) << made.err;
+    EXPECT_NE(made.err.find(", Musik s.mp3, Bilder p"), std::string::npos) << made.err;
 }

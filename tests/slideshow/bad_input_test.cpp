@@ -300,9 +300,9 @@ TEST(BadInput, VeryLargePhotosWorkWithAWarning) {
     const made_video made = render_slideshow(plan, root / "big.mp4");
     EXPECT_EQ(made.level, beyond_every_h264_level);
     EXPECT_FALSE(made.plays_on_devices());
-    EXPECT_EQ(messages::level_warning(made),
+    EXPECT_EQ(messages::level_warning(made, "advice"),
               "warning: big.mp4: the frame is 8000x8000, beyond every H.264 level (6.2 is the highest): most "
-              "players, and all hardware decoders, will refuse it");
+              "players, and all hardware decoders, will refuse it; advice");
     for (int k = 0; k < 2; ++k) EXPECT_NE(frame_hash_after_seek(root / "big.mp4", k * 48), 0u);
 }
 

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "media_check.hpp"
+#include "messages/language.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/slideshow.hpp"
 #include "window/main_window.hpp"
@@ -59,6 +60,32 @@ struct fake_desktop {
         return s;
     }
 };
+
+// The program started in another language, as a user starts it: LANGUAGE
+// and LANG set, the catalogue put in place as the program does; English again
+// afterwards.
+struct in_language {
+    in_language(const char* language, const char* locale) {
+        qputenv("LANGUAGE", language);
+        qputenv("LANG", locale);
+        chosen = messages::use_users_language();
+    }
+    ~in_language() {
+        qunsetenv("LANGUAGE");
+        qputenv("LANG", "C.UTF-8");
+        messages::use_users_language();
+    }
+    std::string chosen;
+};
+
+// 13 photos of one size and a short song: every plan succeeds.
+void write_media(const std::string& images, const std::string& audio, int width, int height) {
+    fs::create_directories(images);
+    fs::create_directories(audio);
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(images + "/p" + std::to_string(i) + ".jpg", samples::photo_like_picture(width, height, i));
+    samples::write_music(audio + "/a.mp3", {2, 22050, 1});
+}
 
 // Runs a test body with the working folder set to a scratch folder.
 struct in_scratch_folder {
@@ -251,11 +278,7 @@ TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
 TEST(Window, StartRunsTheBatchAndReportsFailures) {
     in_scratch_folder here;
     const std::string images = here.root / "Fotos", audio = here.root / "Musik";
-    fs::create_directories(images);
-    fs::create_directories(audio);
-    for (int i = 0; i < 13; ++i)
-        samples::write_jpeg(images + "/p" + std::to_string(i) + ".jpg", samples::photo_like_picture(40, 32, i));
-    samples::write_music(audio + "/a.mp3", {2, 22050, 1});
+    write_media(images, audio, 40, 32);
 
     fake_desktop desktop;
     auto w = lay_out_main_window(desktop.services());
@@ -320,11 +343,7 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
 TEST(Window, ProgressBarCoversTheWholeBatch) {
     in_scratch_folder here;
     const std::string images = here.root / "Fotos", audio = here.root / "Musik";
-    fs::create_directories(images);
-    fs::create_directories(audio);
-    for (int i = 0; i < 13; ++i)
-        samples::write_jpeg(images + "/p" + std::to_string(i) + ".jpg", samples::photo_like_picture(320, 240, i));
-    samples::write_music(audio + "/a.mp3", {2, 22050, 1});
+    write_media(images, audio, 320, 240);
     fake_desktop desktop;
     desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
     auto w = lay_out_main_window(desktop.services());
@@ -731,7 +750,81 @@ int main(int argc, char** argv) {
     // the test's own, so runs neither see nor leave any.
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    // English, whatever the machine's language, as the program sets it up.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(variable);
+    qputenv("LANG", "C.UTF-8");
     QApplication application(argc, argv);
+    messages::use_users_language();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// Started in German and in Russian, the window, the box of a failure and the
+// completion box speak the language; Qt's own buttons too.
+TEST(Window, SpeaksTheUsersLanguage) {
+    struct language_case {
+        const char *language, *locale;
+        QString heading, button, failure, completion, cancel;
+    };
+    const language_case cases[] = {
+        {"de", "de_DE.UTF-8", "Bilderordner", "Auswählen",
+         "Tarnquill|wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken",
+         "Tarnquill|Die Videos wurden erstellt und im Ordner „videos“ gespeichert.", "Abbrechen"},
+        {"ru", "ru_RU.UTF-8", "Папка с фото", "Выбрать",
+         "Tarnquill|выберите папку с фото и папку с аудио, прежде чем нажать СТАРТ",
+         "Tarnquill|Видео созданы и сохранены в папке «videos».", "Отмена"},
+    };
+    for (const language_case& c : cases) {
+        SCOPED_TRACE(c.language);
+        in_scratch_folder here;
+        const in_language speaking(c.language, c.locale);
+        EXPECT_EQ(speaking.chosen, c.language);
+        fake_desktop desktop;
+        auto w = lay_out_main_window(desktop.services());
+        EXPECT_EQ(static_cast<QGraphicsSimpleTextItem*>(w->items[4])->text(), c.heading);
+        EXPECT_EQ(w->image_button->text(), c.button);
+        const captured failed = capture([&] { w->start_button->click(); });
+        EXPECT_EQ(desktop.warnings, std::vector<QString>{c.failure});
+        EXPECT_EQ(failed.err, c.failure.mid(10).toStdString() + "\n");
+
+        const std::string folder = here.root / "empty";
+        fs::create_directories(folder);
+        desktop.folder_answers = {QString::fromStdString(folder), QString::fromStdString(folder)};
+        select_image_folder(*w);
+        select_audio_folder(*w);
+        w->entry_number_of_videos->setText("0");
+        capture([&] { w->start_button->click(); });
+        EXPECT_EQ(desktop.messages, std::vector<QString>{c.completion});
+        // Qt's own words come from Qt's own catalogue.
+        QMessageBox box(QMessageBox::Information, "", "", QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), c.cancel);
+    }
+}
+
+// In every language, every text of the canvas stays inside its place (its
+// half of the window, or the whole width for the centred ones) and every
+// button and the drop-down show their whole text.
+TEST(Window, EveryTextFitsItsPlaceInEveryLanguage) {
+    std::vector<std::string> languages = messages::translated_languages();
+    languages.push_back("en");
+    ASSERT_GE(languages.size(), 6u);
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language);
+        const in_language speaking(language.c_str(), (language + ".UTF-8").c_str());
+        fake_desktop desktop;
+        auto w = lay_out_main_window(desktop.services());
+        for (std::size_t i = 2; i < w->items.size(); ++i) {
+            auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(w->items[i]);
+            if (!text) continue;
+            const QRectF box = text->sceneBoundingRect();
+            const double centre = box.center().x();
+            const double left = centre < 200 ? 5 : centre > 400 ? 305 : 5, right = centre < 200 ? 295 : 595;
+            EXPECT_GE(box.left(), left) << text->text().toStdString();
+            EXPECT_LE(box.right(), right) << text->text().toStdString();
+        }
+        for (const QPushButton* button : {w->image_button, w->audio_button, w->start_button, w->training_button})
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        // The drop-down's own reckoning of the room its longest item needs.
+        EXPECT_LE(w->video_size->sizeHint().width(), w->video_size->width());
+    }
 }

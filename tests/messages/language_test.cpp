@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "messages/language.hpp"
+
+using namespace tarnquill::messages;
+
+// LC_ALL, else LC_MESSAGES, else LANG names the locale; in the "C" locale
+// nothing is translated, LANGUAGE included; otherwise LANGUAGE's list comes
+// first, as GNU gettext has it.
+TEST(Language, WantedAsGnuToolsReadTheEnvironment) {
+    struct environment_case {
+        std::map<std::string, std::string> variables;
+        std::vector<std::string> wanted;
+    };
+    const environment_case cases[] = {
+        {{}, {}},
+        {{{"LANG", "de_DE.UTF-8"}}, {"de_DE"}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR"}}, {"fr_FR"}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "es_ES.UTF-8@euro"}}, {"es_ES"}},
+        {{{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "pt_BR:ru::de"}}, {"pt_BR", "ru", "de", "en_GB"}},
+        {{{"LANG", "C"}, {"LANGUAGE", "de"}}, {}},
+        {{{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}}, {}},
+        {{{"LANGUAGE", "de"}}, {}},  // no locale at all: the "C" locale
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "ru"}}, {"ru", "C"}},
+    };
+    for (const environment_case& c : cases) {
+        const auto lookup = [&](const char* name) -> const char* {
+            const auto found = c.variables.find(name);
+            return found == c.variables.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(wanted_languages(lookup), c.wanted) << testing::PrintToString(c.variables);
+    }
+}
+
+TEST(Language, CatalogueServesTheFirstLanguageItCan) {
+    const std::vector<std::string> available = {"de", "es", "fr", "pt_BR", "ru"};
+    struct catalogue_case {
+        std::vector<std::string> wanted;
+        std::string catalogue;
+    };
+    const catalogue_case cases[] = {
+        {{"de_AT"}, "de"},   {{"pt"}, "pt_BR"},      {{"pt_PT"}, "pt_BR"}, {{"it", "fr_CA"}, "fr"},
+        {{"en_GB", "de"}, ""}, {{"ja", "C"}, ""},     {{}, ""},             {{"ru_RU"}, "ru"},
+    };
+    for (const catalogue_case& c : cases)
+        EXPECT_EQ(catalogue_for(c.wanted, available), c.catalogue) << testing::PrintToString(c.wanted);
+}

@@ -1,0 +1,353 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>batch</name>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         scale photos larger than W x H down to fit inside it,
+                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
+                    (default: never scale)
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>Aufruf: tarnquill-batch [--seed N] [--output ORDNER] [--first-index K] [--fit BREITExHÖHE]
+                        BILDERORDNER AUDIOORDNER ANZAHL
+
+Schreibt ANZAHL zufällig gemischte Diashow-Videos (created_video_0.mp4, ...) aus
+den „.jpg“-Bildern im BILDERORDNER und der „.mp3“-Musik im AUDIOORDNER.
+
+  --seed N            Startwert der Zufallsauswahl (0 bis 18446744073709551615):
+                      dieselben Ordner ergeben auf jedem Rechner dieselben Pläne
+  --output ORDNER     Ordner für die Videos (Vorgabe: videos)
+  --first-index K     Videos ab K nummerieren: created_video_K.mp4, K+1, ...
+                      (Vorgabe 0), damit mehrere Aufträge einen Ordner teilen
+  --fit BxH           Fotos, die größer als B x H sind, passend verkleinern,
+                      z. B. 1920x1080, 1080x1920 (hochkant) oder 3840x2160
+                      (Vorgabe: nie verkleinern)
+  --version           Version anzeigen
+  --help              diesen Text anzeigen
+
+Eine ANZAHL oder ein Ordner, die mit „-“ beginnen, gehören hinter „--“; eine
+negative ANZAHL wie -4 (kein Video) wird als ANZAHL gelesen.
+
+Rückgabewert: 0 fertig, 1 Erstellung fehlgeschlagen, 2 falscher Aufruf, 3 die
+Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
+-fehlerausgabe geschrieben werden, 130 oder 143 durch SIGINT oder SIGTERM beendet.
+</translation>
+    </message>
+    <message>
+        <source>the seed %1 is not a whole number</source>
+        <translation>der Startwert %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the first index %1 is not a whole number</source>
+        <translation>der erste Index %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the seed %1 is out of range: it must be from 0 to %2</source>
+        <translation>der Startwert %1 liegt außerhalb des Bereichs: er muss zwischen 0 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>the first index %1 is out of range: it must be from 0 to %2</source>
+        <translation>der erste Index %1 liegt außerhalb des Bereichs: er muss zwischen 0 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <translation>der Rahmen %1 hat nicht die Form BREITExHÖHE mit Seiten von 16 bis 16384</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>expected IMAGE_FOLDER AUDIO_FOLDER COUNT</source>
+        <translation>erwartet: BILDERORDNER AUDIOORDNER ANZAHL</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 of %3, %4</source>
+        <translation>%1: Bild %2 von %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 of %3</source>
+        <translation>%1: Bild %2 von %3</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
+        <translation>--fit 3840x2160 (oder 1920x1080 für Handys, 1080x1920 hochkant) verkleinert die Fotos auf ein Bildformat, das sie abspielen</translation>
+    </message>
+    <message>
+        <source>a line could not be written to standard output or error</source>
+        <translation>eine Zeile konnte nicht in die Standardausgabe oder -fehlerausgabe geschrieben werden</translation>
+    </message>
+    <message>
+        <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
+        <translation>durch %1 beendet; das angefangene Video wurde verworfen, fertige Videos bleiben erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Videos created.</source>
+        <translation>Videos erstellt.</translation>
+    </message>
+    <message>
+        <source>more than %1 h left</source>
+        <translation>noch mehr als %1 h</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>noch etwa %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>noch etwa %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>noch etwa %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>about %1 h left</source>
+        <translation>noch etwa %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1: %n Bild × %2 s, Musik %3, Bild %4</numerusform>
+            <numerusform>%1: %n Bilder × %2 s, Musik %3, Bilder %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <comment>an H.264 level</comment>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): most players, and all hardware decoders, will refuse it; %4</source>
+        <translation>Warnung: %1: das Bild ist %2 groß, jenseits aller H.264-Level (%3 ist das höchste): die meisten Player und alle Hardware-Decoder lehnen es ab; %4</translation>
+    </message>
+    <message>
+        <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
+        <translation>Warnung: %1: das Bild ist %2 groß, H.264-Level %3, über dem Level %4, das Handys, Fernseher und Hardware-Decoder abspielen; %5</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>usage: tarnquill [--help | --version]
+
+Opens the Tarnquill window: choose a folder of &quot;.jpg&quot; photos and a folder
+of &quot;.mp3&quot; music, type how many videos to make and press START. The videos
+go to the folder &quot;videos&quot; under the current folder. For scripts, see
+tarnquill-batch.
+</source>
+        <translation>Aufruf: tarnquill [--help | --version]
+
+Öffnet das Fenster von Tarnquill: Wählen Sie einen Ordner mit „.jpg“-Fotos und
+einen Ordner mit „.mp3“-Musik, geben Sie ein, wie viele Videos entstehen sollen,
+und drücken Sie START. Die Videos landen im Ordner „videos“ im aktuellen Ordner.
+Für Skripte gibt es tarnquill-batch.
+</translation>
+    </message>
+    <message>
+        <source>Open Videos Folder</source>
+        <translation>Videoordner öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read the logo &apos;%1&apos;</source>
+        <translation>das Logo &apos;%1&apos; kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Image Folder</source>
+        <translation>Bilderordner</translation>
+    </message>
+    <message>
+        <source>Select the folder with images</source>
+        <translation>Wählen Sie den Ordner mit den Bildern</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Audio Folder</source>
+        <translation>Audioordner</translation>
+    </message>
+    <message>
+        <source>Select the folder with audio files</source>
+        <translation>Wählen Sie den Ordner mit Audiodateien</translation>
+    </message>
+    <message>
+        <source>Number of Videos</source>
+        <translation>Anzahl der Videos</translation>
+    </message>
+    <message>
+        <source>Input number of videos to create</source>
+        <translation>Wie viele Videos sollen entstehen?</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Schulung</translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation>Videogröße</translation>
+    </message>
+    <message>
+        <source>Photos at their own size</source>
+        <translation>Fotos in Originalgröße</translation>
+    </message>
+    <message>
+        <source>Full HD: phones, social networks, messaging</source>
+        <translation>Full HD: Handys, soziale Netzwerke, Messenger</translation>
+    </message>
+    <message>
+        <source>Vertical Full HD: Reels, Shorts, TikTok</source>
+        <translation>Full HD hochkant: Reels, Shorts, TikTok</translation>
+    </message>
+    <message>
+        <source>4K: TVs and YouTube</source>
+        <translation>4K: Fernseher und YouTube</translation>
+    </message>
+    <message>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
+        <translation>Fotos in Originalgröße können Videos ergeben, die für Handys und Fernseher zu groß sind (4032x4032 bei Handyfotos); Full HD (1920x1080), Full HD hochkant (1080x1920, für hochkant angesehene Clips) und 4K (3840x2160) verkleinern größere Fotos passend.</translation>
+    </message>
+    <message>
+        <source>Select image folder</source>
+        <translation>Bilderordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select audio folder</source>
+        <translation>Audioordner auswählen</translation>
+    </message>
+    <message>
+        <source>Image folder</source>
+        <translation>Bilderordner</translation>
+    </message>
+    <message>
+        <source>Audio folder</source>
+        <translation>Audioordner</translation>
+    </message>
+    <message>
+        <source>Number of videos</source>
+        <translation>Anzahl der Videos</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Select Folder with Images</source>
+        <translation>Ordner mit Bildern auswählen</translation>
+    </message>
+    <message>
+        <source>Select Folder with Audio</source>
+        <translation>Ordner mit Audiodateien auswählen</translation>
+    </message>
+    <message>
+        <source>choose the image folder and the audio folder before pressing START</source>
+        <translation>wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Vorbereitung …</translation>
+    </message>
+    <message>
+        <source>Writing video %1 of %2</source>
+        <translation>Video %1 von %2 wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Videos created and saved in the videos folder.</source>
+        <translation>Die Videos wurden erstellt und im Ordner „videos“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>choose Full HD or 4K under Video size</source>
+        <translation>wählen Sie unter Videogröße Full HD oder 4K</translation>
+    </message>
+    <message>
+        <source>The batch was cancelled; the video in progress was not kept.</source>
+        <translation>Die Erstellung wurde abgebrochen; das angefangene Video wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two of a list of choices</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
+        <translation>Das Video ist %1 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>Das %n Video ist %1 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
+            <numerusform>Alle %n Videos sind %1 groß: Handys und Fernseher spielen sie womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%n der %1 Videos ist %2 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
+            <numerusform>%n der %1 Videos sind %2 groß: Handys und Fernseher spielen sie womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
+        <translation>Die meisten Videos sind hochkant: Mit Full HD hochkant wären ihre Fotos größer zu sehen.</translation>
+    </message>
+    <message>
+        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
+        <translation>Die meisten Videos sind breiter als hoch: Mit Full HD wären ihre Fotos größer zu sehen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,353 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>batch</name>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         scale photos larger than W x H down to fit inside it,
+                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
+                    (default: never scale)
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>uso: tarnquill-batch [--seed N] [--output CARPETA] [--first-index K] [--fit ANCHOxALTO]
+                     CARPETA_IMÁGENES CARPETA_AUDIO CANTIDAD
+
+Escribe CANTIDAD vídeos de presentación aleatorios (created_video_0.mp4, ...) con
+las imágenes «.jpg» de CARPETA_IMÁGENES y la música «.mp3» de CARPETA_AUDIO.
+
+  --seed N            semilla de las elecciones al azar (0 a 18446744073709551615):
+                      las mismas carpetas dan los mismos planes en cualquier equipo
+  --output CARPETA    carpeta de los vídeos (por omisión: videos)
+  --first-index K     numerar los vídeos desde K: created_video_K.mp4, K+1, ...
+                      (por omisión 0), para que varios trabajos compartan carpeta
+  --fit AxL           reducir las fotos mayores que A x L hasta que quepan,
+                      p. ej. 1920x1080, 1080x1920 (vertical) o 3840x2160
+                      (por omisión: no reducir nunca)
+  --version           mostrar la versión
+  --help              mostrar este texto
+
+Una CANTIDAD o carpeta que empiece por «-» va detrás de «--»; una CANTIDAD
+negativa como -4 (ningún vídeo) se lee como CANTIDAD.
+
+Estado de salida: 0 hecho, 1 la serie falló, 2 error de uso, 3 los vídeos se
+crearon pero no se pudo escribir una línea en la salida estándar o de errores,
+130 o 143 detenido por SIGINT o SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>the seed %1 is not a whole number</source>
+        <translation>la semilla %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>the first index %1 is not a whole number</source>
+        <translation>el primer índice %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>the seed %1 is out of range: it must be from 0 to %2</source>
+        <translation>la semilla %1 está fuera de rango: debe estar entre 0 y %2</translation>
+    </message>
+    <message>
+        <source>the first index %1 is out of range: it must be from 0 to %2</source>
+        <translation>el primer índice %1 está fuera de rango: debe estar entre 0 y %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <translation>el marco %1 no tiene la forma ANCHOxALTO con lados de 16 a 16384</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>expected IMAGE_FOLDER AUDIO_FOLDER COUNT</source>
+        <translation>se esperaba CARPETA_IMÁGENES CARPETA_AUDIO CANTIDAD</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 of %3, %4</source>
+        <translation>%1: fotograma %2 de %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 of %3</source>
+        <translation>%1: fotograma %2 de %3</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
+        <translation>--fit 3840x2160 (o 1920x1080 para móviles, 1080x1920 en vertical) reduce las fotos a un tamaño que reproducen</translation>
+    </message>
+    <message>
+        <source>a line could not be written to standard output or error</source>
+        <translation>no se pudo escribir una línea en la salida estándar o de errores</translation>
+    </message>
+    <message>
+        <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
+        <translation>detenido por %1; el vídeo en curso no se ha guardado, los vídeos terminados se conservan</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Videos created.</source>
+        <translation>Vídeos creados.</translation>
+    </message>
+    <message>
+        <source>more than %1 h left</source>
+        <translation>quedan más de %1 h</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>quedan unos %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>quedan unas %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>about %1 h left</source>
+        <translation>quedan unas %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1: %n imagen × %2 s, música %3, imagen %4</numerusform>
+            <numerusform>%1: %n imágenes × %2 s, música %3, imágenes %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <comment>an H.264 level</comment>
+        <translation>más allá de %1</translation>
+    </message>
+    <message>
+        <source>warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): most players, and all hardware decoders, will refuse it; %4</source>
+        <translation>aviso: %1: el fotograma es de %2, más allá de cualquier nivel H.264 (%3 es el más alto): la mayoría de los reproductores y todos los decodificadores por hardware lo rechazarán; %4</translation>
+    </message>
+    <message>
+        <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
+        <translation>aviso: %1: el fotograma es de %2, nivel H.264 %3, por encima del %4 que reproducen móviles, televisores y decodificadores por hardware; %5</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>usage: tarnquill [--help | --version]
+
+Opens the Tarnquill window: choose a folder of &quot;.jpg&quot; photos and a folder
+of &quot;.mp3&quot; music, type how many videos to make and press START. The videos
+go to the folder &quot;videos&quot; under the current folder. For scripts, see
+tarnquill-batch.
+</source>
+        <translation>uso: tarnquill [--help | --version]
+
+Abre la ventana de Tarnquill: elija una carpeta de fotos «.jpg» y una carpeta
+de música «.mp3», escriba cuántos vídeos quiere crear y pulse INICIAR. Los
+vídeos se guardan en la carpeta «videos» de la carpeta actual. Para scripts,
+véase tarnquill-batch.
+</translation>
+    </message>
+    <message>
+        <source>Open Videos Folder</source>
+        <translation>Abrir la carpeta de vídeos</translation>
+    </message>
+    <message>
+        <source>cannot read the logo &apos;%1&apos;</source>
+        <translation>no se puede leer el logotipo &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Image Folder</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Select the folder with images</source>
+        <translation>Elija la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Audio Folder</source>
+        <translation>Carpeta de audio</translation>
+    </message>
+    <message>
+        <source>Select the folder with audio files</source>
+        <translation>Elija la carpeta de archivos de audio</translation>
+    </message>
+    <message>
+        <source>Number of Videos</source>
+        <translation>Número de vídeos</translation>
+    </message>
+    <message>
+        <source>Input number of videos to create</source>
+        <translation>Escriba cuántos vídeos quiere crear</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Formación</translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation>Tamaño de los vídeos</translation>
+    </message>
+    <message>
+        <source>Photos at their own size</source>
+        <translation>Fotos a su tamaño original</translation>
+    </message>
+    <message>
+        <source>Full HD: phones, social networks, messaging</source>
+        <translation>Full HD: móviles, redes sociales, mensajería</translation>
+    </message>
+    <message>
+        <source>Vertical Full HD: Reels, Shorts, TikTok</source>
+        <translation>Full HD vertical: Reels, Shorts, TikTok</translation>
+    </message>
+    <message>
+        <source>4K: TVs and YouTube</source>
+        <translation>4K: televisores y YouTube</translation>
+    </message>
+    <message>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
+        <translation>Las fotos a su tamaño original pueden dar vídeos demasiado grandes para móviles y televisores (4032x4032 con fotos de móvil); Full HD (1920x1080), Full HD vertical (1080x1920, para clips que se ven en vertical) y 4K (3840x2160) reducen las fotos más grandes para que quepan.</translation>
+    </message>
+    <message>
+        <source>Select image folder</source>
+        <translation>Elegir la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Select audio folder</source>
+        <translation>Elegir la carpeta de audio</translation>
+    </message>
+    <message>
+        <source>Image folder</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Audio folder</source>
+        <translation>Carpeta de audio</translation>
+    </message>
+    <message>
+        <source>Number of videos</source>
+        <translation>Número de vídeos</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Select Folder with Images</source>
+        <translation>Seleccionar la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Select Folder with Audio</source>
+        <translation>Seleccionar la carpeta de audio</translation>
+    </message>
+    <message>
+        <source>choose the image folder and the audio folder before pressing START</source>
+        <translation>elija la carpeta de imágenes y la carpeta de audio antes de pulsar INICIAR</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>Writing video %1 of %2</source>
+        <translation>Escribiendo el vídeo %1 de %2</translation>
+    </message>
+    <message>
+        <source>Videos created and saved in the videos folder.</source>
+        <translation>Los vídeos se han creado y guardado en la carpeta «videos».</translation>
+    </message>
+    <message>
+        <source>choose Full HD or 4K under Video size</source>
+        <translation>elija Full HD o 4K en Tamaño de los vídeos</translation>
+    </message>
+    <message>
+        <source>The batch was cancelled; the video in progress was not kept.</source>
+        <translation>Se canceló la serie; el vídeo en curso no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two of a list of choices</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
+        <translation>El vídeo es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>El vídeo (%n) es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</numerusform>
+            <numerusform>Los %n vídeos son de %1: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K para ellos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%n de los %1 vídeos es de %2: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</numerusform>
+            <numerusform>%n de los %1 vídeos son de %2: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K para ellos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
+        <translation>La mayoría de los vídeos son verticales: Full HD vertical mostraría sus fotos más grandes.</translation>
+    </message>
+    <message>
+        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
+        <translation>La mayoría de los vídeos son más anchos que altos: Full HD mostraría sus fotos más grandes.</translation>
+    </message>
+</context>
+</TS>

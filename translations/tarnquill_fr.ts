@@ -1,0 +1,353 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>batch</name>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         scale photos larger than W x H down to fit inside it,
+                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
+                    (default: never scale)
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>usage : tarnquill-batch [--seed N] [--output DOSSIER] [--first-index K] [--fit LARGEURxHAUTEUR]
+                        DOSSIER_IMAGES DOSSIER_AUDIO NOMBRE
+
+Crée NOMBRE diaporamas vidéo aléatoires (created_video_0.mp4, ...) à partir des
+images « .jpg » de DOSSIER_IMAGES et de la musique « .mp3 » de DOSSIER_AUDIO.
+
+  --seed N            graine des tirages (0 à 18446744073709551615) : les mêmes
+                      dossiers donnent les mêmes plans sur toute machine
+  --output DOSSIER    dossier des vidéos (par défaut : videos)
+  --first-index K     numéroter les vidéos à partir de K : created_video_K.mp4,
+                      K+1, ... (par défaut 0), pour partager un dossier
+  --fit LxH           réduire les photos plus grandes que L x H pour qu&apos;elles y
+                      tiennent, par ex. 1920x1080, 1080x1920 (vertical) ou
+                      3840x2160 (par défaut : jamais réduire)
+  --version           afficher la version
+  --help              afficher ce texte
+
+Un NOMBRE ou un dossier qui commence par « - » se place après « -- » ; un
+NOMBRE négatif comme -4 (aucune vidéo) est lu comme un NOMBRE.
+
+Code de sortie : 0 terminé, 1 la série a échoué, 2 erreur d&apos;usage, 3 les
+vidéos sont faites mais une ligne n&apos;a pas pu être écrite sur la sortie standard
+ou d&apos;erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>the seed %1 is not a whole number</source>
+        <translation>la graine %1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the first index %1 is not a whole number</source>
+        <translation>le premier indice %1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the seed %1 is out of range: it must be from 0 to %2</source>
+        <translation>la graine %1 est hors limites : elle doit être comprise entre 0 et %2</translation>
+    </message>
+    <message>
+        <source>the first index %1 is out of range: it must be from 0 to %2</source>
+        <translation>le premier indice %1 est hors limites : il doit être compris entre 0 et %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donné plusieurs fois</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <translation>le cadre %1 n&apos;est pas de la forme LARGEURxHAUTEUR avec des côtés de 16 à 16384</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output demande un dossier</translation>
+    </message>
+    <message>
+        <source>expected IMAGE_FOLDER AUDIO_FOLDER COUNT</source>
+        <translation>attendu : DOSSIER_IMAGES DOSSIER_AUDIO NOMBRE</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 of %3, %4</source>
+        <translation>%1 : image %2 sur %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 of %3</source>
+        <translation>%1 : image %2 sur %3</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
+        <translation>--fit 3840x2160 (ou 1920x1080 pour les mobiles, 1080x1920 en vertical) réduit les photos à une taille qu&apos;ils lisent</translation>
+    </message>
+    <message>
+        <source>a line could not be written to standard output or error</source>
+        <translation>une ligne n&apos;a pas pu être écrite sur la sortie standard ou la sortie d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
+        <translation>arrêté par %1 ; la vidéo en cours n&apos;a pas été gardée, les vidéos terminées restent</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Videos created.</source>
+        <translation>Vidéos créées.</translation>
+    </message>
+    <message>
+        <source>more than %1 h left</source>
+        <translation>plus de %1 h restantes</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>environ %1 min %2 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>environ %1 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>environ %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h left</source>
+        <translation>environ %1 h restantes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1 : %n image × %2 s, musique %3, image %4</numerusform>
+            <numerusform>%1 : %n images × %2 s, musique %3, images %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <comment>an H.264 level</comment>
+        <translation>au-delà de %1</translation>
+    </message>
+    <message>
+        <source>warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): most players, and all hardware decoders, will refuse it; %4</source>
+        <translation>avertissement : %1 : l&apos;image fait %2, au-delà de tout niveau H.264 (%3 est le plus haut) : la plupart des lecteurs et tous les décodeurs matériels la refuseront ; %4</translation>
+    </message>
+    <message>
+        <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
+        <translation>avertissement : %1 : l&apos;image fait %2, niveau H.264 %3, au-delà du %4 que lisent les mobiles, téléviseurs et décodeurs matériels ; %5</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>usage: tarnquill [--help | --version]
+
+Opens the Tarnquill window: choose a folder of &quot;.jpg&quot; photos and a folder
+of &quot;.mp3&quot; music, type how many videos to make and press START. The videos
+go to the folder &quot;videos&quot; under the current folder. For scripts, see
+tarnquill-batch.
+</source>
+        <translation>usage : tarnquill [--help | --version]
+
+Ouvre la fenêtre de Tarnquill : choisissez un dossier de photos « .jpg » et un
+dossier de musique « .mp3 », indiquez combien de vidéos créer et appuyez sur
+DÉMARRER. Les vidéos vont dans le dossier « videos » du dossier courant. Pour
+les scripts, voir tarnquill-batch.
+</translation>
+    </message>
+    <message>
+        <source>Open Videos Folder</source>
+        <translation>Ouvrir le dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>cannot read the logo &apos;%1&apos;</source>
+        <translation>impossible de lire le logo &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Image Folder</source>
+        <translation>Dossier d&apos;images</translation>
+    </message>
+    <message>
+        <source>Select the folder with images</source>
+        <translation>Choisissez le dossier des images</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Audio Folder</source>
+        <translation>Dossier audio</translation>
+    </message>
+    <message>
+        <source>Select the folder with audio files</source>
+        <translation>Choisissez le dossier des fichiers audio</translation>
+    </message>
+    <message>
+        <source>Number of Videos</source>
+        <translation>Nombre de vidéos</translation>
+    </message>
+    <message>
+        <source>Input number of videos to create</source>
+        <translation>Saisissez le nombre de vidéos à créer</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation>Taille des vidéos</translation>
+    </message>
+    <message>
+        <source>Photos at their own size</source>
+        <translation>Photos à leur taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Full HD: phones, social networks, messaging</source>
+        <translation>Full HD : mobiles, réseaux sociaux, messageries</translation>
+    </message>
+    <message>
+        <source>Vertical Full HD: Reels, Shorts, TikTok</source>
+        <translation>Full HD vertical : Reels, Shorts, TikTok</translation>
+    </message>
+    <message>
+        <source>4K: TVs and YouTube</source>
+        <translation>4K : téléviseurs et YouTube</translation>
+    </message>
+    <message>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
+        <translation>Les photos à leur taille d&apos;origine peuvent donner des vidéos trop grandes pour les mobiles et les téléviseurs (4032x4032 pour des photos de mobile) ; Full HD (1920x1080), Full HD vertical (1080x1920, pour les clips regardés à la verticale) et 4K (3840x2160) réduisent les photos plus grandes pour qu&apos;elles tiennent.</translation>
+    </message>
+    <message>
+        <source>Select image folder</source>
+        <translation>Choisir le dossier d&apos;images</translation>
+    </message>
+    <message>
+        <source>Select audio folder</source>
+        <translation>Choisir le dossier audio</translation>
+    </message>
+    <message>
+        <source>Image folder</source>
+        <translation>Dossier d&apos;images</translation>
+    </message>
+    <message>
+        <source>Audio folder</source>
+        <translation>Dossier audio</translation>
+    </message>
+    <message>
+        <source>Number of videos</source>
+        <translation>Nombre de vidéos</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Select Folder with Images</source>
+        <translation>Sélectionner le dossier des images</translation>
+    </message>
+    <message>
+        <source>Select Folder with Audio</source>
+        <translation>Sélectionner le dossier audio</translation>
+    </message>
+    <message>
+        <source>choose the image folder and the audio folder before pressing START</source>
+        <translation>choisissez le dossier d&apos;images et le dossier audio avant d&apos;appuyer sur DÉMARRER</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Préparation…</translation>
+    </message>
+    <message>
+        <source>Writing video %1 of %2</source>
+        <translation>Écriture de la vidéo %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Videos created and saved in the videos folder.</source>
+        <translation>Les vidéos ont été créées et enregistrées dans le dossier « videos ».</translation>
+    </message>
+    <message>
+        <source>choose Full HD or 4K under Video size</source>
+        <translation>choisissez Full HD ou 4K sous Taille des vidéos</translation>
+    </message>
+    <message>
+        <source>The batch was cancelled; the video in progress was not kept.</source>
+        <translation>La série a été annulée ; la vidéo en cours n&apos;a pas été gardée.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two of a list of choices</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
+        <translation>La vidéo fait %1 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>La vidéo (%n) fait %1 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</numerusform>
+            <numerusform>Les %n vidéos font %1 : les mobiles et les téléviseurs risquent de ne pas les lire. Choisissez Full HD ou 4K pour elles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%n des %1 vidéos fait %2 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</numerusform>
+            <numerusform>%n des %1 vidéos font %2 : les mobiles et les téléviseurs risquent de ne pas les lire. Choisissez Full HD ou 4K pour elles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
+        <translation>La plupart des vidéos sont verticales : Full HD vertical montrerait leurs photos en plus grand.</translation>
+    </message>
+    <message>
+        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
+        <translation>La plupart des vidéos sont plus larges que hautes : Full HD montrerait leurs photos en plus grand.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,353 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>batch</name>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         scale photos larger than W x H down to fit inside it,
+                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
+                    (default: never scale)
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>uso: tarnquill-batch [--seed N] [--output PASTA] [--first-index K] [--fit LARGURAxALTURA]
+                     PASTA_IMAGENS PASTA_ÁUDIO QUANTIDADE
+
+Grava QUANTIDADE vídeos de apresentação aleatórios (created_video_0.mp4, ...) com
+as imagens &quot;.jpg&quot; de PASTA_IMAGENS e as músicas &quot;.mp3&quot; de PASTA_ÁUDIO.
+
+  --seed N            semente das escolhas aleatórias (0 a 18446744073709551615):
+                      as mesmas pastas dão os mesmos planos em qualquer máquina
+  --output PASTA      pasta dos vídeos (padrão: videos)
+  --first-index K     numerar os vídeos a partir de K: created_video_K.mp4, K+1,
+                      ... (padrão 0), para vários trabalhos dividirem uma pasta
+  --fit LxA           reduzir as fotos maiores que L x A até caberem,
+                      p. ex. 1920x1080, 1080x1920 (vertical) ou 3840x2160
+                      (padrão: nunca reduzir)
+  --version           mostrar a versão
+  --help              mostrar este texto
+
+Uma QUANTIDADE ou pasta que comece com &quot;-&quot; vem depois de &quot;--&quot;; uma QUANTIDADE
+negativa como -4 (nenhum vídeo) é lida como QUANTIDADE.
+
+Código de saída: 0 concluído, 1 a série falhou, 2 erro de uso, 3 os vídeos foram
+criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 ou
+143 interrompido por SIGINT ou SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>the seed %1 is not a whole number</source>
+        <translation>a semente %1 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>the first index %1 is not a whole number</source>
+        <translation>o primeiro índice %1 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>the seed %1 is out of range: it must be from 0 to %2</source>
+        <translation>a semente %1 está fora do intervalo: deve estar entre 0 e %2</translation>
+    </message>
+    <message>
+        <source>the first index %1 is out of range: it must be from 0 to %2</source>
+        <translation>o primeiro índice %1 está fora do intervalo: deve estar entre 0 e %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 foi informado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <translation>a moldura %1 não está na forma LARGURAxALTURA com lados de 16 a 16384</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>expected IMAGE_FOLDER AUDIO_FOLDER COUNT</source>
+        <translation>esperado: PASTA_IMAGENS PASTA_ÁUDIO QUANTIDADE</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 of %3, %4</source>
+        <translation>%1: quadro %2 de %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 of %3</source>
+        <translation>%1: quadro %2 de %3</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
+        <translation>--fit 3840x2160 (ou 1920x1080 para celulares, 1080x1920 na vertical) reduz as fotos a um tamanho que eles reproduzem</translation>
+    </message>
+    <message>
+        <source>a line could not be written to standard output or error</source>
+        <translation>não foi possível escrever uma linha na saída padrão ou de erro</translation>
+    </message>
+    <message>
+        <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
+        <translation>interrompido por %1; o vídeo em andamento não foi mantido, os vídeos concluídos permanecem</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Videos created.</source>
+        <translation>Vídeos criados.</translation>
+    </message>
+    <message>
+        <source>more than %1 h left</source>
+        <translation>faltam mais de %1 h</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>faltam cerca de %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>faltam cerca de %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>faltam cerca de %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>faltam cerca de %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>about %1 h left</source>
+        <translation>faltam cerca de %1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1: %n imagem × %2 s, música %3, imagem %4</numerusform>
+            <numerusform>%1: %n imagens × %2 s, música %3, imagens %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <comment>an H.264 level</comment>
+        <translation>acima de %1</translation>
+    </message>
+    <message>
+        <source>warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): most players, and all hardware decoders, will refuse it; %4</source>
+        <translation>aviso: %1: o quadro tem %2, acima de qualquer nível H.264 (%3 é o mais alto): a maioria dos players e todos os decodificadores de hardware vão recusá-lo; %4</translation>
+    </message>
+    <message>
+        <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
+        <translation>aviso: %1: o quadro tem %2, nível H.264 %3, acima do %4 que celulares, TVs e decodificadores de hardware reproduzem; %5</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>usage: tarnquill [--help | --version]
+
+Opens the Tarnquill window: choose a folder of &quot;.jpg&quot; photos and a folder
+of &quot;.mp3&quot; music, type how many videos to make and press START. The videos
+go to the folder &quot;videos&quot; under the current folder. For scripts, see
+tarnquill-batch.
+</source>
+        <translation>uso: tarnquill [--help | --version]
+
+Abre a janela do Tarnquill: escolha uma pasta de fotos &quot;.jpg&quot; e uma pasta de
+músicas &quot;.mp3&quot;, digite quantos vídeos criar e clique em INICIAR. Os vídeos vão
+para a pasta &quot;videos&quot; dentro da pasta atual. Para scripts, veja
+tarnquill-batch.
+</translation>
+    </message>
+    <message>
+        <source>Open Videos Folder</source>
+        <translation>Abrir a pasta de vídeos</translation>
+    </message>
+    <message>
+        <source>cannot read the logo &apos;%1&apos;</source>
+        <translation>não foi possível ler o logotipo &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Image Folder</source>
+        <translation>Pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Select the folder with images</source>
+        <translation>Escolha a pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Audio Folder</source>
+        <translation>Pasta de áudio</translation>
+    </message>
+    <message>
+        <source>Select the folder with audio files</source>
+        <translation>Escolha a pasta de arquivos de áudio</translation>
+    </message>
+    <message>
+        <source>Number of Videos</source>
+        <translation>Número de vídeos</translation>
+    </message>
+    <message>
+        <source>Input number of videos to create</source>
+        <translation>Digite quantos vídeos criar</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Treinamento</translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation>Tamanho dos vídeos</translation>
+    </message>
+    <message>
+        <source>Photos at their own size</source>
+        <translation>Fotos no tamanho original</translation>
+    </message>
+    <message>
+        <source>Full HD: phones, social networks, messaging</source>
+        <translation>Full HD: celulares, redes sociais, mensagens</translation>
+    </message>
+    <message>
+        <source>Vertical Full HD: Reels, Shorts, TikTok</source>
+        <translation>Full HD vertical: Reels, Shorts, TikTok</translation>
+    </message>
+    <message>
+        <source>4K: TVs and YouTube</source>
+        <translation>4K: TVs e YouTube</translation>
+    </message>
+    <message>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
+        <translation>Fotos no tamanho original podem gerar vídeos grandes demais para celulares e TVs (4032x4032 com fotos de celular); Full HD (1920x1080), Full HD vertical (1080x1920, para clipes assistidos na vertical) e 4K (3840x2160) reduzem as fotos maiores para caber.</translation>
+    </message>
+    <message>
+        <source>Select image folder</source>
+        <translation>Escolher a pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Select audio folder</source>
+        <translation>Escolher a pasta de áudio</translation>
+    </message>
+    <message>
+        <source>Image folder</source>
+        <translation>Pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Audio folder</source>
+        <translation>Pasta de áudio</translation>
+    </message>
+    <message>
+        <source>Number of videos</source>
+        <translation>Número de vídeos</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Select Folder with Images</source>
+        <translation>Selecionar a pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Select Folder with Audio</source>
+        <translation>Selecionar a pasta de áudio</translation>
+    </message>
+    <message>
+        <source>choose the image folder and the audio folder before pressing START</source>
+        <translation>escolha a pasta de imagens e a pasta de áudio antes de clicar em INICIAR</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparando...</translation>
+    </message>
+    <message>
+        <source>Writing video %1 of %2</source>
+        <translation>Gravando o vídeo %1 de %2</translation>
+    </message>
+    <message>
+        <source>Videos created and saved in the videos folder.</source>
+        <translation>Os vídeos foram criados e salvos na pasta &quot;videos&quot;.</translation>
+    </message>
+    <message>
+        <source>choose Full HD or 4K under Video size</source>
+        <translation>escolha Full HD ou 4K em Tamanho dos vídeos</translation>
+    </message>
+    <message>
+        <source>The batch was cancelled; the video in progress was not kept.</source>
+        <translation>A série foi cancelada; o vídeo em andamento não foi mantido.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two of a list of choices</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
+        <translation>O vídeo tem %1: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>O vídeo (%n) tem %1: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</numerusform>
+            <numerusform>Os %n vídeos têm %1: celulares e TVs podem não reproduzi-los. Escolha Full HD ou 4K para eles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%n dos %1 vídeos tem %2: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</numerusform>
+            <numerusform>%n dos %1 vídeos têm %2: celulares e TVs podem não reproduzi-los. Escolha Full HD ou 4K para eles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
+        <translation>A maioria dos vídeos está na vertical: Full HD vertical mostraria as fotos maiores.</translation>
+    </message>
+    <message>
+        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
+        <translation>A maioria dos vídeos é mais larga que alta: Full HD mostraria as fotos maiores.</translation>
+    </message>
+</context>
+</TS>

@@ -115,6 +115,220 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
 </context>
 <context>
+    <name>library</name>
+    <message>
+        <source>encoding failed for %1: %2</source>
+        <translation>die Kodierung ist für %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is not a whole number</source>
+        <translation>die Anzahl der Videos %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is too large: at most %2 can be counted</source>
+        <translation>die Anzahl der Videos %1 ist zu groß: höchstens %2 können gezählt werden</translation>
+    </message>
+    <message>
+        <source>the video numbers would run past %1</source>
+        <translation>die Nummern der Videos würden über %1 hinausgehen</translation>
+    </message>
+    <message>
+        <source>cannot list the image folder %1: %2</source>
+        <translation>der Bilderordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot list the audio folder %1: %2</source>
+        <translation>der Audioordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is not a folder</source>
+        <translation>in %1 können keine Videos geschrieben werden: es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is a link to something that does not exist</source>
+        <translation>in %1 können keine Videos geschrieben werden: es ist ein Verweis auf etwas, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: %2</source>
+        <translation>in %1 können keine Videos geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: %2</source>
+        <translation>der Ausgabeordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
+        <translation>der Ausgabeordner %1 kann nicht angelegt werden: sein Ordner %2 konnte nicht auf die Festplatte geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, the most supported</source>
+        <translation>die Datei ist größer als %1 MB, das Höchstmaß</translation>
+    </message>
+    <message>
+        <source>cannot read image %1: %2</source>
+        <translation>das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read audio %1: %2</source>
+        <translation>die Audiodatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: %2</source>
+        <translation>das Video %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder keeps being changed by someone else</source>
+        <translation>das Video %1 kann nicht geschrieben werden: sein temporärer Ordner wird ständig von jemand anderem geändert</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder could not be locked: %2</source>
+        <translation>das Video %1 kann nicht geschrieben werden: sein temporärer Ordner konnte nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>video %1 was written, but its folder could not be flushed to disk: %2</source>
+        <translation>das Video %1 wurde geschrieben, aber sein Ordner konnte nicht auf die Festplatte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot set up the colour conversion</source>
+        <translation>die Farbumwandlung kann nicht eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>es ist in mehr als %1 progressiven Durchgängen gespeichert; als gewöhnliches (Baseline-)JPEG neu gespeichert funktioniert es</translation>
+    </message>
+    <message>
+        <source>it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>es ist in so vielen progressiven Durchgängen gespeichert (bisher %1, jeder über seine %2 Pixel), dass das Dekodieren zu lange dauern würde; als gewöhnliches (Baseline-)JPEG neu gespeichert funktioniert es</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 are supported</source>
+        <translation>das Foto hat %1 Pixel; höchstens %2 werden unterstützt</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 megapixels are supported</source>
+        <translation>das Foto hat %1 Pixel; höchstens %2 Megapixel werden unterstützt</translation>
+    </message>
+    <message>
+        <source>decoding it needs about %1 MB of memory, and %2 MB are available</source>
+        <translation>zum Dekodieren braucht es etwa %1 MB Speicher, und %2 MB sind frei</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1 pixels</source>
+        <translation>nicht genug Speicher für %1 Pixel</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: %2</source>
+        <translation>das Bild %1 kann nicht dekodiert werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: the file is empty</source>
+        <translation>das Bild %1 kann nicht dekodiert werden: die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>cannot use image %1: it changed while the video was being made</source>
+        <translation>das Bild %1 kann nicht verwendet werden: es hat sich geändert, während das Video entstand</translation>
+    </message>
+    <message>
+        <source>cannot scale image %1</source>
+        <translation>das Bild %1 kann nicht skaliert werden</translation>
+    </message>
+    <message>
+        <source>FFmpeg has no %1 encoder</source>
+        <translation>FFmpeg hat keinen %1-Encoder</translation>
+    </message>
+    <message>
+        <source>cannot open the libx264 encoder for %1: %2</source>
+        <translation>der libx264-Encoder für %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; photos scaled down to a smaller video size need less</source>
+        <translation>das Video %1 kann nicht erstellt werden: sein Bildformat %2 braucht etwa %3 MB Speicher, und %4 MB sind frei; auf eine kleinere Videogröße verkleinerte Fotos brauchen weniger</translation>
+    </message>
+    <message numerus="yes">
+        <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <translation>
+            <numerusform>der Bilderordner %1 enthält %n „.jpg“-Foto; ein Video braucht bis zu 13 (dieses hat %2 gezogen)</numerusform>
+            <numerusform>der Bilderordner %1 enthält %n „.jpg“-Fotos; ein Video braucht bis zu 13 (dieses hat %2 gezogen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the audio folder %1 has no &quot;.mp3&quot; file; a video needs one for its music</source>
+        <translation>der Audioordner %1 enthält keine „.mp3“-Datei; ein Video braucht eine für seine Musik</translation>
+    </message>
+    <message>
+        <source>cannot render %1: %2</source>
+        <translation>das Video %1 kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>it shows no images</source>
+        <translation>es zeigt keine Bilder</translation>
+    </message>
+    <message>
+        <source>it counts %1 images and lists %2</source>
+        <translation>es zählt %1 Bilder und nennt %2</translation>
+    </message>
+    <message>
+        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <translation>es dauert %1 s, nicht %2 Bilder × %3 s</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
+        <translation>die Audiodatei %1 kann nicht verwendet werden: sie enthält keinen abspielbaren Ton (%2)</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: %2</source>
+        <translation>die Audiodatei %1 kann nicht dekodiert werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: the file is empty</source>
+        <translation>die Audiodatei %1 kann nicht verwendet werden: die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>cannot open audio %1: %2</source>
+        <translation>die Audiodatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it has no audio stream</source>
+        <translation>die Audiodatei %1 kann nicht verwendet werden: sie hat keine Tonspur</translation>
+    </message>
+    <message>
+        <source>cannot open the audio decoder for %1: %2</source>
+        <translation>der Audio-Decoder für %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: it holds no decodable sound</source>
+        <translation>die Audiodatei %1 kann nicht dekodiert werden: sie enthält keinen dekodierbaren Ton</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: %2</source>
+        <translation>die Audiodatei %1 kann nicht umgewandelt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the AAC encoder for %1: %2</source>
+        <translation>der AAC-Encoder für %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1</source>
+        <translation>der Ton von %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: samples went missing</source>
+        <translation>die Audiodatei %1 kann nicht umgewandelt werden: Samples sind verloren gegangen</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1: %2</source>
+        <translation>der Ton von %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message>
         <source>Videos created.</source>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>library</name>
+    <message numerus="yes">
+        <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <translation>
+            <numerusform>the image folder %1 has %n &quot;.jpg&quot; photo; a video needs up to 13 (this one drew %2)</numerusform>
+            <numerusform>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message numerus="yes">
         <source>%1: %n images x %2 s, music %3, images %4</source>

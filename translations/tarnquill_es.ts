@@ -115,6 +115,220 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     </message>
 </context>
 <context>
+    <name>library</name>
+    <message>
+        <source>encoding failed for %1: %2</source>
+        <translation>falló la codificación de %1: %2</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is not a whole number</source>
+        <translation>el número de vídeos %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is too large: at most %2 can be counted</source>
+        <translation>el número de vídeos %1 es demasiado grande: se pueden contar como máximo %2</translation>
+    </message>
+    <message>
+        <source>the video numbers would run past %1</source>
+        <translation>los números de los vídeos pasarían de %1</translation>
+    </message>
+    <message>
+        <source>cannot list the image folder %1: %2</source>
+        <translation>no se puede leer la carpeta de imágenes %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot list the audio folder %1: %2</source>
+        <translation>no se puede leer la carpeta de audio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is not a folder</source>
+        <translation>no se pueden escribir vídeos en %1: no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is a link to something that does not exist</source>
+        <translation>no se pueden escribir vídeos en %1: es un enlace a algo que no existe</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: %2</source>
+        <translation>no se pueden escribir vídeos en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: %2</source>
+        <translation>no se puede crear la carpeta de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
+        <translation>no se puede crear la carpeta de salida %1: su carpeta %2 no se pudo escribir en el disco: %3</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, the most supported</source>
+        <translation>el archivo ocupa más de %1 MB, el máximo admitido</translation>
+    </message>
+    <message>
+        <source>cannot read image %1: %2</source>
+        <translation>no se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read audio %1: %2</source>
+        <translation>no se puede leer el audio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: %2</source>
+        <translation>no se puede escribir el vídeo %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder keeps being changed by someone else</source>
+        <translation>no se puede escribir el vídeo %1: alguien más modifica una y otra vez su carpeta temporal</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder could not be locked: %2</source>
+        <translation>no se puede escribir el vídeo %1: no se pudo bloquear su carpeta temporal: %2</translation>
+    </message>
+    <message>
+        <source>video %1 was written, but its folder could not be flushed to disk: %2</source>
+        <translation>el vídeo %1 se escribió, pero su carpeta no se pudo escribir en el disco: %2</translation>
+    </message>
+    <message>
+        <source>cannot set up the colour conversion</source>
+        <translation>no se puede preparar la conversión de colores</translation>
+    </message>
+    <message>
+        <source>it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>está guardada en más de %1 pasadas progresivas; guardada de nuevo como JPEG normal (baseline) funcionará</translation>
+    </message>
+    <message>
+        <source>it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>está guardada en tantas pasadas progresivas (%1 hasta ahora, cada una sobre sus %2 píxeles) que decodificarla llevaría demasiado tiempo; guardada de nuevo como JPEG normal (baseline) funcionará</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 are supported</source>
+        <translation>la foto tiene %1 píxeles; se admiten como máximo %2</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 megapixels are supported</source>
+        <translation>la foto tiene %1 píxeles; se admiten como máximo %2 megapíxeles</translation>
+    </message>
+    <message>
+        <source>decoding it needs about %1 MB of memory, and %2 MB are available</source>
+        <translation>decodificarla necesita unos %1 MB de memoria, y hay %2 MB disponibles</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1 pixels</source>
+        <translation>no hay memoria suficiente para %1 píxeles</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: %2</source>
+        <translation>no se puede decodificar la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: the file is empty</source>
+        <translation>no se puede decodificar la imagen %1: el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>cannot use image %1: it changed while the video was being made</source>
+        <translation>no se puede usar la imagen %1: cambió mientras se hacía el vídeo</translation>
+    </message>
+    <message>
+        <source>cannot scale image %1</source>
+        <translation>no se puede escalar la imagen %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg has no %1 encoder</source>
+        <translation>FFmpeg no tiene el codificador %1</translation>
+    </message>
+    <message>
+        <source>cannot open the libx264 encoder for %1: %2</source>
+        <translation>no se puede abrir el codificador libx264 para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; photos scaled down to a smaller video size need less</source>
+        <translation>no se puede crear el vídeo %1: su fotograma de %2 necesita unos %3 MB de memoria, y hay %4 MB disponibles; las fotos reducidas a un tamaño de vídeo menor necesitan menos</translation>
+    </message>
+    <message numerus="yes">
+        <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <translation>
+            <numerusform>la carpeta de imágenes %1 tiene %n foto «.jpg»; un vídeo necesita hasta 13 (este sacó %2)</numerusform>
+            <numerusform>la carpeta de imágenes %1 tiene %n fotos «.jpg»; un vídeo necesita hasta 13 (este sacó %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the audio folder %1 has no &quot;.mp3&quot; file; a video needs one for its music</source>
+        <translation>la carpeta de audio %1 no tiene ningún archivo «.mp3»; un vídeo necesita uno para su música</translation>
+    </message>
+    <message>
+        <source>cannot render %1: %2</source>
+        <translation>no se puede generar %1: %2</translation>
+    </message>
+    <message>
+        <source>it shows no images</source>
+        <translation>no muestra ninguna imagen</translation>
+    </message>
+    <message>
+        <source>it counts %1 images and lists %2</source>
+        <translation>cuenta %1 imágenes y enumera %2</translation>
+    </message>
+    <message>
+        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <translation>dura %1 s, no %2 imágenes × %3 s</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
+        <translation>no se puede usar el audio %1: no contiene ningún sonido reproducible (%2)</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: %2</source>
+        <translation>no se puede decodificar el audio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: the file is empty</source>
+        <translation>no se puede usar el audio %1: el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>cannot open audio %1: %2</source>
+        <translation>no se puede abrir el audio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it has no audio stream</source>
+        <translation>no se puede usar el audio %1: no tiene pista de audio</translation>
+    </message>
+    <message>
+        <source>cannot open the audio decoder for %1: %2</source>
+        <translation>no se puede abrir el decodificador de audio para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: it holds no decodable sound</source>
+        <translation>no se puede decodificar el audio %1: no contiene ningún sonido decodificable</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: %2</source>
+        <translation>no se puede convertir el audio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the AAC encoder for %1: %2</source>
+        <translation>no se puede abrir el codificador AAC para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1</source>
+        <translation>no se puede leer el sonido de %1</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: samples went missing</source>
+        <translation>no se puede convertir el audio %1: se han perdido muestras</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1: %2</source>
+        <translation>no se puede leer el sonido de %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message>
         <source>Videos created.</source>

@@ -115,6 +115,220 @@ ou d&apos;erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
 </context>
 <context>
+    <name>library</name>
+    <message>
+        <source>encoding failed for %1: %2</source>
+        <translation>l&apos;encodage a échoué pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is not a whole number</source>
+        <translation>le nombre de vidéos %1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is too large: at most %2 can be counted</source>
+        <translation>le nombre de vidéos %1 est trop grand : au plus %2 peuvent être comptées</translation>
+    </message>
+    <message>
+        <source>the video numbers would run past %1</source>
+        <translation>les numéros des vidéos dépasseraient %1</translation>
+    </message>
+    <message>
+        <source>cannot list the image folder %1: %2</source>
+        <translation>impossible de lister le dossier d&apos;images %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot list the audio folder %1: %2</source>
+        <translation>impossible de lister le dossier audio %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is not a folder</source>
+        <translation>impossible d&apos;écrire les vidéos dans %1 : ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is a link to something that does not exist</source>
+        <translation>impossible d&apos;écrire les vidéos dans %1 : c&apos;est un lien vers quelque chose qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: %2</source>
+        <translation>impossible d&apos;écrire les vidéos dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: %2</source>
+        <translation>impossible de créer le dossier de sortie %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
+        <translation>impossible de créer le dossier de sortie %1 : son dossier %2 n&apos;a pas pu être écrit sur le disque : %3</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, the most supported</source>
+        <translation>le fichier dépasse %1 Mo, le maximum pris en charge</translation>
+    </message>
+    <message>
+        <source>cannot read image %1: %2</source>
+        <translation>impossible de lire l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read audio %1: %2</source>
+        <translation>impossible de lire le fichier audio %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: %2</source>
+        <translation>impossible d&apos;écrire la vidéo %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder keeps being changed by someone else</source>
+        <translation>impossible d&apos;écrire la vidéo %1 : son dossier temporaire est sans cesse modifié par quelqu&apos;un d&apos;autre</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder could not be locked: %2</source>
+        <translation>impossible d&apos;écrire la vidéo %1 : son dossier temporaire n&apos;a pas pu être verrouillé : %2</translation>
+    </message>
+    <message>
+        <source>video %1 was written, but its folder could not be flushed to disk: %2</source>
+        <translation>la vidéo %1 a été écrite, mais son dossier n&apos;a pas pu être écrit sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>cannot set up the colour conversion</source>
+        <translation>impossible de préparer la conversion des couleurs</translation>
+    </message>
+    <message>
+        <source>it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>il est enregistré en plus de %1 passes progressives ; réenregistré en JPEG ordinaire (baseline), il fonctionnera</translation>
+    </message>
+    <message>
+        <source>it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>il est enregistré en tant de passes progressives (%1 jusqu&apos;ici, chacune sur ses %2 pixels) que le décoder prendrait trop de temps ; réenregistré en JPEG ordinaire (baseline), il fonctionnera</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 are supported</source>
+        <translation>la photo fait %1 pixels ; au plus %2 sont pris en charge</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 megapixels are supported</source>
+        <translation>la photo fait %1 pixels ; au plus %2 mégapixels sont pris en charge</translation>
+    </message>
+    <message>
+        <source>decoding it needs about %1 MB of memory, and %2 MB are available</source>
+        <translation>le décoder demande environ %1 Mo de mémoire, et %2 Mo sont disponibles</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1 pixels</source>
+        <translation>pas assez de mémoire pour %1 pixels</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: %2</source>
+        <translation>impossible de décoder l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: the file is empty</source>
+        <translation>impossible de décoder l&apos;image %1 : le fichier est vide</translation>
+    </message>
+    <message>
+        <source>cannot use image %1: it changed while the video was being made</source>
+        <translation>impossible d&apos;utiliser l&apos;image %1 : elle a changé pendant la création de la vidéo</translation>
+    </message>
+    <message>
+        <source>cannot scale image %1</source>
+        <translation>impossible de redimensionner l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg has no %1 encoder</source>
+        <translation>FFmpeg n&apos;a pas d&apos;encodeur %1</translation>
+    </message>
+    <message>
+        <source>cannot open the libx264 encoder for %1: %2</source>
+        <translation>impossible d&apos;ouvrir l&apos;encodeur libx264 pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; photos scaled down to a smaller video size need less</source>
+        <translation>impossible de créer la vidéo %1 : son image de %2 demande environ %3 Mo de mémoire, et %4 Mo sont disponibles ; des photos réduites à une taille de vidéo plus petite en demandent moins</translation>
+    </message>
+    <message numerus="yes">
+        <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <translation>
+            <numerusform>le dossier d&apos;images %1 contient %n photo « .jpg » ; une vidéo en demande jusqu&apos;à 13 (celle-ci en a tiré %2)</numerusform>
+            <numerusform>le dossier d&apos;images %1 contient %n photos « .jpg » ; une vidéo en demande jusqu&apos;à 13 (celle-ci en a tiré %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the audio folder %1 has no &quot;.mp3&quot; file; a video needs one for its music</source>
+        <translation>le dossier audio %1 ne contient aucun fichier « .mp3 » ; une vidéo en demande un pour sa musique</translation>
+    </message>
+    <message>
+        <source>cannot render %1: %2</source>
+        <translation>impossible de produire %1 : %2</translation>
+    </message>
+    <message>
+        <source>it shows no images</source>
+        <translation>il ne montre aucune image</translation>
+    </message>
+    <message>
+        <source>it counts %1 images and lists %2</source>
+        <translation>il compte %1 images et en liste %2</translation>
+    </message>
+    <message>
+        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <translation>il dure %1 s, et non %2 images × %3 s</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
+        <translation>impossible d&apos;utiliser le fichier audio %1 : il ne contient aucun son lisible (%2)</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: %2</source>
+        <translation>impossible de décoder le fichier audio %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: the file is empty</source>
+        <translation>impossible d&apos;utiliser le fichier audio %1 : le fichier est vide</translation>
+    </message>
+    <message>
+        <source>cannot open audio %1: %2</source>
+        <translation>impossible d&apos;ouvrir le fichier audio %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it has no audio stream</source>
+        <translation>impossible d&apos;utiliser le fichier audio %1 : il n&apos;a pas de piste audio</translation>
+    </message>
+    <message>
+        <source>cannot open the audio decoder for %1: %2</source>
+        <translation>impossible d&apos;ouvrir le décodeur audio pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: it holds no decodable sound</source>
+        <translation>impossible de décoder le fichier audio %1 : il ne contient aucun son décodable</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: %2</source>
+        <translation>impossible de convertir le fichier audio %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open the AAC encoder for %1: %2</source>
+        <translation>impossible d&apos;ouvrir l&apos;encodeur AAC pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1</source>
+        <translation>impossible de lire le son de %1</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: samples went missing</source>
+        <translation>impossible de convertir le fichier audio %1 : des échantillons ont disparu</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1: %2</source>
+        <translation>impossible de lire le son de %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message>
         <source>Videos created.</source>

@@ -115,6 +115,220 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
 </context>
 <context>
+    <name>library</name>
+    <message>
+        <source>encoding failed for %1: %2</source>
+        <translation>a codificação falhou para %1: %2</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is not a whole number</source>
+        <translation>o número de vídeos %1 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is too large: at most %2 can be counted</source>
+        <translation>o número de vídeos %1 é grande demais: no máximo %2 podem ser contados</translation>
+    </message>
+    <message>
+        <source>the video numbers would run past %1</source>
+        <translation>os números dos vídeos passariam de %1</translation>
+    </message>
+    <message>
+        <source>cannot list the image folder %1: %2</source>
+        <translation>não foi possível ler a pasta de imagens %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot list the audio folder %1: %2</source>
+        <translation>não foi possível ler a pasta de áudio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is not a folder</source>
+        <translation>não foi possível gravar vídeos em %1: não é uma pasta</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is a link to something that does not exist</source>
+        <translation>não foi possível gravar vídeos em %1: é um link para algo que não existe</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: %2</source>
+        <translation>não foi possível gravar vídeos em %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: %2</source>
+        <translation>não foi possível criar a pasta de saída %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
+        <translation>não foi possível criar a pasta de saída %1: a pasta %2 não pôde ser gravada no disco: %3</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, the most supported</source>
+        <translation>o arquivo tem mais de %1 MB, o máximo suportado</translation>
+    </message>
+    <message>
+        <source>cannot read image %1: %2</source>
+        <translation>não foi possível ler a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read audio %1: %2</source>
+        <translation>não foi possível ler o áudio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: %2</source>
+        <translation>não foi possível gravar o vídeo %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder keeps being changed by someone else</source>
+        <translation>não foi possível gravar o vídeo %1: a pasta temporária dele é alterada o tempo todo por outra pessoa</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder could not be locked: %2</source>
+        <translation>não foi possível gravar o vídeo %1: a pasta temporária dele não pôde ser bloqueada: %2</translation>
+    </message>
+    <message>
+        <source>video %1 was written, but its folder could not be flushed to disk: %2</source>
+        <translation>o vídeo %1 foi gravado, mas a pasta dele não pôde ser gravada no disco: %2</translation>
+    </message>
+    <message>
+        <source>cannot set up the colour conversion</source>
+        <translation>não foi possível preparar a conversão de cores</translation>
+    </message>
+    <message>
+        <source>it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>está salva em mais de %1 passagens progressivas; salva de novo como JPEG comum (baseline), vai funcionar</translation>
+    </message>
+    <message>
+        <source>it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>está salva em tantas passagens progressivas (%1 até agora, cada uma sobre os %2 pixels) que decodificá-la levaria tempo demais; salva de novo como JPEG comum (baseline), vai funcionar</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 are supported</source>
+        <translation>a foto tem %1 pixels; no máximo %2 são suportados</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 megapixels are supported</source>
+        <translation>a foto tem %1 pixels; no máximo %2 megapixels são suportados</translation>
+    </message>
+    <message>
+        <source>decoding it needs about %1 MB of memory, and %2 MB are available</source>
+        <translation>decodificá-la precisa de cerca de %1 MB de memória, e há %2 MB disponíveis</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1 pixels</source>
+        <translation>memória insuficiente para %1 pixels</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: %2</source>
+        <translation>não foi possível decodificar a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: the file is empty</source>
+        <translation>não foi possível decodificar a imagem %1: o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>cannot use image %1: it changed while the video was being made</source>
+        <translation>não foi possível usar a imagem %1: ela mudou enquanto o vídeo era feito</translation>
+    </message>
+    <message>
+        <source>cannot scale image %1</source>
+        <translation>não foi possível redimensionar a imagem %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg has no %1 encoder</source>
+        <translation>o FFmpeg não tem o codificador %1</translation>
+    </message>
+    <message>
+        <source>cannot open the libx264 encoder for %1: %2</source>
+        <translation>não foi possível abrir o codificador libx264 para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; photos scaled down to a smaller video size need less</source>
+        <translation>não foi possível criar o vídeo %1: o quadro de %2 precisa de cerca de %3 MB de memória, e há %4 MB disponíveis; fotos reduzidas a um tamanho de vídeo menor precisam de menos</translation>
+    </message>
+    <message numerus="yes">
+        <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <translation>
+            <numerusform>a pasta de imagens %1 tem %n foto &quot;.jpg&quot;; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
+            <numerusform>a pasta de imagens %1 tem %n fotos &quot;.jpg&quot;; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the audio folder %1 has no &quot;.mp3&quot; file; a video needs one for its music</source>
+        <translation>a pasta de áudio %1 não tem nenhum arquivo &quot;.mp3&quot;; um vídeo precisa de um para a música</translation>
+    </message>
+    <message>
+        <source>cannot render %1: %2</source>
+        <translation>não foi possível gerar %1: %2</translation>
+    </message>
+    <message>
+        <source>it shows no images</source>
+        <translation>não mostra nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>it counts %1 images and lists %2</source>
+        <translation>conta %1 imagens e lista %2</translation>
+    </message>
+    <message>
+        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <translation>dura %1 s, não %2 imagens × %3 s</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
+        <translation>não foi possível usar o áudio %1: ele não contém nenhum som reproduzível (%2)</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: %2</source>
+        <translation>não foi possível decodificar o áudio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: the file is empty</source>
+        <translation>não foi possível usar o áudio %1: o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>cannot open audio %1: %2</source>
+        <translation>não foi possível abrir o áudio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it has no audio stream</source>
+        <translation>não foi possível usar o áudio %1: ele não tem faixa de áudio</translation>
+    </message>
+    <message>
+        <source>cannot open the audio decoder for %1: %2</source>
+        <translation>não foi possível abrir o decodificador de áudio para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: it holds no decodable sound</source>
+        <translation>não foi possível decodificar o áudio %1: ele não contém nenhum som decodificável</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: %2</source>
+        <translation>não foi possível converter o áudio %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the AAC encoder for %1: %2</source>
+        <translation>não foi possível abrir o codificador AAC para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1</source>
+        <translation>não foi possível ler o som de %1</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: samples went missing</source>
+        <translation>não foi possível converter o áudio %1: amostras se perderam</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1: %2</source>
+        <translation>não foi possível ler o som de %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message>
         <source>Videos created.</source>

@@ -116,6 +116,221 @@ made but a line could not be written to standard output or error,
     </message>
 </context>
 <context>
+    <name>library</name>
+    <message>
+        <source>encoding failed for %1: %2</source>
+        <translation>ошибка кодирования %1: %2</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is not a whole number</source>
+        <translation>количество видео %1 не является целым числом</translation>
+    </message>
+    <message>
+        <source>the number of videos %1 is too large: at most %2 can be counted</source>
+        <translation>количество видео %1 слишком велико: можно сосчитать не больше %2</translation>
+    </message>
+    <message>
+        <source>the video numbers would run past %1</source>
+        <translation>номера видео превысили бы %1</translation>
+    </message>
+    <message>
+        <source>cannot list the image folder %1: %2</source>
+        <translation>не удаётся прочитать папку с изображениями %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot list the audio folder %1: %2</source>
+        <translation>не удаётся прочитать папку с аудио %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is not a folder</source>
+        <translation>не удаётся записать видео в %1: это не папка</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: it is a link to something that does not exist</source>
+        <translation>не удаётся записать видео в %1: это ссылка на то, чего не существует</translation>
+    </message>
+    <message>
+        <source>cannot write videos into %1: %2</source>
+        <translation>не удаётся записать видео в %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: %2</source>
+        <translation>не удаётся создать папку для видео %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
+        <translation>не удаётся создать папку для видео %1: её папку %2 не удалось записать на диск: %3</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, the most supported</source>
+        <translation>файл больше %1 МБ — это предел</translation>
+    </message>
+    <message>
+        <source>cannot read image %1: %2</source>
+        <translation>не удаётся прочитать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read audio %1: %2</source>
+        <translation>не удаётся прочитать аудио %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: %2</source>
+        <translation>не удаётся записать видео %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder keeps being changed by someone else</source>
+        <translation>не удаётся записать видео %1: кто-то другой всё время меняет его временную папку</translation>
+    </message>
+    <message>
+        <source>cannot write video %1: its temporary folder could not be locked: %2</source>
+        <translation>не удаётся записать видео %1: не удалось заблокировать его временную папку: %2</translation>
+    </message>
+    <message>
+        <source>video %1 was written, but its folder could not be flushed to disk: %2</source>
+        <translation>видео %1 записано, но его папку не удалось записать на диск: %2</translation>
+    </message>
+    <message>
+        <source>cannot set up the colour conversion</source>
+        <translation>не удаётся подготовить преобразование цветов</translation>
+    </message>
+    <message>
+        <source>it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>оно сохранено более чем в %1 прогрессивных проходах; пересохранённое как обычный (baseline) JPEG, оно подойдёт</translation>
+    </message>
+    <message>
+        <source>it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work</source>
+        <translation>оно сохранено в стольких прогрессивных проходах (уже %1, каждый по всем %2 пикселям), что декодирование заняло бы слишком много времени; пересохранённое как обычный (baseline) JPEG, оно подойдёт</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 are supported</source>
+        <translation>размер фото %1 пикселей; поддерживается не больше %2</translation>
+    </message>
+    <message>
+        <source>the photo is %1 pixels; at most %2 megapixels are supported</source>
+        <translation>размер фото %1 пикселей; поддерживается не больше %2 мегапикселей</translation>
+    </message>
+    <message>
+        <source>decoding it needs about %1 MB of memory, and %2 MB are available</source>
+        <translation>для декодирования нужно около %1 МБ памяти, а доступно %2 МБ</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1 pixels</source>
+        <translation>недостаточно памяти для %1 пикселей</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: %2</source>
+        <translation>не удаётся декодировать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot decode image %1: the file is empty</source>
+        <translation>не удаётся декодировать изображение %1: файл пуст</translation>
+    </message>
+    <message>
+        <source>cannot use image %1: it changed while the video was being made</source>
+        <translation>не удаётся использовать изображение %1: оно изменилось, пока создавалось видео</translation>
+    </message>
+    <message>
+        <source>cannot scale image %1</source>
+        <translation>не удаётся масштабировать изображение %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg has no %1 encoder</source>
+        <translation>в FFmpeg нет кодировщика %1</translation>
+    </message>
+    <message>
+        <source>cannot open the libx264 encoder for %1: %2</source>
+        <translation>не удаётся открыть кодировщик libx264 для %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; photos scaled down to a smaller video size need less</source>
+        <translation>не удаётся создать видео %1: для кадра %2 нужно около %3 МБ памяти, а доступно %4 МБ; фото, уменьшенным до меньшего размера видео, нужно меньше</translation>
+    </message>
+    <message numerus="yes">
+        <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <translation>
+            <numerusform>в папке с изображениями %1 %n фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+            <numerusform>в папке с изображениями %1 %n фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+            <numerusform>в папке с изображениями %1 %n фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the audio folder %1 has no &quot;.mp3&quot; file; a video needs one for its music</source>
+        <translation>в папке с аудио %1 нет файла «.mp3»; видео нужен такой файл для музыки</translation>
+    </message>
+    <message>
+        <source>cannot render %1: %2</source>
+        <translation>не удаётся создать %1: %2</translation>
+    </message>
+    <message>
+        <source>it shows no images</source>
+        <translation>в нём нет изображений</translation>
+    </message>
+    <message>
+        <source>it counts %1 images and lists %2</source>
+        <translation>в нём %1 изображений по счёту, а в списке %2</translation>
+    </message>
+    <message>
+        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <translation>оно длится %1 с, а не %2 изображений × %3 с</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
+        <translation>не удаётся использовать аудио %1: в нём нет звука, который можно воспроизвести (%2)</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: %2</source>
+        <translation>не удаётся декодировать аудио %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: the file is empty</source>
+        <translation>не удаётся использовать аудио %1: файл пуст</translation>
+    </message>
+    <message>
+        <source>cannot open audio %1: %2</source>
+        <translation>не удаётся открыть аудио %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: it has no audio stream</source>
+        <translation>не удаётся использовать аудио %1: в нём нет звуковой дорожки</translation>
+    </message>
+    <message>
+        <source>cannot open the audio decoder for %1: %2</source>
+        <translation>не удаётся открыть аудиодекодер для %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot decode audio %1: it holds no decodable sound</source>
+        <translation>не удаётся декодировать аудио %1: в нём нет декодируемого звука</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: %2</source>
+        <translation>не удаётся преобразовать аудио %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the AAC encoder for %1: %2</source>
+        <translation>не удаётся открыть кодировщик AAC для %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1</source>
+        <translation>не удаётся прочитать звук из %1</translation>
+    </message>
+    <message>
+        <source>cannot convert audio %1: samples went missing</source>
+        <translation>не удаётся преобразовать аудио %1: потерялись отсчёты</translation>
+    </message>
+    <message>
+        <source>cannot read the sound of %1: %2</source>
+        <translation>не удаётся прочитать звук из %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message>
         <source>Videos created.</source>

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "messages/batch_messages.hpp"
+#include "messages/failure_messages.hpp"
 #include "messages/language.hpp"
 #include "messages/video_messages.hpp"
 #include "slideshow/base/ffmpeg.hpp"
@@ -291,7 +292,7 @@ int main(int argc, char** argv) {
         return written_status(128 + stop_signal);
     } catch (const std::exception& failure) {
         end_progress_line();
-        std::cerr << "tarnquill-batch: " << failure.what() << "\n";
+        std::cerr << "tarnquill-batch: " << tarnquill::messages::failure_text(failure) << "\n";
         return written_status(1);
     }
     return written_status(0);

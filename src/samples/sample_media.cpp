@@ -148,7 +148,7 @@ void write_music(const std::string& path, const audio_settings& settings) {
     AVFormatContext* raw = nullptr;
     const std::string url = file_url(path);
     check_av(avformat_alloc_output_context2(&raw, nullptr, settings.container.c_str(), url.c_str()),
-             "cannot create", path);
+             "cannot create %1: %2", path);
     output_format_ptr muxer(raw);
     const AVCodec* codec = avcodec_find_encoder_by_name(settings.codec.c_str());
     if (!codec) throw std::runtime_error("no encoder " + settings.codec);
@@ -164,11 +164,11 @@ void write_music(const std::string& path, const audio_settings& settings) {
     }
     enc->time_base = AVRational{1, settings.sample_rate};
     if (muxer->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    check_av(avcodec_open2(enc.get(), codec, nullptr), "cannot open encoder for", path);
+    check_av(avcodec_open2(enc.get(), codec, nullptr), "cannot open encoder for %1: %2", path);
     AVStream* stream = avformat_new_stream(muxer.get(), nullptr);
     if (!stream) throw std::bad_alloc();
     stream->time_base = enc->time_base;
-    check_av(avcodec_parameters_from_context(stream->codecpar, enc.get()), "cannot write", path);
+    check_av(avcodec_parameters_from_context(stream->codecpar, enc.get()), "cannot write %1: %2", path);
 
     AVStream* cover = nullptr;
     std::vector<std::uint8_t> cover_jpeg;
@@ -190,26 +190,26 @@ void write_music(const std::string& path, const audio_settings& settings) {
         cover->codecpar->width = 64;
         cover->codecpar->height = 64;
     }
-    check_av(avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE), "cannot create", path);
+    check_av(avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE), "cannot create %1: %2", path);
     dictionary options;
     if (settings.container == "mp3" && !settings.xing_header) options.set("write_xing", "0");
-    check_av(avformat_write_header(muxer.get(), &options.entries), "cannot write", path);
+    check_av(avformat_write_header(muxer.get(), &options.entries), "cannot write %1: %2", path);
 
     packet_ptr packet = make_packet();
     auto drain = [&] {
         while (avcodec_receive_packet(enc.get(), packet.get()) >= 0) {
             packet->stream_index = stream->index;
             av_packet_rescale_ts(packet.get(), enc->time_base, stream->time_base);
-            check_av(av_interleaved_write_frame(muxer.get(), packet.get()), "cannot write", path);
+            check_av(av_interleaved_write_frame(muxer.get(), packet.get()), "cannot write %1: %2", path);
         }
     };
     if (cover) {
         packet_ptr picture_packet = make_packet();
-        check_av(av_new_packet(picture_packet.get(), static_cast<int>(cover_jpeg.size())), "cannot write", path);
+        check_av(av_new_packet(picture_packet.get(), static_cast<int>(cover_jpeg.size())), "cannot write %1: %2", path);
         std::copy(cover_jpeg.begin(), cover_jpeg.end(), picture_packet->data);
         picture_packet->stream_index = cover->index;
         picture_packet->flags |= AV_PKT_FLAG_KEY;
-        check_av(av_interleaved_write_frame(muxer.get(), picture_packet.get()), "cannot write", path);
+        check_av(av_interleaved_write_frame(muxer.get(), picture_packet.get()), "cannot write %1: %2", path);
     }
 
     const int frame_size = enc->frame_size > 0 ? enc->frame_size : 1024;
@@ -222,8 +222,8 @@ void write_music(const std::string& path, const audio_settings& settings) {
         frame->nb_samples = n;
         frame->format = enc->sample_fmt;
         frame->sample_rate = enc->sample_rate;
-        check_av(av_channel_layout_copy(&frame->ch_layout, &enc->ch_layout), "cannot encode", path);
-        check_av(av_frame_get_buffer(frame.get(), 0), "cannot encode", path);
+        check_av(av_channel_layout_copy(&frame->ch_layout, &enc->ch_layout), "cannot encode %1: %2", path);
+        check_av(av_frame_get_buffer(frame.get(), 0), "cannot encode %1: %2", path);
         for (int i = 0; i < n; ++i) {
             const double t = static_cast<double>(done + i) / settings.sample_rate;
             const auto& chord = chords[static_cast<int>(t / 2) % 4];
@@ -252,13 +252,13 @@ void write_music(const std::string& path, const audio_settings& settings) {
             }
         }
         frame->pts = done;
-        check_av(avcodec_send_frame(enc.get(), frame.get()), "cannot encode", path);
+        check_av(avcodec_send_frame(enc.get(), frame.get()), "cannot encode %1: %2", path);
         drain();
     }
-    check_av(avcodec_send_frame(enc.get(), nullptr), "cannot encode", path);
+    check_av(avcodec_send_frame(enc.get(), nullptr), "cannot encode %1: %2", path);
     drain();
-    check_av(av_write_trailer(muxer.get()), "cannot write", path);
-    check_av(avio_closep(&muxer->pb), "cannot write", path);
+    check_av(av_write_trailer(muxer.get()), "cannot write %1: %2", path);
+    check_av(avio_closep(&muxer->pb), "cannot write %1: %2", path);
 }
 
 void write_sample_folders(const std::string& folder) {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "slideshow/base/names.hpp"
+#include "slideshow/base/sentence.hpp"
 #include "slideshow/candidates.hpp"
 #include "slideshow/files/output_folder.hpp"
 #include "slideshow/render_setup.hpp"
@@ -24,7 +25,7 @@ bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0;
 // the folder can't be listed now).
 std::size_t candidate_count(const std::string& image_folder) {
     try {
-        return list_candidates(image_folder, ".jpg", "image").size();
+        return list_candidates(image_folder, ".jpg", folder_kind::images).size();
     } catch (const std::exception&) {
         return 0;
     }
@@ -41,19 +42,22 @@ std::int64_t parse_video_count(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) throw std::runtime_error("the number of videos " + quoted_name(shown) + " is not a whole number");
+    const auto not_whole = [&] {
+        return failure(sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {quoted_name(shown)}));
+    };
+    if (text.empty()) throw not_whole();
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9')
-            throw std::runtime_error("the number of videos " + quoted_name(shown) + " is not a whole number");
+            throw not_whole();
         const int digit = c - '0';
         if (value > (max - digit) / 10) {
             // Any negative number means no video; a positive one this large
             // can't be counted.
             if (negative) return -max;
-            throw std::runtime_error("the number of videos " + quoted_name(shown) + " is too large: at most " +
-                                     std::to_string(max) + " can be counted");
+            throw failure(sentence(TQ_WORDS("library", "the number of videos %1 is too large: at most %2 can be counted"),
+                                   {quoted_name(shown), std::to_string(max)}));
         }
         value = value * 10 + digit;
     }
@@ -144,8 +148,8 @@ void create_multiple_videos(const std::string& image_folder, const std::string& 
     if (count > 0) require_output_folder(output_folder);
     if (count > 0 &&
         hooks.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
-        throw std::runtime_error("the video numbers would run past " +
-                                 std::to_string(std::numeric_limits<std::uint64_t>::max()));
+        throw failure(sentence(TQ_WORDS("library", "the video numbers would run past %1"),
+                               {std::to_string(std::numeric_limits<std::uint64_t>::max())}));
     batch_run batch(image_folder, audio_folder, output_folder, count > 0 ? static_cast<std::uint64_t>(count) : 0,
                     hooks);
     for (std::int64_t i = 0; i < count; ++i) batch.make(static_cast<std::uint64_t>(i));

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "slideshow/base/names.hpp"
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -18,11 +19,11 @@ bool ends_with(const std::string& name, std::string_view suffix) {
 
 }  // namespace
 
-std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix,
-                                         const char* folder_kind) {
+std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix, folder_kind kind) {
     auto fail = [&](const std::error_code& ec) {
-        return std::runtime_error(std::string("cannot list the ") + folder_kind + " folder " + quoted_name(folder) +
-                                  ": " + ec.message());
+        return failure(sentence(kind == folder_kind::images ? TQ_WORDS("library", "cannot list the image folder %1: %2")
+                                                            : TQ_WORDS("library", "cannot list the audio folder %1: %2"),
+                                {quoted_name(folder), ec.message()}));
     };
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);

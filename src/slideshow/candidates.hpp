@@ -8,10 +8,12 @@
 
 namespace tarnquill {
 
+enum class folder_kind { images, audio };
+
 // Every entry of `folder` whose name ends in `suffix` (exact,
 // case-sensitive), joined with the folder path and sorted by name (byte
 // order). Entries are not checked for being files. Throws "cannot list the
-// <folder_kind> folder '<folder>': <reason>".
-std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix, const char* folder_kind);
+// image (audio) folder '<folder>': <reason>".
+std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix, folder_kind kind);
 
 }  // namespace tarnquill

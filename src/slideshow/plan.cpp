@@ -4,6 +4,7 @@
 
 #include "slideshow/candidates.hpp"
 #include "slideshow/base/names.hpp"
+#include "slideshow/base/sentence.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -56,8 +57,8 @@ void seed_random_generator(std::uint64_t seed) {
 }
 
 slideshow_plan plan_slideshow(const std::string& image_folder, const std::string& audio_folder) {
-    std::vector<std::string> image_files = list_candidates(image_folder, ".jpg", "image");
-    std::vector<std::string> audio_files = list_candidates(audio_folder, ".mp3", "audio");
+    std::vector<std::string> image_files = list_candidates(image_folder, ".jpg", folder_kind::images);
+    std::vector<std::string> audio_files = list_candidates(audio_folder, ".mp3", folder_kind::audio);
 
     slideshow_plan plan;
     plan.random_images = uniform(7, 13);
@@ -67,9 +68,9 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     const auto wanted = static_cast<std::size_t>(plan.random_images);
     if (image_files.size() < wanted) {
         const std::size_t found = image_files.size();
-        throw std::runtime_error("the image folder " + quoted_name(image_folder) + " has " + std::to_string(found) +
-                                 " \".jpg\" photo" + (found == 1 ? "" : "s") + "; a video needs up to 13 (this one drew " +
-                                 std::to_string(wanted) + ")");
+        throw failure(sentence(
+            TQ_WORDS_N("library", "the image folder %1 has %n \".jpg\" photos; a video needs up to 13 (this one drew %2)"),
+            {quoted_name(image_folder), std::to_string(wanted)}, static_cast<std::int64_t>(found)));
     }
     // Partial Fisher-Yates: a uniform sample without replacement, in draw order.
     for (std::size_t i = 0; i < wanted; ++i) {
@@ -79,8 +80,8 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     }
 
     if (audio_files.empty())
-        throw std::runtime_error("the audio folder " + quoted_name(audio_folder) +
-                                 " has no \".mp3\" file; a video needs one for its music");
+        throw failure(sentence(TQ_WORDS("library", "the audio folder %1 has no \".mp3\" file; a video needs one for its music"),
+                               {quoted_name(audio_folder)}));
     plan.selected_audio = audio_files[static_cast<std::size_t>(uniform(0, static_cast<int>(audio_files.size() - 1)))];
     return plan;
 }

@@ -18,6 +18,7 @@
 #include "slideshow/sound/music_check.hpp"
 #include "slideshow/video/video_file.hpp"
 #include "slideshow/video/writers.hpp"
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -25,15 +26,16 @@ namespace {
 // A plan's fields have to agree, or sound and picture would differ in length.
 void check_plan(const slideshow_plan& plan, const std::string& output_name) {
     const auto images = static_cast<std::int64_t>(plan.selected_images.size());
-    std::string wrong;
-    if (images == 0 || plan.random_time <= 0)
-        wrong = "it shows no images";
-    else if (plan.random_images != images)
-        wrong = "it counts " + std::to_string(plan.random_images) + " images and lists " + std::to_string(images);
-    else if (std::int64_t{plan.total_video_time} != images * plan.random_time)
-        wrong = "it lasts " + std::to_string(plan.total_video_time) + " s, not " + std::to_string(images) +
-                " images x " + std::to_string(plan.random_time) + " s";
-    if (!wrong.empty()) throw std::runtime_error("cannot render " + quoted_name(output_name) + ": " + wrong);
+    const auto refuse = [&](sentence why) {
+        throw failure(sentence(TQ_WORDS("library", "cannot render %1: %2"), {quoted_name(output_name), std::move(why)}));
+    };
+    if (images == 0 || plan.random_time <= 0) refuse(sentence(TQ_WORDS("library", "it shows no images")));
+    if (plan.random_images != images)
+        refuse(sentence(TQ_WORDS("library", "it counts %1 images and lists %2"),
+                        {std::to_string(plan.random_images), std::to_string(images)}));
+    if (std::int64_t{plan.total_video_time} != images * plan.random_time)
+        refuse(sentence(TQ_WORDS("library", "it lasts %1 s, not %2 images x %3 s"),
+                        {std::to_string(plan.total_video_time), std::to_string(images), std::to_string(plan.random_time)}));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <stdexcept>
 
 #include "messages/batch_messages.hpp"
+#include "messages/failure_messages.hpp"
 #include "messages/video_messages.hpp"
 #include "slideshow/slideshow.hpp"
 
@@ -364,8 +365,9 @@ void start_batch(main_window& w) {
                   << '\n';
     } catch (const std::exception& failure) {
         // On standard error for a terminal, and in a box for everyone else.
-        std::cerr << failure.what() << '\n';
-        w.services.warn(w.view.get(), "Tarnquill", QString::fromStdString(failure.what()));
+        const std::string reason = messages::failure_text(failure);
+        std::cerr << reason << '\n';
+        w.services.warn(w.view.get(), "Tarnquill", QString::fromStdString(reason));
     }
 }
 

@@ -383,8 +383,16 @@ TEST(BatchCommand, SpeaksTheUsersLanguage) {
     setenv("LANG", "de_DE.UTF-8", 1);
     const run_result box = run_command(root.path, {"--fit", "x\n1", "images", "audio", "1"});
     const run_result made = run_command(root.path, {"--seed", "4", "images", "audio", "1"});
+    const run_result failed = run_command(root.path, {"missing", "audio", "1"});
     unsetenv("LANGUAGE");
     setenv("LANG", "C.UTF-8", 1);
+    const run_result failed_in_english = run_command(root.path, {"missing", "audio", "1"});
+    // The library's failure in German, naming the folder as the English one does.
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err.rfind("tarnquill-batch: der Bilderordner 'missing' kann nicht gelesen werden: ", 0), 0u)
+        << failed.err;
+    EXPECT_EQ(failed_in_english.err.rfind("tarnquill-batch: cannot list the image folder 'missing': ", 0), 0u)
+        << failed_in_english.err;
     EXPECT_EQ(box.status, 2);
     EXPECT_EQ(box.err.rfind("tarnquill-batch: der Rahmen 'x\\n1' hat nicht die Form BREITExHÖHE", 0), 0u) << box.err;
     EXPECT_NE(box.err.find("Aufruf: tarnquill-batch"), std::string::npos);

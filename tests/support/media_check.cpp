@@ -93,9 +93,9 @@ decoded_video decode_video(const std::string& path) {
     take_log_lines();
     decoded_video out;
     AVFormatContext* raw = nullptr;
-    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "open", path);
+    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "cannot open %1: %2", path);
     input_format_ptr format(raw);
-    check_av(avformat_find_stream_info(raw, nullptr), "stream info", path);
+    check_av(avformat_find_stream_info(raw, nullptr), "cannot read the streams of %1: %2", path);
     const int vi = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     const int ai = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (vi < 0 || ai < 0) throw std::runtime_error("missing stream in " + path);
@@ -108,7 +108,7 @@ decoded_video decode_video(const std::string& path) {
         ctx->thread_count = 1;
         ctx->err_recognition = AV_EF_CRCCHECK | AV_EF_BITSTREAM | AV_EF_BUFFER | AV_EF_EXPLODE | AV_EF_CAREFUL |
                                AV_EF_COMPLIANT | AV_EF_AGGRESSIVE;
-        check_av(avcodec_open2(ctx.get(), codec, nullptr), "open decoder", path);
+        check_av(avcodec_open2(ctx.get(), codec, nullptr), "cannot open the decoder of %1: %2", path);
         return ctx;
     };
     codec_context_ptr video = open_decoder(vi), audio = open_decoder(ai);
@@ -128,7 +128,7 @@ decoded_video decode_video(const std::string& path) {
         for (;;) {
             const int got = avcodec_receive_frame(ctx, frame.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
-            check_av(got, "decode", path);
+            check_av(got, "cannot decode %1: %2", path);
             if (is_video) {
                 const std::uint64_t h = frame_hash(frame.get());
                 if (out.frame_hashes.empty() || out.frame_hashes.back() != h) {
@@ -162,7 +162,7 @@ decoded_video decode_video(const std::string& path) {
             out.packet_key.push_back((packet->flags & AV_PKT_FLAG_KEY) != 0);
         }
         if (ctx) {
-            check_av(avcodec_send_packet(ctx, packet.get()), "decode", path);
+            check_av(avcodec_send_packet(ctx, packet.get()), "cannot decode %1: %2", path);
             take_frames(ctx, ctx == video.get());
         }
         av_packet_unref(packet.get());
@@ -286,25 +286,25 @@ std::uint64_t hash_of(const AVFrame* frame) { return frame_hash(frame); }
 
 std::vector<std::uint8_t> video_extradata(const std::string& path) {
     AVFormatContext* raw = nullptr;
-    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "open", path);
+    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "cannot open %1: %2", path);
     input_format_ptr format(raw);
-    check_av(avformat_find_stream_info(raw, nullptr), "stream info", path);
+    check_av(avformat_find_stream_info(raw, nullptr), "cannot read the streams of %1: %2", path);
     const AVCodecParameters* par = raw->streams[av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)]->codecpar;
     return std::vector<std::uint8_t>(par->extradata, par->extradata + par->extradata_size);
 }
 
 std::uint64_t frame_hash_after_seek(const std::string& path, std::int64_t frame_index) {
     AVFormatContext* raw = nullptr;
-    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "open", path);
+    check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "cannot open %1: %2", path);
     input_format_ptr format(raw);
-    check_av(avformat_find_stream_info(raw, nullptr), "stream info", path);
+    check_av(avformat_find_stream_info(raw, nullptr), "cannot read the streams of %1: %2", path);
     const int vi = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     AVStream* stream = raw->streams[vi];
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     codec_context_ptr ctx(avcodec_alloc_context3(codec));
     avcodec_parameters_to_context(ctx.get(), stream->codecpar);
     ctx->thread_count = 1;
-    check_av(avcodec_open2(ctx.get(), codec, nullptr), "open decoder", path);
+    check_av(avcodec_open2(ctx.get(), codec, nullptr), "cannot open the decoder of %1: %2", path);
     const std::int64_t target = av_rescale_q(frame_index, AVRational{1, 24}, stream->time_base);
     check_av(av_seek_frame(raw, vi, target, AVSEEK_FLAG_BACKWARD), "seek", path);
     packet_ptr packet = make_packet();

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every language's catalogue holds every text the programs show, translated,
 # and nothing they no longer show: the sources are read again (as
-#   lupdate -locations none src/messages src/window src/batch -ts translations/tarnquill_*.ts
-# updates the catalogues) into copies, and a text that is new there (not
+#   lupdate -locations none -tr-function-alias QT_TRANSLATE_NOOP+=TQ_WORDS,QT_TRANSLATE_N_NOOP+=TQ_WORDS_N \
+#     src/messages src/window src/batch src/slideshow -ts translations/tarnquill_*.ts
+# updates the catalogues; TQ_WORDS marks the library's sentences) into copies, and a text that is new there (not
 # translated yet) or gone from the sources fails the test, named.
 #   tests/translations/catalogues_test.sh [LUPDATE]
 set -euo pipefail
@@ -17,7 +18,8 @@ for catalogue in translations/tarnquill_*.ts; do
   cp "$catalogue" "$work/$name"
   only=()
   [ "$name" = tarnquill_en.ts ] && only=(-pluralonly)
-  "$lupdate" -silent -locations none "${only[@]}" src/messages src/window src/batch -ts "$work/$name" >/dev/null
+  "$lupdate" -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=TQ_WORDS,QT_TRANSLATE_N_NOOP+=TQ_WORDS_N "${only[@]}" \
+    src/messages src/window src/batch src/slideshow -ts "$work/$name" >/dev/null
   # A message lupdate marks unfinished, vanished or obsolete, with its text.
   problems=$(awk '
     /<source>/ { source = $0; sub(/.*<source>/, "", source); sub(/<\/source>.*/, "", source) }

@@ -764,15 +764,17 @@ int main(int argc, char** argv) {
 TEST(Window, SpeaksTheUsersLanguage) {
     struct language_case {
         const char *language, *locale;
-        QString heading, button, failure, completion, cancel;
+        QString heading, button, failure, completion, cancel, too_few;
     };
     const language_case cases[] = {
         {"de", "de_DE.UTF-8", "Bilderordner", "Auswählen",
          "Tarnquill|wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken",
-         "Tarnquill|Die Videos wurden erstellt und im Ordner „videos“ gespeichert.", "Abbrechen"},
+         "Tarnquill|Die Videos wurden erstellt und im Ordner „videos“ gespeichert.", "Abbrechen",
+         "Tarnquill|der Bilderordner '%1' enthält 0 „.jpg“-Fotos; ein Video braucht bis zu 13"},
         {"ru", "ru_RU.UTF-8", "Папка с фото", "Выбрать",
          "Tarnquill|выберите папку с фото и папку с аудио, прежде чем нажать СТАРТ",
-         "Tarnquill|Видео созданы и сохранены в папке «videos».", "Отмена"},
+         "Tarnquill|Видео созданы и сохранены в папке «videos».", "Отмена",
+         "Tarnquill|в папке с изображениями '%1' 0 фото «.jpg»; видео нужно до 13"},
     };
     for (const language_case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -795,6 +797,11 @@ TEST(Window, SpeaksTheUsersLanguage) {
         w->entry_number_of_videos->setText("0");
         capture([&] { w->start_button->click(); });
         EXPECT_EQ(desktop.messages, std::vector<QString>{c.completion});
+        // The library's failure, in the language: a folder without photos.
+        w->entry_number_of_videos->setText("1");
+        capture([&] { w->start_button->click(); });
+        ASSERT_EQ(desktop.warnings.size(), 2u);
+        EXPECT_TRUE(desktop.warnings[1].startsWith(c.too_few.arg(QString::fromStdString(folder)))) << desktop.warnings[1].toStdString();
         // Qt's own words come from Qt's own catalogue.
         QMessageBox box(QMessageBox::Information, "", "", QMessageBox::Cancel);
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), c.cancel);

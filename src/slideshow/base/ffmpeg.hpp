@@ -19,6 +19,7 @@ extern "C" {
 #include <type_traits>
 
 #include "slideshow/base/names.hpp"
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 
@@ -88,13 +89,14 @@ void keep_ffmpeg_message(void* context, int level, const char* format, va_list a
 // it); empty when there is none. Taking it clears it.
 std::string take_ffmpeg_message(const void* context = nullptr);
 
-// Throws "<what> '<file>': <FFmpeg's reason>" when code is negative;
-// `context` is the FFmpeg object the call was about, when there is one.
-inline int check_av(int code, const std::string& what, const std::string& file, const void* context = nullptr) {
+// Throws the failure `what` says ("cannot write video %1: %2"), naming
+// `file` (%1) and FFmpeg's reason (%2), when code is negative; `context` is
+// the FFmpeg object the call was about, when there is one.
+inline int check_av(int code, const char* what, const std::string& file, const void* context = nullptr) {
     if (code < 0) {
         const std::string detail = take_ffmpeg_message(context);
-        throw std::runtime_error(what + " " + quoted_name(file) + ": " + av_error_text(code) +
-                                 (detail.empty() ? "" : " (" + printable(detail) + ")"));
+        throw failure(sentence(
+            what, {quoted_name(file), av_error_text(code) + (detail.empty() ? "" : " (" + printable(detail) + ")")}));
     }
     return code;
 }
@@ -118,11 +120,11 @@ inline std::string file_url(const std::string& path) { return "file:" + path; }
 template <typename Take>
 void encode_and_drain(AVCodecContext* encoder, const AVFrame* frame, AVPacket* packet, const std::string& output_name,
                       Take&& take) {
-    check_av(avcodec_send_frame(encoder, frame), "encoding failed for", output_name, encoder);
+    check_av(avcodec_send_frame(encoder, frame), TQ_WORDS("library", "encoding failed for %1: %2"), output_name, encoder);
     for (;;) {
         const int got = avcodec_receive_packet(encoder, packet);
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
-        check_av(got, "encoding failed for", output_name, encoder);
+        check_av(got, TQ_WORDS("library", "encoding failed for %1: %2"), output_name, encoder);
         take(packet);
         av_packet_unref(packet);
     }

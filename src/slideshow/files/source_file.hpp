@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "slideshow/base/sentence.hpp"
 #include "slideshow/base/stop.hpp"
 #include "slideshow/base/unique_fd.hpp"
 
@@ -22,11 +23,13 @@ struct file_identity {
     bool operator==(const file_identity&) const = default;
 };
 
+enum class file_kind { image, audio };
+
 class source_file {
 public:
-    // `kind` ("image", "audio") names the file in errors, which read
-    // "cannot read <kind> '<path>': <reason>".
-    source_file(const std::string& path, const char* kind, std::int64_t max_bytes);
+    // `kind` names the file in failures, which read "cannot read image
+    // (audio) '<path>': <reason>".
+    source_file(const std::string& path, file_kind kind, std::int64_t max_bytes);
 
     const std::string& path() const { return path_; }
     int fd() const { return fd_.get(); }
@@ -35,12 +38,12 @@ public:
     // The whole file, read in pieces; between them `stop` is looked at.
     std::vector<std::uint8_t> read_all(const stop_flag* stop = nullptr);
 
-    // The failure "cannot read <kind> '<path>': <reason>".
-    std::runtime_error failure(const std::string& reason) const;
+    // The failure "cannot read image (audio) '<path>': <reason>".
+    failure failure_because(sentence_value reason) const;
 
 private:
     std::string path_;
-    const char* kind_;
+    file_kind kind_;
     unique_fd fd_;
     file_identity identity_;
 };

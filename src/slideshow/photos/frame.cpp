@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/photos/frame.hpp"
+#include "slideshow/base/sentence.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -133,7 +134,7 @@ converted_photo convert_photo(const frame_geometry& f, const rgb_image& image) {
     sws_ptr converter(sws_getContext(part.width, part.height, AV_PIX_FMT_RGB24, part.width, part.height,
                                      AV_PIX_FMT_YUV420P, SWS_SINC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
                                      nullptr, nullptr, nullptr));
-    if (!converter) throw std::runtime_error("cannot set up the colour conversion");
+    if (!converter) throw failure(sentence(TQ_WORDS("library", "cannot set up the colour conversion")));
     // RGB to YCbCr with JPEG's own BT.601 matrix, limited range: a photo's
     // chroma was made and compressed in that matrix, and halving it there
     // loses less of the photo than in BT.709's (0.2 to 0.4 dB of RGB PSNR,

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "slideshow/base/sentence.hpp"
+
 #include "slideshow/photos/exif.hpp"
 #include "slideshow/photos/photo_memory.hpp"
 
@@ -20,22 +22,23 @@ static_assert(jpeg_error_size >= JMSG_LENGTH_MAX);
 
 // libjpeg reports an error by calling error_exit, which must not return:
 // ours formats the reason and jumps back to decode_jpeg_data's setjmp.
+// The values of a reason are printed into it with snprintf: plain C, as no
+// destructor may be skipped by the jump.
 struct jpeg_failure {
     jpeg_error_mgr manager;  // first member: libjpeg hands us a pointer to it
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
+    jpeg_reason* reason;
     bool stopped;
 };
 
-[[noreturn]] void fail_with(j_common_ptr info, const char* text) {
-    auto* failure = reinterpret_cast<jpeg_failure*>(info->err);
-    std::snprintf(failure->message, sizeof failure->message, "%s", text);
-    std::longjmp(failure->jump, 1);
+[[noreturn]] void fail_with(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<jpeg_failure*>(info->err)->jump, 1);
 }
 
 [[noreturn]] void on_jpeg_error(j_common_ptr info) {
     auto* failure = reinterpret_cast<jpeg_failure*>(info->err);
-    info->err->format_message(info, failure->message);
+    info->err->format_message(info, failure->reason->text);
+    failure->reason->words = nullptr;
     std::longjmp(failure->jump, 1);
 }
 
@@ -57,18 +60,17 @@ struct jpeg_watch {
 void on_jpeg_progress(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
     auto* watch = reinterpret_cast<jpeg_watch*>(info->progress);
+    jpeg_reason& reason = *reinterpret_cast<jpeg_failure*>(info->err)->reason;
     if (stop_requested(watch->stop)) {
         reinterpret_cast<jpeg_failure*>(info->err)->stopped = true;
-        fail_with(info, "stopped");
+        fail_with(info);
     }
     const int scan = decompress->input_scan_number;
     if (scan > max_jpeg_scans) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "it is saved in more than %d progressive passes; saved again as an ordinary (baseline) JPEG "
-                      "it will work",
-                      max_jpeg_scans);
-        fail_with(info, text);
+        reason.words = TQ_WORDS("library", "it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) "
+                                "JPEG it will work");
+        std::snprintf(reason.values[0], sizeof reason.values[0], "%d", max_jpeg_scans);
+        fail_with(info);
     }
     if (scan <= watch->counted_scans) return;
     std::int64_t covered = 0;
@@ -79,12 +81,11 @@ void on_jpeg_progress(j_common_ptr info) {
     watch->work += covered * (scan - watch->counted_scans);
     watch->counted_scans = scan;
     if (watch->work > max_jpeg_scan_work) {
-        char text[224];
-        std::snprintf(text, sizeof text,
-                      "it is saved in so many progressive passes (%d so far, each over its %ux%u pixels) that "
-                      "decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work",
-                      scan, decompress->image_width, decompress->image_height);
-        fail_with(info, text);
+        reason.words = TQ_WORDS("library", "it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that "
+                                "decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work");
+        std::snprintf(reason.values[0], sizeof reason.values[0], "%d", scan);
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%ux%u", decompress->image_width, decompress->image_height);
+        fail_with(info);
     }
 }
 
@@ -138,19 +139,21 @@ int eighths_for_box(jpeg_layout& layout, const fit_box& box) {
 
 // The steps of a decode, called inside decode_jpeg_data's setjmp frame:
 // plain data only, nothing with a destructor (a longjmp would skip it). Each
-// returns false with the reason in `error`.
+// returns false with the reason in `reason`.
 
 // Refuses, from the header alone, a photo larger than the limits: its size
 // may be claimed by a few bytes that could never fill it.
-bool within_limits(const jpeg_decompress_struct& info, char* error) {
+bool within_limits(const jpeg_decompress_struct& info, jpeg_reason& reason) {
     if (info.image_width > max_image_side || info.image_height > max_image_side) {
-        std::snprintf(error, jpeg_error_size, "the photo is %ux%u pixels; at most %dx%d are supported",
-                      info.image_width, info.image_height, max_image_side, max_image_side);
+        reason.words = TQ_WORDS("library", "the photo is %1 pixels; at most %2 are supported");
+        std::snprintf(reason.values[0], sizeof reason.values[0], "%ux%u", info.image_width, info.image_height);
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%dx%d", max_image_side, max_image_side);
         return false;
     }
     if (std::int64_t{info.image_width} * info.image_height > max_image_pixels) {
-        std::snprintf(error, jpeg_error_size, "the photo is %ux%u pixels; at most %lld megapixels are supported",
-                      info.image_width, info.image_height, static_cast<long long>(max_image_pixels / 1000000));
+        reason.words = TQ_WORDS("library", "the photo is %1 pixels; at most %2 megapixels are supported");
+        std::snprintf(reason.values[0], sizeof reason.values[0], "%ux%u", info.image_width, info.image_height);
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%lld", static_cast<long long>(max_image_pixels / 1000000));
         return false;
     }
     return true;
@@ -190,19 +193,20 @@ std::uint64_t choose_output(jpeg_decompress_struct& info, const jpeg_request& re
 
 // Takes `need` from the budget (when there is one) before anything is
 // decoded, waiting while other decodes hold too much.
-bool take_memory(memory_budget* budget, std::uint64_t need, const stop_flag* stop, char* error, bool* stopped) {
+bool take_memory(memory_budget* budget, std::uint64_t need, const stop_flag* stop, jpeg_reason& reason, bool* stopped) {
     if (!budget) return true;
     bool fits = false;
     try {
         fits = budget->take(need, stop);
     } catch (const work_stopped&) {
         *stopped = true;
-        std::snprintf(error, jpeg_error_size, "stopped");
         return false;
     }
-    if (!fits)
-        std::snprintf(error, jpeg_error_size, "decoding it needs about %s of memory, and %s are available",
-                      memory_text(need).c_str(), memory_text(budget->total()).c_str());
+    if (!fits) {
+        reason.words = TQ_WORDS("library", "decoding it needs about %1 MB of memory, and %2 MB are available");
+        std::snprintf(reason.values[0], sizeof reason.values[0], "%llu", static_cast<unsigned long long>(megabytes(need)));
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%llu", static_cast<unsigned long long>(megabytes(budget->total())));
+    }
     return fits;
 }
 
@@ -219,13 +223,14 @@ void cmyk_to_rgb(const std::uint8_t* cmyk, std::uint8_t* rgb, std::size_t width,
 }
 
 // The started decompression's rows into `out`, as RGB.
-bool read_rows(jpeg_decompress_struct& info, rgb_image* out, char* error) {
+bool read_rows(jpeg_decompress_struct& info, rgb_image* out, jpeg_reason& reason) {
     const auto width = static_cast<std::size_t>(info.output_width);
     const auto height = static_cast<std::size_t>(info.output_height);
     try {
         out->pixels.resize(width * height * 3);
     } catch (const std::bad_alloc&) {
-        std::snprintf(error, jpeg_error_size, "not enough memory for %zux%zu pixels", width, height);
+        reason.words = TQ_WORDS("library", "not enough memory for %1 pixels");
+        std::snprintf(reason.values[0], sizeof reason.values[0], "%zux%zu", width, height);
         return false;
     }
     out->width = static_cast<int>(width);
@@ -252,7 +257,7 @@ bool read_rows(jpeg_decompress_struct& info, rgb_image* out, char* error) {
 jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_request& request, rgb_image* out) {
     jpeg_outcome outcome;
     jpeg_layout* const layout = &outcome.layout;
-    char* const error = outcome.error;
+    jpeg_reason& reason = outcome.reason;
     bool* const stopped = &outcome.stopped;
     jpeg_decompress_struct info;
     jpeg_failure failure;
@@ -260,13 +265,13 @@ jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_req
     memory_budget* const budget = request.control.memory;
     volatile std::uint64_t taken = 0;  // from `budget`, given back on every way out
     failure.stopped = false;
+    failure.reason = &reason;
     info.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = on_jpeg_error;
     failure.manager.emit_message = on_jpeg_message;
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&info);
         if (taken) budget->give(taken);
-        std::snprintf(error, jpeg_error_size, "%s", failure.message);
         *stopped = failure.stopped;
         return outcome;
     }
@@ -276,17 +281,17 @@ jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_req
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
-    bool done = within_limits(info, error);
+    bool done = within_limits(info, reason);
     if (done) read_layout(info, layout);
     if (done && !request.header_only) {
         const std::uint64_t need = choose_output(info, request, layout);
-        done = take_memory(budget, need, request.control.stop, error, stopped);
+        done = take_memory(budget, need, request.control.stop, reason, stopped);
         if (done) {
             taken = budget ? need : 0;
             // libjpeg's own bound: what was reckoned above, and no more.
             info.mem->max_memory_to_use = static_cast<long>(need);
             jpeg_start_decompress(&info);
-            done = read_rows(info, out, error);
+            done = read_rows(info, out, reason);
             if (done) jpeg_finish_decompress(&info);
         }
     }

@@ -43,12 +43,21 @@ struct jpeg_request {
 // Room for a failure's reason.
 constexpr std::size_t jpeg_error_size = 200;
 
+// Why a decode failed, as plain data (it is filled where libjpeg may jump
+// away): a sentence of ours (`words`, marked with TQ_WORDS) with its values,
+// or, when `words` is none, libjpeg's own reason in `text`.
+struct jpeg_reason {
+    const char* words = nullptr;
+    char values[3][48] = {};
+    char text[jpeg_error_size] = {};
+};
+
 // What a decode gives back: what it learnt, or why it failed.
 struct jpeg_outcome {
     bool done = false;
     bool stopped = false;  // the stop flag ended it
     jpeg_layout layout;
-    char error[jpeg_error_size] = {};
+    jpeg_reason reason;
 };
 
 // Decodes `data` into `out` as `request` says.

@@ -6,19 +6,22 @@
 #include "slideshow/base/names.hpp"
 #include "slideshow/photos/jpeg_decoder.hpp"
 #include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
 
 // Throws the failure of a decode: work_stopped when it was stopped, else
 // "cannot decode image '<name>': <reason>".
-[[noreturn]] void throw_decode_failure(const std::string& name, const char* reason, bool stopped) {
+[[noreturn]] void throw_decode_failure(const std::string& name, const jpeg_reason& reason, bool stopped) {
     if (stopped) throw work_stopped();
-    throw std::runtime_error("cannot decode image " + quoted_name(name) + ": " + reason);
+    sentence_value why(reason.text);  // libjpeg's own words
+    if (reason.words) why = sentence(reason.words, {reason.values[0], reason.values[1], reason.values[2]});
+    throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: %2"), {quoted_name(name), std::move(why)}));
 }
 
 void refuse_empty(std::size_t size, const std::string& name) {
-    if (size == 0) throw std::runtime_error("cannot decode image " + quoted_name(name) + ": the file is empty");
+    if (size == 0) throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: the file is empty"), {quoted_name(name)}));
 }
 
 // Decodes as `request` says; throws naming `name` when it fails.
@@ -26,7 +29,7 @@ jpeg_layout decode(const std::uint8_t* data, std::size_t size, const std::string
                    rgb_image* out) {
     refuse_empty(size, name);
     const jpeg_outcome outcome = decode_jpeg_data({data, size}, request, out);
-    if (!outcome.done) throw_decode_failure(name, outcome.error, outcome.stopped);
+    if (!outcome.done) throw_decode_failure(name, outcome.reason, outcome.stopped);
     return outcome.layout;
 }
 
@@ -60,12 +63,12 @@ rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::str
 }
 
 rgb_image load_jpeg(const std::string& path) {
-    const std::vector<std::uint8_t> data = source_file(path, "image", max_image_file_bytes).read_all();
+    const std::vector<std::uint8_t> data = source_file(path, file_kind::image, max_image_file_bytes).read_all();
     return decode_jpeg(data.data(), data.size(), path);
 }
 
 jpeg_photo read_jpeg_photo(const std::string& path, const decode_control& control) {
-    source_file file(path, "image", max_image_file_bytes);
+    source_file file(path, file_kind::image, max_image_file_bytes);
     jpeg_photo photo = verify_jpeg(file.read_all(control.stop), path, control);
     photo.identity = file.identity();
     return photo;

@@ -8,6 +8,7 @@
 #include "slideshow/base/parallel.hpp"
 #include "slideshow/photos/photo_memory.hpp"
 #include "slideshow/photos/photo_records.hpp"
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -153,7 +154,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     std::vector<std::size_t> unknown;
     for (std::size_t k = 0; k < paths.size(); ++k) {
         try {
-            auto file = std::make_unique<source_file>(paths[k], "image", max_image_file_bytes);
+            auto file = std::make_unique<source_file>(paths[k], file_kind::image, max_image_file_bytes);
             if (auto photo = known_photo(*file, video.fit, records)) {
                 photos[k] = std::move(*photo);
                 continue;
@@ -260,15 +261,15 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
 }
 
 jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control) {
-    source_file file(photo.file.path, "image", max_image_file_bytes);
+    source_file file(photo.file.path, file_kind::image, max_image_file_bytes);
     // Only the version that was checked: a photo changed since would have
     // its picture kept as that version's.
     const bool unchanged = file.identity() == photo.file.identity;
     shown_photo fresh;
     if (unchanged) fresh = read_photo_header(file, fit, control.stop);
     if (!unchanged || fresh.width != photo.width || fresh.height != photo.height)
-        throw std::runtime_error("cannot use image " + quoted_name(photo.file.path) +
-                                 ": it changed while the video was being made");
+        throw failure(sentence(TQ_WORDS("library", "cannot use image %1: it changed while the video was being made"),
+                               {quoted_name(photo.file.path)}));
     return std::move(fresh.file);
 }
 

@@ -3,7 +3,7 @@
 
 namespace tarnquill {
 
-std::string memory_text(std::uint64_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
+std::uint64_t megabytes(std::uint64_t bytes) { return (bytes + (1 << 19)) >> 20; }
 
 std::uint64_t memory_beside_files(const machine_resources& machine, std::uint64_t photo_file_bytes) {
     const std::uint64_t available = usable_memory(machine);

@@ -20,7 +20,7 @@ constexpr std::uint64_t video_fixed_memory = std::uint64_t{160} << 20;
 // (0 when nothing).
 std::uint64_t memory_beside_files(const machine_resources& machine, std::uint64_t photo_file_bytes);
 
-// "123 MB"
-std::string memory_text(std::uint64_t bytes);
+// Bytes in whole megabytes (MiB), rounded.
+std::uint64_t megabytes(std::uint64_t bytes);
 
 }  // namespace tarnquill

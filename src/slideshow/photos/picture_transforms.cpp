@@ -15,7 +15,7 @@ rgb_image resize_picture(rgb_image image, int width, int height, const std::stri
     sws_ptr scaler(sws_getContext(image.width, image.height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_RGB24,
                                   SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr,
                                   nullptr, nullptr));
-    if (!scaler) throw std::runtime_error("cannot scale image " + quoted_name(name));
+    if (!scaler) throw failure(sentence(TQ_WORDS("library", "cannot scale image %1"), {quoted_name(name)}));
     rgb_image out;
     out.width = width;
     out.height = height;

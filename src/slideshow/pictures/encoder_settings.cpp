@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/pictures/encoder_settings.hpp"
+#include "slideshow/base/sentence.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ struct x264_setup {
 codec_context_ptr open_x264(const x264_setup& setup, const std::string& output_name) {
     const auto& [width, height, global_header, threads, preset, rate, params] = setup;
     const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
-    if (!x264) throw std::runtime_error("FFmpeg has no \"libx264\" encoder");
+    if (!x264) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"libx264\""}));
     codec_context_ptr encoder(avcodec_alloc_context3(x264));
     if (!encoder) throw std::bad_alloc();
     AVCodecContext* venc = encoder.get();
@@ -44,7 +45,7 @@ codec_context_ptr open_x264(const x264_setup& setup, const std::string& output_n
     x264_options.set(rate.substr(0, equals).c_str(), rate.substr(equals + 1));
     x264_options.set("forced-idr", "1");
     x264_options.set("x264-params", params);
-    check_av(avcodec_open2(venc, x264, &x264_options.entries), "cannot open the libx264 encoder for", output_name, venc);
+    check_av(avcodec_open2(venc, x264, &x264_options.entries), TQ_WORDS("library", "cannot open the libx264 encoder for %1: %2"), output_name, venc);
     return encoder;
 }
 

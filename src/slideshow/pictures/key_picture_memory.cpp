@@ -5,6 +5,7 @@
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/photos/photo_memory.hpp"
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -38,12 +39,12 @@ video_memory share_video_memory(const machine_resources& machine, const video_ph
     const std::uint64_t needed = held + each + least_check;
     if (available < needed) {
         const frame_geometry& f = photos.frame;
-        throw video_memory_shortfall("cannot make video " + quoted_name(output_name) + ": its " +
-                                         std::to_string(f.even_width) + "x" + std::to_string(f.even_height) +
-                                         " frame needs about " + memory_text(needed) + " of memory, and " +
-                                         memory_text(available) +
-                                         " are available; photos scaled down to a smaller video size need less",
-                                     needed, available);
+        throw video_memory_shortfall(
+            sentence(TQ_WORDS("library", "cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; "
+                              "photos scaled down to a smaller video size need less"),
+                     {quoted_name(output_name), std::to_string(f.even_width) + "x" + std::to_string(f.even_height),
+                      std::to_string(megabytes(needed)), std::to_string(megabytes(available))}),
+            needed, available);
     }
     const std::uint64_t spare = available - held;
     video_memory shared;

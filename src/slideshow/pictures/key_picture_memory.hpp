@@ -13,6 +13,7 @@
 #include <string>
 
 #include "slideshow/base/machine.hpp"
+#include "slideshow/base/sentence.hpp"
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/photos/photo_checks.hpp"
 
@@ -38,9 +39,9 @@ struct video_memory {
 
 // A video that needs more memory than there is: what it needs (the least
 // it can be made with) and what is available.
-struct video_memory_shortfall : std::runtime_error {
-    video_memory_shortfall(const std::string& what, std::uint64_t needed_bytes, std::uint64_t available_bytes)
-        : std::runtime_error(what), needed(needed_bytes), available(available_bytes) {}
+struct video_memory_shortfall : failure {
+    video_memory_shortfall(sentence words, std::uint64_t needed_bytes, std::uint64_t available_bytes)
+        : failure(std::move(words)), needed(needed_bytes), available(available_bytes) {}
     std::uint64_t needed, available;
 };
 

@@ -7,7 +7,7 @@
 namespace tarnquill {
 
 std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_context& video, sound_store* store) {
-    auto file = std::make_unique<source_file>(path, "audio", max_audio_file_bytes);
+    auto file = std::make_unique<source_file>(path, file_kind::audio, max_audio_file_bytes);
     if (store) {
         if (auto kept = store->find(path, file->identity())) return kept;
     }

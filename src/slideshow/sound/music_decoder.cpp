@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/sound/music_decoder.hpp"
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -15,8 +16,8 @@ int refuse_to_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictiona
 void refuse_soundless(int code, const std::string& path) {
     if (code != AVERROR_INVALIDDATA && code != AVERROR(EINVAL)) return;
     const std::string detail = take_ffmpeg_message();
-    throw std::runtime_error("cannot use audio " + quoted_name(path) + ": it holds no sound that can be played (" +
-                             av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail)) + ")");
+    throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: it holds no sound that can be played (%2)"),
+                           {quoted_name(path), av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail))}));
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ bool next_audio_frame(audio_source& source) {
             source.drained = true;
             break;
         }
-        if (received != AVERROR(EAGAIN)) check_av(received, "cannot decode audio", source.path);
+        if (received != AVERROR(EAGAIN)) check_av(received, TQ_WORDS("library", "cannot decode audio %1: %2"), source.path);
         if (source.input_done) {
             avcodec_send_packet(source.decoder.get(), nullptr);
             continue;
@@ -47,10 +48,10 @@ bool next_audio_frame(audio_source& source) {
             continue;
         }
         throw_if_stopped(source.stop.get());
-        check_av(read, "cannot read audio", source.path);
+        check_av(read, TQ_WORDS("library", "cannot read audio %1: %2"), source.path);
         if (source.packet->stream_index == source.stream_index) {
             const int sent = avcodec_send_packet(source.decoder.get(), source.packet.get());
-            if (sent < 0 && sent != AVERROR_INVALIDDATA) check_av(sent, "cannot decode audio", source.path);
+            if (sent < 0 && sent != AVERROR_INVALIDDATA) check_av(sent, TQ_WORDS("library", "cannot decode audio %1: %2"), source.path);
         }
         av_packet_unref(source.packet.get());
     }
@@ -59,7 +60,7 @@ bool next_audio_frame(audio_source& source) {
 
 audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop) {
     if (file->identity().size == 0)
-        throw std::runtime_error("cannot use audio " + quoted_name(file->path()) + ": the file is empty");
+        throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {quoted_name(file->path())}));
     audio_source source;
     source.path = file->path();
     source.stop = std::move(stop);
@@ -80,25 +81,25 @@ audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_
     const int opened = avformat_open_input(&raw, file_url(path).c_str(), nullptr, &options.entries);
     throw_if_stopped(source.stop.get());
     refuse_soundless(opened, path);
-    check_av(opened, "cannot open audio", path);
+    check_av(opened, TQ_WORDS("library", "cannot open audio %1: %2"), path);
     source.format.reset(raw);
     const int probed = avformat_find_stream_info(raw, nullptr);
     throw_if_stopped(source.stop.get());
     refuse_soundless(probed, path);
-    check_av(probed, "cannot read audio", path);
+    check_av(probed, TQ_WORDS("library", "cannot read audio %1: %2"), path);
     const AVCodec* codec = nullptr;
     source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (source.stream_index == AVERROR_STREAM_NOT_FOUND)
-        throw std::runtime_error("cannot use audio " + quoted_name(path) + ": it has no audio stream");
-    check_av(source.stream_index, "cannot decode audio", path);
+        throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: it has no audio stream"), {quoted_name(path)}));
+    check_av(source.stream_index, TQ_WORDS("library", "cannot decode audio %1: %2"), path);
     source.decoder.reset(avcodec_alloc_context3(codec));
     if (!source.decoder) throw std::bad_alloc();
     check_av(avcodec_parameters_to_context(source.decoder.get(), raw->streams[source.stream_index]->codecpar),
-             "cannot decode audio", path);
-    check_av(avcodec_open2(source.decoder.get(), codec, nullptr), "cannot open the audio decoder for", path);
+             TQ_WORDS("library", "cannot decode audio %1: %2"), path);
+    check_av(avcodec_open2(source.decoder.get(), codec, nullptr), TQ_WORDS("library", "cannot open the audio decoder for %1: %2"), path);
     // A file is only accepted once it has given sound, and soon.
     if (!next_audio_frame(source))
-        throw std::runtime_error("cannot decode audio " + quoted_name(path) + ": it holds no decodable sound");
+        throw failure(sentence(TQ_WORDS("library", "cannot decode audio %1: it holds no decodable sound"), {quoted_name(path)}));
     source.have_frame = true;
     return source;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/sound/sound_encoding.hpp"
+#include "slideshow/base/sentence.hpp"
 
 #include <algorithm>
 
@@ -23,15 +24,15 @@ void prepare_frame(AVFrame* frame, const AVCodecContext* encoder, int samples, c
     frame->format = encoder->sample_fmt;
     frame->nb_samples = samples;
     frame->sample_rate = encoder->sample_rate;
-    check_av(av_channel_layout_copy(&frame->ch_layout, &encoder->ch_layout), "cannot convert audio", file);
-    check_av(av_frame_get_buffer(frame, 0), "cannot convert audio", file);
+    check_av(av_channel_layout_copy(&frame->ch_layout, &encoder->ch_layout), TQ_WORDS("library", "cannot convert audio %1: %2"), file);
+    check_av(av_frame_get_buffer(frame, 0), TQ_WORDS("library", "cannot convert audio %1: %2"), file);
 }
 
 }  // namespace
 
 sound_encoding::sound_encoding(audio_source music) : music_(std::move(music)) {
     const AVCodec* codec = avcodec_find_encoder_by_name("aac");
-    if (!codec) throw std::runtime_error("FFmpeg has no \"aac\" encoder");
+    if (!codec) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"aac\""}));
     const AVCodecContext* decoder = music_.decoder.get();
     encoder_.reset(avcodec_alloc_context3(codec));
     if (!encoder_) throw std::bad_alloc();
@@ -48,20 +49,20 @@ sound_encoding::sound_encoding(audio_source music) : music_(std::move(music)) {
     // rates the difference is not audible.
     dictionary aac_options;
     aac_options.set("aac_coder", "fast");
-    check_av(avcodec_open2(enc, codec, &aac_options.entries), "cannot open the AAC encoder for", music_.path);
+    check_av(avcodec_open2(enc, codec, &aac_options.entries), TQ_WORDS("library", "cannot open the AAC encoder for %1: %2"), music_.path);
 
     AVChannelLayout in_layout{};
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&in_layout, decoder->ch_layout.nb_channels);
     else
-        check_av(av_channel_layout_copy(&in_layout, &decoder->ch_layout), "cannot convert audio", music_.path);
+        check_av(av_channel_layout_copy(&in_layout, &decoder->ch_layout), TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
     SwrContext* swr = nullptr;
     const int made = swr_alloc_set_opts2(&swr, &enc->ch_layout, enc->sample_fmt, enc->sample_rate, &in_layout,
                                          decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&in_layout);
     resampler_.reset(swr);
-    check_av(made, "cannot convert audio", music_.path);
-    check_av(swr_init(swr), "cannot convert audio", music_.path);
+    check_av(made, TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
+    check_av(swr_init(swr), TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
     fifo_.reset(av_audio_fifo_alloc(enc->sample_fmt, enc->ch_layout.nb_channels, enc->frame_size * 4));
     if (!fifo_) throw std::bad_alloc();
 }
@@ -83,7 +84,7 @@ std::int64_t sound_encoding::covered() const {
 
 void sound_encoding::encode_until(std::int64_t samples, const stop_flag* stop) {
     // Once broken, it stays so: a frame can't be encoded after one failed.
-    if (broken()) throw std::runtime_error("cannot read the sound of " + quoted_name(music_.path));
+    if (broken()) throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(music_.path)}));
     try {
         // Frames are never cut short: the encoder looks one frame ahead, so
         // a packet depends only on the music, never on where a video ends.
@@ -105,7 +106,7 @@ void sound_encoding::encode_frame(int samples) {
     fill_fifo(samples);
     prepare_frame(frame_.get(), encoder_.get(), samples, music_.path);
     if (av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(frame_->data), samples) != samples)
-        throw std::runtime_error("cannot convert audio " + quoted_name(music_.path) + ": samples went missing");
+        throw failure(sentence(TQ_WORDS("library", "cannot convert audio %1: samples went missing"), {quoted_name(music_.path)}));
     frame_->pts = sent_;
     sent_ += samples;
     packet_ptr packet = make_packet();
@@ -131,7 +132,7 @@ packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, 
         return nullptr;
     }
     packet_ptr copy = make_packet();
-    check_av(av_packet_ref(copy.get(), packets_[index].get()), "cannot read the sound of", music_.path);
+    check_av(av_packet_ref(copy.get(), packets_[index].get()), TQ_WORDS("library", "cannot read the sound of %1: %2"), music_.path);
     return copy;
 }
 
@@ -155,7 +156,7 @@ void sound_encoding::fill_fifo(int wanted) {
             produced = check_av(swr_convert(swr, converted->data, capacity,
                                             in ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
                                             in ? in->nb_samples : 0),
-                                "cannot convert audio", music_.path);
+                                TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
             if (produced > 0) keep(produced);
         }
         if (in) av_frame_unref(music_.frame.get());
@@ -218,7 +219,8 @@ void sound_track::take_until(std::int64_t until, const std::function<void(AVPack
                     // come. Our own thread's reason, once it has ended, says
                     // why; until then the wait is a tenth of a second at a
                     // time, as every other.
-                    if (finished_) throw std::runtime_error("cannot read the sound of " + quoted_name(encoding_->path()));
+                    if (finished_)
+                        throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(encoding_->path())}));
                     ended_.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished_; });
                     if (finished_) continue;
                 }

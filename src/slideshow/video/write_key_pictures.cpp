@@ -4,6 +4,7 @@
 
 #include "slideshow/pictures/skip_pictures.hpp"
 #include "slideshow/video/writers.hpp"
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // A packet of `bytes` at frame `index`, one frame long.
 void write_picture(video_file& file, const std::vector<std::uint8_t>& bytes, std::int64_t index, bool key,
                    AVPacket* packet) {
-    check_av(av_new_packet(packet, static_cast<int>(bytes.size())), "cannot write video", file.name());
+    check_av(av_new_packet(packet, static_cast<int>(bytes.size())), TQ_WORDS("library", "cannot write video %1: %2"), file.name());
     std::memcpy(packet->data, bytes.data(), bytes.size());
     packet->pts = packet->dts = index;
     packet->duration = 1;
@@ -31,9 +32,14 @@ void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std:
     };
     const std::shared_ptr<const key_picture> first = take(0);
     const auto first_skip = static_cast<std::int64_t>(first->pictures.size());
-    const h264_parameters h264 = parse_h264_headers(first->headers.data(), first->headers.size());
     std::vector<std::vector<std::uint8_t>> skips;
-    for (std::int64_t i = first_skip; i < time.frames_per_image; ++i) skips.push_back(make_skip_picture(h264, i));
+    try {
+        const h264_parameters h264 = parse_h264_headers(first->headers.data(), first->headers.size());
+        for (std::int64_t i = first_skip; i < time.frames_per_image; ++i) skips.push_back(make_skip_picture(h264, i));
+    } catch (const std::runtime_error& unusable) {
+        // Headers the skipped pictures can't follow: the encoder's doing.
+        throw failure(sentence(TQ_WORDS("library", "encoding failed for %1: %2"), {quoted_name(file.name()), unusable.what()}));
+    }
     file.begin([&](AVCodecParameters* parameters) { set_video_parameters(parameters, file.frame(), first->headers); });
 
     packet_ptr packet = make_packet();

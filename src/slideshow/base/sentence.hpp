@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the library has to say (why a video failed, mostly), as facts for the
+// programs to put into the user's words: a sentence's English text, marked
+// with TQ_WORDS("library", ...) so the programs' catalogues carry its
+// translations in their context "library" (lupdate reads TQ_WORDS as
+// QT_TRANSLATE_NOOP), with
+// places %1, %2, ... for its values. A value is shown as it is (a quoted
+// name, a number, a reason given by the system or by FFmpeg) or is a
+// sentence of its own. The library never translates; a program looks the
+// text up in its catalogue and fills the places.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Marks an English text for the translators' catalogues, in `context`; it
+// is the text.
+#define TQ_WORDS(context, text) text
+// The same for a text with plural forms (%n): lupdate reads it as
+// QT_TRANSLATE_N_NOOP.
+#define TQ_WORDS_N(context, text) text
+
+namespace tarnquill {
+
+struct sentence;
+
+// One value of a sentence.
+struct sentence_value {
+    std::string text;                   // shown as it is
+    std::vector<sentence> said;         // or, when it holds one, that sentence
+    sentence_value(std::string shown);  // NOLINT: a text is a value
+    sentence_value(const char* shown);  // NOLINT
+    sentence_value(sentence words);     // NOLINT: and so is a sentence
+};
+
+struct sentence {
+    const char* text = "";  // English, marked with TQ_WORDS("library", ...)
+    std::vector<sentence_value> values;
+    // The number that chooses the plural form (%n in the text), or -1.
+    std::int64_t count = -1;
+
+    sentence() = default;
+    sentence(const char* words, std::initializer_list<sentence_value> filled = {}, std::int64_t number = -1);
+    // The sentence in English, its places filled.
+    std::string english() const;
+};
+
+// A failure of the library: what() is the sentence in English; programs
+// word `said` in the user's language.
+struct failure : std::runtime_error {
+    explicit failure(sentence words);
+    sentence said;
+};
+
+}  // namespace tarnquill

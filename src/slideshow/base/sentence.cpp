@@ -10,26 +10,29 @@ sentence_value::sentence_value(sentence words) { said.push_back(std::move(words)
 sentence::sentence(const char* words, std::initializer_list<sentence_value> filled, std::int64_t number)
     : text(words), values(filled), count(number) {}
 
-std::string sentence::english() const {
+std::string fill_places(std::string_view text, const std::vector<std::string>& values, std::int64_t count) {
     std::string out;
-    for (const char* at = text; *at; ++at) {
-        if (at[0] == '%' && at[1] == 'n' && count >= 0) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (text[at] == '%' && next == 'n' && count >= 0) {
             out += std::to_string(count);
             ++at;
             continue;
         }
-        if (at[0] == '%' && at[1] >= '1' && at[1] <= '9') {
-            const auto index = static_cast<std::size_t>(at[1] - '1');
-            if (index < values.size()) {
-                const sentence_value& v = values[index];
-                out += v.said.empty() ? v.text : v.said.front().english();
-                ++at;
-                continue;
-            }
+        if (text[at] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
+            out += values[static_cast<std::size_t>(next - '1')];
+            ++at;
+            continue;
         }
-        out += *at;
+        out += text[at];
     }
     return out;
+}
+
+std::string sentence::english() const {
+    std::vector<std::string> shown;
+    for (const sentence_value& v : values) shown.push_back(v.said.empty() ? v.text : v.said.front().english());
+    return fill_places(text, shown, count);
 }
 
 failure::failure(sentence words) : std::runtime_error(words.english()), said(std::move(words)) {}

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Marks an English text for the translators' catalogues, in `context`; it
@@ -47,6 +48,12 @@ struct sentence {
     // The sentence in English, its places filled.
     std::string english() const;
 };
+
+// `text` with %1 ... %9 replaced by `values`, and %n by `count` when it is
+// one, in one pass: a value that holds "%2" itself (a file's name may) stays
+// as it is. For the English sentence here, and the translated one in the
+// programs.
+std::string fill_places(std::string_view text, const std::vector<std::string>& values, std::int64_t count = -1);
 
 // A failure of the library: what() is the sentence in English; programs
 // word `said` in the user's language.

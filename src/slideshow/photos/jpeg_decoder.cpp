@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "slideshow/base/sentence.hpp"
-
 #include "slideshow/photos/exif.hpp"
 #include "slideshow/photos/photo_memory.hpp"
 

@@ -3,7 +3,7 @@
 # $tool, $work, median, and bench_build, which sets up the machine and builds
 # the release benchmark tree with the bench tool and any further targets.
 # Scripts that need photo sets source bench/fixtures.sh after it.
-tool=build-bench/bench/bench_tool
+tool=build-bench/bench_tool
 work=build-bench/work
 
 bench_build() {

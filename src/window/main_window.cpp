@@ -96,9 +96,11 @@ QLabel* add_folder_label(main_window& w, double x, double y) {
 // The part of a folder path after its last "/" (empty for a root folder).
 QString folder_name(const QString& folder) { return folder.mid(folder.lastIndexOf('/') + 1); }
 
+// A folder chosen or dropped, cleaned ("/music/abc/" is "/music/abc").
 void set_folder(const QString& chosen, std::optional<std::string>& folder, QString& name, QLabel* label) {
-    folder = chosen.toStdString();
-    name = folder_name(chosen);
+    const QString clean = QDir::cleanPath(chosen);
+    folder = clean.toStdString();
+    name = folder_name(clean);
     label->setText(name);
 }
 

@@ -259,7 +259,7 @@ TEST(Window, VideoSizeChoiceMovesNothing) {
 
 TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
     fake_desktop desktop;
-    desktop.folder_answers = {"/home/ana/Pictures/Holiday", "", "/", "/music/Lieder für dich"};
+    desktop.folder_answers = {"/home/ana/Pictures/Holiday", "", "/", "/music/Lieder für dich", "/music/abc/", "/x//y/./"};
     auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     EXPECT_EQ(w->image_label->text(), "Holiday");
@@ -271,8 +271,17 @@ TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
     EXPECT_EQ(w->image_folder, "/");
     select_audio_folder(*w);
     EXPECT_EQ(w->audio_label->text(), "Lieder für dich");
+    // Typed in the dialog with a trailing "/", or other slack: cleaned as a
+    // dropped folder is.
+    select_audio_folder(*w);
+    EXPECT_EQ(w->audio_label->text(), "abc");
+    EXPECT_EQ(w->audio_folder, "/music/abc");
+    select_audio_folder(*w);
+    EXPECT_EQ(w->audio_label->text(), "y");
+    EXPECT_EQ(w->audio_folder, "/x/y");
     EXPECT_EQ(desktop.titles_asked, (std::vector<QString>{"Select Folder with Images", "Select Folder with Images",
-                                                          "Select Folder with Images", "Select Folder with Audio"}));
+                                                          "Select Folder with Images", "Select Folder with Audio",
+                                                          "Select Folder with Audio", "Select Folder with Audio"}));
 }
 
 TEST(Window, StartRunsTheBatchAndReportsFailures) {

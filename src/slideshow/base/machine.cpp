@@ -36,18 +36,6 @@ std::uint64_t read_stat(const std::string& path, const std::string& key) {
     return 0;
 }
 
-std::uint64_t meminfo_available() {
-    std::ifstream meminfo("/proc/meminfo");
-    std::string line;
-    while (std::getline(meminfo, line)) {
-        std::istringstream fields(line);
-        std::string name;
-        std::uint64_t kilobytes = 0;
-        if (fields >> name >> kilobytes && name == "MemAvailable:") return kilobytes * 1024;
-    }
-    return unknown;
-}
-
 // What one group's limit leaves: the limit less its working set, the usage
 // without the page cache the kernel takes back when it needs room
 // (inactive_file), as container runtimes count it.
@@ -77,6 +65,20 @@ std::uint64_t least_left(const std::string& mount, std::string group, const char
 }
 
 }  // namespace
+
+std::uint64_t memory_available_in(const std::string& meminfo) {
+    std::ifstream in(meminfo);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        std::uint64_t kilobytes = 0;
+        if (fields >> name >> kilobytes && name == "MemAvailable:")
+            // Saturated: a figure beyond what bytes can count means plenty.
+            return kilobytes > unknown / 1024 ? unknown : kilobytes * 1024;
+    }
+    return unknown;
+}
 
 std::uint64_t memory_left_in_groups(const std::string& proc_cgroup, const std::string& cgroup_root) {
     std::ifstream cgroup(proc_cgroup);
@@ -110,7 +112,7 @@ int usable_threads(const machine_resources& machine) {
 
 std::uint64_t usable_memory(const machine_resources& machine) {
     if (machine.memory_available) return machine.memory_available;
-    return std::min(meminfo_available(), memory_left_in_groups("/proc/self/cgroup", "/sys/fs/cgroup"));
+    return std::min(memory_available_in("/proc/meminfo"), memory_left_in_groups("/proc/self/cgroup", "/sys/fs/cgroup"));
 }
 
 }  // namespace tarnquill

@@ -21,6 +21,10 @@ int usable_threads(const machine_resources& machine);
 // groups' limits leave.
 std::uint64_t usable_memory(const machine_resources& machine);
 
+// The kernel's estimate of available memory in `meminfo` (/proc/meminfo),
+// in bytes; UINT64_MAX when it gives none, or more than bytes can count.
+std::uint64_t memory_available_in(const std::string& meminfo);
+
 // What the memory limits of this process's control groups leave, as
 // `proc_cgroup` (/proc/self/cgroup) names them under `cgroup_root`
 // (/sys/fs/cgroup; cgroup v1's memory controller under its "memory"

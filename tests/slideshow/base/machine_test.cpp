@@ -71,3 +71,26 @@ TEST(Machine, ControlGroupV1MemoryControllerIsHonoured) {
     g.group("/memory", {{"memory.limit_in_bytes", number(gib)}, {"memory.usage_in_bytes", number(gib / 2)}});
     EXPECT_EQ(g.left(lines), gib / 2);
 }
+
+// The kernel's MemAvailable, in kB: read as bytes, saturated where bytes
+// can't count it (it must never wrap to a small figure and refuse a video).
+TEST(Machine, MemAvailableIsReadAsBytesAndSaturates) {
+    check::scratch_folder root;
+    const std::string meminfo = root / "meminfo";
+    const struct {
+        const char* text;
+        std::uint64_t bytes;
+    } cases[] = {
+        {"MemTotal: 16 kB\nMemFree: 1 kB\nMemAvailable:    2048 kB\n", 2 * mib},
+        {"MemAvailable: 18014398509481983 kB\n", 18014398509481983ULL * 1024},  // just below 2^64 bytes
+        {"MemAvailable: 18014398509481984 kB\n", UINT64_MAX},                   // 2^54 kB: 2^64 bytes
+        {"MemAvailable: 18446744073709551615 kB\n", UINT64_MAX},
+        {"MemTotal: 16 kB\n", UINT64_MAX},  // an old kernel without the figure
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(meminfo) << c.text;
+        EXPECT_EQ(memory_available_in(meminfo), c.bytes);
+    }
+    EXPECT_EQ(memory_available_in(root / "missing"), UINT64_MAX);
+}

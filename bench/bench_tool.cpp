@@ -2,7 +2,8 @@
 // Helpers for the benchmark scripts. PLAN is "all" (the first 13 photos of
 // the folder by name, 4 s each) or a seed for the plan a batch would draw
 // from the folder's photos and music.
-//   bench_tool make-set SET FOLDER          photo set "phone", "hd" or "small" (13 images) and music
+//   bench_tool make-set SET FOLDER          photo set "phone", "hd", "small" or "WIDTHxHEIGHT" (13 images)
+//                                           and music
 //   bench_tool make-music FOLDER            60 s of music as FOLDER/music.mp3
 //   bench_tool exif-turn IN OUT ORIENTATION the JPEG with its EXIF orientation set (other EXIF dropped)
 //   bench_tool plan FOLDER PLAN             the plan: seconds per photo, then the photos, a line each
@@ -15,6 +16,9 @@
 //                                           FOLDER; after each: index, resident kB, open descriptors
 //   bench_tool breakdown FOLDER OUTPUT RUNS the "all" plan made once, then RUNS times more with its
 //                                           key pictures and sound kept: where each video's time went
+//   bench_tool need FOLDER PLAN             the memory the plan's video says it needs, and what it took:
+//                                           the stated need and the peak resident memory it added when
+//                                           made with just that much (MiB)
 //   bench_tool floor FOLDER PLAN            the least the machine can do for the plan: each distinct
 //                                           photo decoded once and its key picture encoded once, on
 //                                           all cores, nothing else (no checks, sound or file)
@@ -83,6 +87,8 @@ void make_set(const std::string& set, const std::string& folder) {
         } else if (set == "small") {
             w = i % 2 ? 480 : 640;
             h = i % 2 ? 640 : 480;
+        } else if (std::sscanf(set.c_str(), "%dx%d", &w, &h) != 2) {
+            throw std::runtime_error("unknown set " + set);
         }
         // Two digits: name order is showing order.
         char name[32];
@@ -185,6 +191,37 @@ std::pair<long, int> resources() {
     int descriptors = 0;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) descriptors += entry.path().filename() != ".";
     return {rss, descriptors};
+}
+
+// Resident memory (kB) at its peak since the last reset_peak_memory().
+long peak_memory() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The plan's video made with just the memory it says it needs: that need,
+// and the resident memory it added at its peak.
+void need(const slideshow_plan& plan, render_setup setup) {
+    const std::string out = "/dev/null/none.mp4";
+    setup.machine.memory_available = 1;
+    std::uint64_t stated = 0;
+    try {
+        render_slideshow(plan, out, {}, setup);
+    } catch (const video_memory_shortfall& shortfall) {
+        stated = shortfall.needed;
+    }
+    const std::string video = (fs::temp_directory_path() / "bench-need.mp4").string();
+    setup.machine.memory_available = stated;
+    const long before = resources().first;
+    reset_peak_memory();
+    render_slideshow(plan, video, {}, setup);
+    const long peak = peak_memory();
+    fs::remove(video);
+    std::printf("%.1f %.1f\n", static_cast<double>(stated) / (1 << 20), static_cast<double>(peak - before) / 1024);
 }
 
 // A long batch from one folder: after each video, its index, resident memory
@@ -306,6 +343,8 @@ int main(int argc, char** argv) {
             recipe(argv[2], plan);
         } else if (command == "quality" && argc == 5) {
             quality(plan_for(argv[2], argv[3]), argv[4]);
+        } else if (command == "need" && argc == 4) {
+            need(plan_for(argv[2], argv[3]), setup_from_environment());
         } else if (command == "floor" && argc == 4) {
             floor(plan_for(argv[2], argv[3]), setup_from_environment());
         } else if (command == "breakdown" && argc == 5) {

@@ -19,6 +19,10 @@
 namespace tarnquill {
 namespace {
 
+// The least room on the output folder's disk that key pictures kept there
+// leave for the next video.
+constexpr std::uint64_t least_room_for_a_video = std::uint64_t{64} << 20;
+
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // The photos a plan draws from, for the estimate of the time left (0 when
@@ -101,7 +105,11 @@ public:
         setup.timing = &timing;
 
         const std::size_t reused_before = stores_.pictures.reused();
+        // Key pictures kept on disk leave room for this video: twice the
+        // largest so far, and never less than a minimum.
+        stores_.pictures.leave_room(std::max(least_room_for_a_video, 2 * largest_video_));
         made_video made = create_video(output_name, image_folder_, audio_folder_, options, setup);
+        largest_video_ = std::max(largest_video_, made.bytes);
         if (!estimate_) estimate_.emplace(count_, candidate_count(image_folder_));
         const int reused = static_cast<int>(stores_.pictures.reused() - reused_before);
         // A new photo costs its check (its full decode) and its key picture;
@@ -132,6 +140,7 @@ private:
     batch_summary made_;
     std::optional<time_left_estimate> estimate_;
     std::chrono::steady_clock::time_point last_done_;
+    std::uint64_t largest_video_ = 0;  // bytes
 };
 
 }  // namespace

@@ -40,6 +40,13 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name) {
 
 }  // namespace
 
+std::uint64_t batch_stores::give_up_memory() {
+    const std::uint64_t freed = pictures.give_up_memory() + sounds.give_up_memory();
+    release_kept_pictures();
+    return_freed_memory();
+    return freed;
+}
+
 made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
                             const render_options& options, const render_setup& setup) {
     check_plan(plan, output_name);
@@ -67,8 +74,10 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, settings, video, stores ? &stores->pictures : nullptr);
     // What runs at once, reckoned once: the photo checks and the key
     // pictures, each made as soon as its photo is checked.
+    memory_give_up give_up;
+    if (stores) give_up = [stores] { return stores->give_up_memory(); };
     const video_memory memory = share_video_memory(video.machine, photos, jobs ? jobs->need() : key_picture_need{},
-                                                   output_name);
+                                                   output_name, give_up);
     if (jobs) jobs->start(memory.key_picture_threads);
     measured(video.timing, &video_timing::photo_checks, [&] {
         check_photos(photos, video, memory.checks, stores ? &stores->photos : nullptr);

@@ -30,6 +30,10 @@ struct batch_stores {
     photo_records photos;
     key_picture_store pictures;
     sound_store sounds;
+
+    // Gives up what is kept in memory (key pictures, sound) for a video
+    // that needs it, and hands it back to the system; the bytes freed.
+    std::uint64_t give_up_memory();
 };
 
 enum class render_mode {

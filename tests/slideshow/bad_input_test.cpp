@@ -55,6 +55,42 @@ struct bad_input_setup {
 
 void write_text(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
+std::vector<std::uint8_t> bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The JPEG with its frame header (SOF0 or SOF2) claiming another size.
+std::vector<std::uint8_t> claiming_size(std::vector<std::uint8_t> jpeg, int width, int height) {
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<std::uint8_t>(height);
+            jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<std::uint8_t>(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// The music with an ID3 tag in front holding a cover picture of `bytes`.
+void put_cover_in_front(const std::string& music, std::size_t bytes) {
+    std::ifstream in(music, std::ios::binary);
+    const std::string sound((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string body = std::string("\0image/jpeg\0\x03\0", 14) + "\xff\xd8" + std::string(bytes, '\0');
+    const auto be32 = [](std::size_t n, int bits) {
+        std::string out;
+        for (int shift = 3; shift >= 0; --shift) out += static_cast<char>((n >> (shift * bits)) & ((1u << bits) - 1));
+        return out;
+    };
+    const std::string frame = "APIC" + be32(body.size(), 8) + std::string(2, '\0') + body;
+    std::ofstream(music, std::ios::binary) << "ID3" << std::string("\x03\0\0", 3) << be32(frame.size(), 7) << frame
+                                           << sound;
+}
+
 std::string truncated_copy_of(const std::string& source, const std::string& target) {
     std::ifstream in(source, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -82,6 +118,15 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
          image3, "Premature end of JPEG file"},
         {"text named .jpg", [](auto& s) { s.replace_image(3, "notes.jpg", [](auto& p) { write_text(p, "hello\n"); }); },
          image3, "Not a JPEG file"},
+        {"a few bytes claiming 16384x12288",
+         [](auto& s) {
+             s.replace_image(3, "claims.jpg", [&](auto& p) {
+                 const std::vector<std::uint8_t> bytes = claiming_size(bytes_of(s.plan.selected_images[0]), 16384, 12288);
+                 std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+             });
+         },
+         image3, "too few for the 16384x12288 pixels it claims"},
         {"folder named c.jpg", [](auto& s) { s.replace_image(3, "c.jpg", [](auto& p) { fs::create_directory(p); }); },
          image3, "it is a folder, not a file"},
         {"photo deleted after the plan", [](auto& s) { fs::remove(s.plan.selected_images[3]); }, image3,
@@ -94,6 +139,8 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
          audio, "it holds no sound that can be played"},
         {"text named .mp3", [](auto& s) { write_text(s.plan.selected_audio, std::string(4000, 'x')); }, audio,
          "it holds no sound that can be played"},
+        {"a cover picture over 64 MB", [](auto& s) { put_cover_in_front(s.plan.selected_audio, std::size_t{65} << 20); },
+         audio, "its first 64 MB hold no sound (a cover picture or tag that large is not read)"},
         {"output folder is a file",
          [](auto& s) {
              fs::remove_all(s.videos);
@@ -306,30 +353,6 @@ TEST(BadInput, VeryLargePhotosWorkWithAWarning) {
     for (int k = 0; k < 2; ++k) EXPECT_NE(frame_hash_after_seek(root / "big.mp4", k * 48), 0u);
 }
 
-namespace {
-
-std::vector<std::uint8_t> bytes_of(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The JPEG with its frame header (SOF0 or SOF2) claiming another size.
-std::vector<std::uint8_t> claiming_size(std::vector<std::uint8_t> jpeg, int width, int height) {
-    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
-        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
-            jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
-            jpeg[i + 6] = static_cast<std::uint8_t>(height);
-            jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
-            jpeg[i + 8] = static_cast<std::uint8_t>(width);
-            return jpeg;
-        }
-    }
-    ADD_FAILURE() << "no frame header";
-    return jpeg;
-}
-
-}  // namespace
-
 // Photos made to cost time or memory rather than to fail: each fails at once
 // with its reason, and the memory it took stays small (measured in a child
 // process, which has nothing else to grow).
@@ -351,9 +374,10 @@ TEST(BadInput, CraftedPhotosFailWithinBoundedTimeAndMemory) {
     const crafted cases[] = {
         {"1135 progressive scans", bytes_of(root / "scans.jpg"), "it is saved in more than 500 progressive passes"},
         {"16000x12000 claimed over 2 KB", claiming_size(bytes_of(root / "small.jpg"), 16000, 12000),
-         "premature end of data segment"},
+         "too few for the 16000x12000 pixels it claims: the file is damaged or cut short"},
         {"progressive 16000x12000 claimed over 2 KB",
-         claiming_size(bytes_of(root / "small-progressive.jpg"), 16000, 12000), "premature end of data segment"},
+         claiming_size(bytes_of(root / "small-progressive.jpg"), 16000, 12000),
+         "too few for the 16000x12000 pixels it claims: the file is damaged or cut short"},
         {"16384x16384 claimed", claiming_size(bytes_of(root / "small.jpg"), 16384, 16384),
          "the photo is 16384x16384 pixels; at most 201 megapixels are supported"},
         {"20000x100 claimed", claiming_size(bytes_of(root / "small.jpg"), 20000, 100),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/base/machine.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -104,6 +106,8 @@ std::uint64_t memory_left_in_groups(const std::string& proc_cgroup, const std::s
     }
     return least;
 }
+
+void return_freed_memory() { malloc_trim(0); }
 
 int usable_threads(const machine_resources& machine) {
     if (machine.threads > 0) return machine.threads;

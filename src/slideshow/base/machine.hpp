@@ -9,8 +9,10 @@ namespace tarnquill {
 
 // Zero means "what the machine has"; tests set smaller figures.
 struct machine_resources {
-    int threads = 0;                    // threads for parallel work
-    std::uint64_t memory_available = 0; // bytes the video may use
+    int threads = 0;  // threads for parallel work
+    // Bytes the video may use, beside what the batch keeps in memory and
+    // can give up for it (a measured figure counts that as used).
+    std::uint64_t memory_available = 0;
 };
 
 // The threads to use: `machine.threads`, or the cores.
@@ -20,6 +22,10 @@ int usable_threads(const machine_resources& machine);
 // or the kernel's estimate of available memory lowered to what the control
 // groups' limits leave.
 std::uint64_t usable_memory(const machine_resources& machine);
+
+// Hands the memory the process has freed back to the system: the allocator
+// keeps it for reuse otherwise, and the system counts it as ours.
+void return_freed_memory();
 
 // The kernel's estimate of available memory in `meminfo` (/proc/meminfo),
 // in bytes; UINT64_MAX when it gives none, or more than bytes can count.

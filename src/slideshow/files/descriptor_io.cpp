@@ -17,13 +17,17 @@ struct descriptor_state {
     std::int64_t position = 0;
     const stop_flag* stop;
     std::int64_t readable = INT64_MAX;  // bytes still to be read before reading ends
+    bool limit_reached = false;         // reading ended there
     video_timing* timing = nullptr;
 };
 
 int read_at(void* opaque, std::uint8_t* buffer, int size) {
     auto* state = static_cast<descriptor_state*>(opaque);
     if (stop_requested(state->stop)) return AVERROR_EXIT;
-    if (state->readable <= 0) return AVERROR_EOF;
+    if (state->readable <= 0) {
+        state->limit_reached = true;
+        return AVERROR_EOF;
+    }
     const timed reading(state->timing, &video_timing::writing);
     size = static_cast<int>(std::min<std::int64_t>(size, state->readable));
     for (;;) {
@@ -89,8 +93,12 @@ void limit_reading(AVIOContext* io, std::int64_t bytes) {
     state->readable = bytes < 0 ? INT64_MAX : bytes;
 }
 
+bool reading_limit_reached(const AVIOContext* io) {
+    return static_cast<const descriptor_state*>(io->opaque)->limit_reached;
+}
+
 descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop, video_timing* timing) {
-    auto state = std::make_unique<descriptor_state>(descriptor_state{fd, 0, stop, INT64_MAX, timing});
+    auto state = std::make_unique<descriptor_state>(descriptor_state{fd, 0, stop, INT64_MAX, false, timing});
     auto* buffer = static_cast<unsigned char*>(av_malloc(buffer_size));
     if (!buffer) throw std::bad_alloc();
     AVIOContext* io = avio_alloc_context(buffer, buffer_size, write ? 1 : 0, state.get(), write ? nullptr : read_at,

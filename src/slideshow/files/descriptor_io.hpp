@@ -30,5 +30,7 @@ descriptor_io_ptr open_descriptor_io(int fd, bool write, const stop_flag* stop =
 // garbage for a frame stops there instead of reading (and keeping) the
 // whole file. A negative `bytes` lifts the limit.
 void limit_reading(AVIOContext* io, std::int64_t bytes);
+// Whether reading `io` ever ended at such a limit.
+bool reading_limit_reached(const AVIOContext* io);
 
 }  // namespace tarnquill

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/photos/jpeg_decoder.hpp"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -140,9 +141,26 @@ int eighths_for_box(jpeg_layout& layout, const fit_box& box) {
 // plain data only, nothing with a destructor (a longjmp would skip it). Each
 // returns false with the reason in `reason`.
 
-// Refuses, from the header alone, a photo larger than the limits: its size
-// may be claimed by a few bytes that could never fill it.
-bool within_limits(const jpeg_decompress_struct& info, jpeg_reason& reason) {
+// Refuses, from the header alone, a photo larger than the limits, or one
+// whose file is too small to hold the size it claims: a few bytes can claim
+// any size, and decoding them would cost the time and memory of that size.
+// Huffman coding spends at least one bit on every block of a component its
+// first scan codes; arithmetic coding can make a flat picture almost free,
+// so such a photo is left to its decode.
+bool holds_its_size(const jpeg_decompress_struct& info, std::size_t file_bytes, jpeg_reason& reason) {
+    if (info.arith_code) return true;
+    std::uint64_t fewest_blocks = UINT64_MAX;
+    for (int c = 0; c < info.num_components; ++c)
+        fewest_blocks = std::min(fewest_blocks, std::uint64_t{info.comp_info[c].width_in_blocks} *
+                                                     info.comp_info[c].height_in_blocks);
+    if (file_bytes >= fewest_blocks / 8) return true;
+    reason.words = TQ_WORDS("library", "it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short");
+    std::snprintf(reason.values[0], sizeof reason.values[0], "%zu", file_bytes);
+    std::snprintf(reason.values[1], sizeof reason.values[1], "%ux%u", info.image_width, info.image_height);
+    return false;
+}
+
+bool within_limits(const jpeg_decompress_struct& info, std::size_t file_bytes, jpeg_reason& reason) {
     if (info.image_width > max_image_side || info.image_height > max_image_side) {
         reason.words = TQ_WORDS("library", "the photo is %1 pixels; at most %2 are supported");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%ux%u", info.image_width, info.image_height);
@@ -155,7 +173,7 @@ bool within_limits(const jpeg_decompress_struct& info, jpeg_reason& reason) {
         std::snprintf(reason.values[1], sizeof reason.values[1], "%lld", static_cast<long long>(max_image_pixels / 1000000));
         return false;
     }
-    return true;
+    return holds_its_size(info, file_bytes, reason);
 }
 
 // The size, orientation and memory of a full decode, from the header.
@@ -280,7 +298,7 @@ jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_req
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
-    bool done = within_limits(info, reason);
+    bool done = within_limits(info, data.size(), reason);
     if (done) read_layout(info, layout);
     if (done && !request.header_only) {
         const std::uint64_t need = choose_output(info, request, layout);

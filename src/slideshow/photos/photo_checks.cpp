@@ -138,6 +138,18 @@ std::uint64_t video_photos::least_check() const {
     return largest;
 }
 
+std::vector<std::size_t> video_photos::frame_photos() const {
+    std::vector<std::size_t> confirm;
+    for (const bool width : {true, false}) {
+        for (std::size_t k = 0; k < photos.size(); ++k) {
+            if ((width ? photos[k].width : photos[k].height) != (width ? frame.width : frame.height)) continue;
+            if (std::find(confirm.begin(), confirm.end(), k) == confirm.end()) confirm.push_back(k);
+            break;
+        }
+    }
+    return confirm;
+}
+
 int video_photos::read_count() const {
     return static_cast<int>(std::count_if(photos.begin(), photos.end(), [](const shown_photo& p) { return !p.known; }));
 }
@@ -237,6 +249,11 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
         if (!set.photos[k].known) to_check.push_back(k);
     std::uint64_t kept = 0;
     const std::vector<bool> keep = photos_to_keep(set, to_check, budget.keep, kept);
+    // The frame's photos first: work on the frame waits for them.
+    const std::vector<std::size_t> frame_photos = set.frame_photos();
+    std::stable_partition(to_check.begin(), to_check.end(), [&](std::size_t k) {
+        return std::find(frame_photos.begin(), frame_photos.end(), k) != frame_photos.end();
+    });
     memory_budget memory(budget.total - kept);
     std::vector<std::exception_ptr> failures(set.photos.size());
     run_in_parallel(

@@ -78,6 +78,11 @@ struct video_photos {
     // time: its decode at 1/8 scale.
     std::uint64_t least_check() const;
     int read_count() const;
+    // The photos whose checks confirm the frame: the first in showing order
+    // as wide as the frame, and the first as tall (one photo when it is
+    // both). Until they have passed, a photo that claims a size it doesn't
+    // have may be what sets the frame, so nothing is made on it.
+    std::vector<std::size_t> frame_photos() const;
 };
 
 // The memory a video's photo checks share, and of it what may keep photos
@@ -91,7 +96,8 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
 
 // Checks the photos read_photos read within `memory`, keeping their
 // pictures within its `keep` (in showing order), and records them in the
-// batch's records; each is marked ready once it is checked. A photo that is
+// batch's records; each is marked ready once it is checked. The frame's
+// photos are checked first. A photo that is
 // ready may be taken by the work that waits on it (its bytes and picture
 // moved away); its path, size and identity stay.
 void check_photos(video_photos& photos, const video_context& video, const photo_check_memory& memory,

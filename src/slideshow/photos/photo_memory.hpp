@@ -13,8 +13,10 @@
 namespace tarnquill {
 
 // Everything a video holds besides its photos and pictures (sound, muxer,
-// the libraries' own, the stores' bookkeeping).
-constexpr std::uint64_t video_fixed_memory = std::uint64_t{160} << 20;
+// the libraries' own, the stores' bookkeeping): with it, the least a video
+// says it needs is above what it took at its peak by 10 MB or more, from
+// 64x64 frames (14 MB taken) to 6000x4000 (580 MB); see docs/benchmarks.md.
+constexpr std::uint64_t video_fixed_memory = std::uint64_t{40} << 20;
 
 // What the machine has beside the video's fixed part and its photos' files
 // (0 when nothing).

@@ -11,8 +11,8 @@ namespace tarnquill {
 
 key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_settings& settings,
                                    const video_context& video, key_picture_store* store)
-    : photos_(photos), frame_(photos.frame), settings_(settings), video_(video), store_(store),
-      jobs_(photos.photos.size()) {
+    : photos_(photos), frame_(photos.frame), frame_photos_(photos.frame_photos()), settings_(settings),
+      video_(video), store_(store), jobs_(photos.photos.size()) {
     // Reckoned before the checks: as if no photo kept its picture. A photo
     // known from the batch's records is read again by its worker.
     std::uint64_t largest_decode = 0, largest_reread = 0;
@@ -87,8 +87,12 @@ void key_picture_jobs::work() {
             if (!next) return;
             next->started = true;
         }
-        // Its photo checked first; when the checks fail or stop, so do we.
+        // The frame confirmed and its photo checked first; when the checks
+        // fail or stop, so do we.
+        for (const std::size_t k : frame_photos_)
+            if (!photos_.readiness->wait(k, stop_)) return;
         if (!photos_.readiness->wait(static_cast<std::size_t>(next - jobs_.data()), stop_)) return;
+        ++begun_;
         std::shared_ptr<const key_picture> result;
         std::exception_ptr failure;
         try {

@@ -8,6 +8,7 @@
 // ones.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -48,6 +49,10 @@ public:
     // the batch's store as they are taken.
     std::shared_ptr<const key_picture> take(std::size_t k);
 
+    // How many key pictures were begun: none before the photos that set the
+    // frame have passed their checks (video_photos::frame_photos).
+    int begun() const { return begun_; }
+
 private:
     struct job {
         jpeg_photo photo;  // taken once checked; no bytes when the records knew it: read again
@@ -60,6 +65,7 @@ private:
 
     video_photos& photos_;
     frame_geometry frame_;
+    std::vector<std::size_t> frame_photos_;  // checked before anything is made on the frame
     key_picture_settings settings_;
     key_picture_need need_;
     const video_context& video_;
@@ -68,6 +74,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     stop_flag stop_{false};
+    std::atomic<int> begun_{0};
     std::vector<std::thread> threads_;
 };
 

@@ -10,14 +10,16 @@
 namespace tarnquill {
 namespace {
 
-// libx264's own buffers for one frame size with one thread, in bytes per
-// pixel of the frame (measured on 4032x4032 frames, with some margin:
-// reference and reconstructed pictures with their half-pixel planes,
-// look-ahead and analysis buffers).
-constexpr double x264_bytes_per_pixel = 6.0;
+// libx264's own buffers for one key picture, in bytes per pixel of the
+// frame: the reconstructed picture with its half-pixel planes, the input
+// with its look-ahead planes, analysis buffers; of the 16.5 it allocates
+// at 4032x4032 (its output buffers are mostly never touched), the 9 that
+// makes each video's stated need cover what it took at its peak
+// (`bench_tool need`, frames from 64x64 to 6000x4000: docs/benchmarks.md).
+constexpr double x264_bytes_per_pixel = 9.0;
 // More threads make a batch faster only while their memory is modest: at
-// 4032x4032 this allows two (about 0.55 GB at the peak), at 1920x1080 many.
-constexpr std::uint64_t key_picture_work_budget = std::uint64_t{576} << 20;
+// 4032x4032 this allows two (about 0.6 GB at the peak), at 1920x1080 many.
+constexpr std::uint64_t key_picture_work_budget = std::uint64_t{640} << 20;
 
 }  // namespace
 
@@ -31,12 +33,19 @@ std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t phot
 }
 
 video_memory share_video_memory(const machine_resources& machine, const video_photos& photos,
-                                const key_picture_need& key_pictures, const std::string& output_name) {
-    const std::uint64_t available = usable_memory(machine);
+                                const key_picture_need& key_pictures, const std::string& output_name,
+                                const memory_give_up& give_up) {
+    std::uint64_t available = usable_memory(machine);
     const std::uint64_t held = video_fixed_memory + photos.file_bytes;
     const std::uint64_t least_check = photos.least_check();
     const std::uint64_t each = key_pictures.count > 0 ? key_pictures.each : 0;
     const std::uint64_t needed = held + each + least_check;
+    if (available < needed && give_up) {
+        const std::uint64_t freed = give_up();
+        // Measured again, what was freed shows; a figure given by a test is
+        // what the machine has beside it.
+        available = machine.memory_available ? available + freed : usable_memory(machine);
+    }
     if (available < needed) {
         const frame_geometry& f = photos.frame;
         throw video_memory_shortfall(

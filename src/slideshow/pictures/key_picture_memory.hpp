@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -45,10 +46,17 @@ struct video_memory_shortfall : failure {
     std::uint64_t needed, available;
 };
 
-// Shares what `machine` has among `photos`' checks and `key_pictures`.
-// Throws video_memory_shortfall, naming `output_name` and its frame, when
-// it has less than the video needs; with that much, the video is made.
+// Gives up what the batch keeps in memory (key pictures, sound) and hands
+// it back to the system; gives the bytes freed.
+using memory_give_up = std::function<std::uint64_t()>;
+
+// Shares what `machine` has among `photos`' checks and `key_pictures`. When
+// that is less than the video needs, the batch's caches are given up first
+// (`give_up`, when there is one). Throws video_memory_shortfall, naming
+// `output_name` and its frame, when it is still less; with that much, the
+// video is made.
 video_memory share_video_memory(const machine_resources& machine, const video_photos& photos,
-                                const key_picture_need& key_pictures, const std::string& output_name);
+                                const key_picture_need& key_pictures, const std::string& output_name,
+                                const memory_give_up& give_up = {});
 
 }  // namespace tarnquill

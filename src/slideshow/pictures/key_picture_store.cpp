@@ -2,6 +2,7 @@
 #include "slideshow/pictures/key_picture_store.hpp"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,8 +49,38 @@ unique_fd unnamed_file(const std::string& folder) {
 
 }  // namespace
 
-key_picture_store::key_picture_store(std::string spill_folder, std::size_t memory_budget, std::uint64_t spill_budget)
-    : spill_folder_(std::move(spill_folder)), memory_budget_(memory_budget), spill_budget_(spill_budget) {}
+std::uint64_t key_picture_store::disk_free_space(const std::string& folder) {
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) != 0) return 0;
+    return std::uint64_t{disk.f_bavail} * disk.f_frsize;
+}
+
+key_picture_store::key_picture_store(std::string spill_folder, std::size_t memory_budget, std::uint64_t spill_budget,
+                                     free_space_query free_space)
+    : spill_folder_(std::move(spill_folder)), memory_budget_(memory_budget), spill_budget_(spill_budget),
+      free_space_(std::move(free_space)) {}
+
+void key_picture_store::leave_room(std::uint64_t bytes) {
+    room_ = bytes;
+    if (spill_file_ && free_space_(spill_folder_) < room_) give_up_spill();
+}
+
+void key_picture_store::give_up_spill() {
+    spill_file_.reset();
+    spill_used_ = 0;
+    std::erase_if(entries_, [](const auto& e) { return !e.second.in_memory; });
+}
+
+std::uint64_t key_picture_store::give_up_memory() {
+    std::uint64_t freed = 0;
+    std::erase_if(entries_, [&](const auto& e) {
+        if (!e.second.in_memory) return false;
+        if (e.second.in_memory.use_count() == 1) freed += e.second.in_memory->bytes();
+        return true;
+    });
+    memory_used_ = 0;
+    return freed;
+}
 
 std::shared_ptr<const key_picture> key_picture_store::find(const picture_id& id, const file_identity& identity) const {
     const auto found = entries_.find(picture_key(id));
@@ -93,6 +124,13 @@ void key_picture_store::keep(const picture_id& id, const file_identity& identity
 
 bool key_picture_store::spill(entry& e, const key_picture& picture) {
     if (spill_failed_ || spill_folder_.empty() || spill_used_ + picture.bytes() > spill_budget_) return false;
+    // The disk keeps the room the videos need; when it has less, what is
+    // there already goes too.
+    const std::uint64_t free = free_space_(spill_folder_);
+    if (free < room_ + picture.bytes()) {
+        if (free < room_) give_up_spill();
+        return false;
+    }
     if (!spill_file_) {
         spill_file_ = unnamed_file(spill_folder_);
         if (!spill_file_) {
@@ -111,7 +149,12 @@ bool key_picture_store::spill(entry& e, const key_picture& picture) {
     bool written = put(picture.headers);
     for (const auto& p : picture.pictures) written = written && put(p);
     spill_used_ = at;
-    if (!written) spill_failed_ = true;  // a full disk: keep no more there
+    if (!written) {
+        // A full disk, or a file size limit: the space goes back to the
+        // videos, and nothing more is kept there.
+        give_up_spill();
+        spill_failed_ = true;
+    }
     return written;
 }
 

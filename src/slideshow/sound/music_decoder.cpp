@@ -11,6 +11,17 @@ int interrupted(void* stop) { return stop_requested(static_cast<const stop_flag*
 // nothing opened: only the file we checked is read.
 int refuse_to_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
 
+// A file whose first 64 MB give no sound (a huge cover picture in its tag)
+// is read no further: said so, in our words rather than those of the
+// demuxer that found its reading ended.
+void refuse_beyond_limit(const audio_source& source) {
+    if (!reading_limit_reached(source.io.get())) return;
+    take_ffmpeg_message();
+    throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that "
+                                               "large is not read)"),
+                           {quoted_name(source.path), std::to_string(max_audio_bytes_without_sound >> 20)}));
+}
+
 // A file FFmpeg finds nothing to play in (a byte or two, a tag without
 // sound, text named .mp3): said so, with FFmpeg's own reason after it.
 void refuse_soundless(int code, const std::string& path) {
@@ -80,11 +91,13 @@ audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_
     // On failure avformat_open_input frees the context.
     const int opened = avformat_open_input(&raw, file_url(path).c_str(), nullptr, &options.entries);
     throw_if_stopped(source.stop.get());
+    if (opened < 0) refuse_beyond_limit(source);
     refuse_soundless(opened, path);
     check_av(opened, TQ_WORDS("library", "cannot open audio %1: %2"), path);
     source.format.reset(raw);
     const int probed = avformat_find_stream_info(raw, nullptr);
     throw_if_stopped(source.stop.get());
+    if (probed < 0) refuse_beyond_limit(source);
     refuse_soundless(probed, path);
     check_av(probed, TQ_WORDS("library", "cannot read audio %1: %2"), path);
     const AVCodec* codec = nullptr;
@@ -98,8 +111,10 @@ audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_
              TQ_WORDS("library", "cannot decode audio %1: %2"), path);
     check_av(avcodec_open2(source.decoder.get(), codec, nullptr), TQ_WORDS("library", "cannot open the audio decoder for %1: %2"), path);
     // A file is only accepted once it has given sound, and soon.
-    if (!next_audio_frame(source))
+    if (!next_audio_frame(source)) {
+        refuse_beyond_limit(source);
         throw failure(sentence(TQ_WORDS("library", "cannot decode audio %1: it holds no decodable sound"), {quoted_name(path)}));
+    }
     source.have_frame = true;
     return source;
 }

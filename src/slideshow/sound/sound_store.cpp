@@ -35,4 +35,12 @@ void sound_store::keep(std::shared_ptr<sound_encoding> encoding) {
     }
 }
 
+std::uint64_t sound_store::give_up_memory() {
+    std::uint64_t freed = 0;
+    for (const entry& e : entries_)
+        if (e.encoding.use_count() == 1) freed += e.encoding->bytes();
+    entries_.clear();
+    return freed;
+}
+
 }  // namespace tarnquill

@@ -27,6 +27,10 @@ public:
     // How many times find() gave a kept encoding.
     std::size_t reused() const { return reused_; }
 
+    // Drops the encodings kept; gives the bytes freed (those no video in
+    // progress holds).
+    std::uint64_t give_up_memory();
+
 private:
     struct entry {
         std::shared_ptr<sound_encoding> encoding;

@@ -102,15 +102,53 @@ TEST(VideoMemory, IsCheckedBeforeAVideoStarts) {
     samples::write_jpeg(plan.selected_images[0], samples::flat_picture(4032, 3024, 90, 90, 200));
     samples::write_music(plan.selected_audio, {2, 44100, 2});
     render_setup setup;
-    setup.machine.memory_available = std::uint64_t{300} << 20;
+    setup.machine.memory_available = std::uint64_t{200} << 20;
     const std::string message = failure_of([&] { render_slideshow(plan, root / "out.mp4", {}, setup); });
     EXPECT_NE(message.find("cannot make video '" + (root / "out.mp4") + "': its 4032x3024 frame needs about"),
               std::string::npos)
         << message;
-    EXPECT_NE(message.find(" MB of memory, and 300 MB are available"), std::string::npos) << message;
+    EXPECT_NE(message.find(" MB of memory, and 200 MB are available"), std::string::npos) << message;
     EXPECT_EQ(folder_entries(root.path), (std::vector<std::string>{"big.jpg", "song.mp3"}));
 
     samples::write_jpeg(plan.selected_images[0], samples::flat_picture(640, 480, 90, 90, 200));
     render_slideshow(plan, root / "out.mp4", {}, setup);
     EXPECT_EQ(decode_video(root / "out.mp4").width, 640);
+}
+
+// What a batch keeps in memory between its videos (key pictures, sound) is
+// its own to give up: a video that needs that memory gets it, and one that
+// can't be made even with it is refused only after it is given up.
+TEST(VideoMemory, ABatchGivesUpItsCachesBeforeRefusingAVideo) {
+    scratch_folder root;
+    std::vector<std::string> photos[3];
+    for (int i = 0; i < 21; ++i) {
+        photos[i / 7].push_back(root / ("photo" + std::to_string(i) + ".jpg"));
+        samples::write_jpeg(photos[i / 7].back(), samples::photo_like_picture(1280, 720, static_cast<std::uint32_t>(i)));
+    }
+    samples::write_music(root / "song.mp3", {2, 44100, 2});
+    const slideshow_plan one = plan_of(photos[0], 2, root / "song.mp3"), other = plan_of(photos[1], 2, root / "song.mp3"),
+                         third = plan_of(photos[2], 2, root / "song.mp3");
+    const std::uint64_t need = stated_need(other, root / "out.mp4", {}, {});
+
+    batch_stores stores(root.path);
+    render_setup setup;
+    setup.stores = &stores;
+    render_slideshow(one, root / "one.mp4", {}, setup);
+    const std::uint64_t cached = stores.pictures.memory_bytes();
+    ASSERT_GT(cached, 1u << 20);
+    // Less than the video needs unless the batch gives up what it keeps.
+    setup.machine.memory_available = need - cached / 2;
+    render_slideshow(other, root / "other.mp4", {}, setup);
+    EXPECT_EQ(decode_video(root / "other.mp4").run_lengths.size(), 7u);
+    setup.machine.memory_available = 0;
+    render_slideshow(one, root / "again.mp4", {}, setup);
+    EXPECT_EQ(stores.pictures.reused(), 0u);  // given up: made again
+
+    // Not even with them: refused, and what was kept is given up all the same.
+    ASSERT_GT(stores.pictures.memory_bytes(), 0u);
+    setup.machine.memory_available = stated_need(third, root / "out.mp4", {}, {}) - stores.pictures.memory_bytes() - (1 << 20);
+    const std::string message = failure_of([&] { render_slideshow(third, root / "refused.mp4", {}, setup); });
+    EXPECT_NE(message.find(" frame needs about "), std::string::npos) << message;
+    EXPECT_EQ(stores.pictures.memory_bytes(), 0u);
+    EXPECT_FALSE(fs::exists(root / "refused.mp4"));
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -105,4 +108,65 @@ TEST(KeyPictureStore, StoreNoticesFrameSizeAndChangedOrRemovedPhotos) {
     const std::string failure = failure_of([&] { f.render({0, 4}, &stores, "f.mp4"); });
     EXPECT_NE(failure.find("'" + f.photo(4) + "': No such file or directory"), std::string::npos) << failure;
     EXPECT_FALSE(fs::exists(f.videos + "/f.mp4"));
+}
+
+namespace {
+
+key_picture picture_of(std::size_t bytes, std::uint8_t fill) {
+    key_picture p;
+    p.headers = {0, 0, 0, 1, 0x67, fill};
+    p.pictures.push_back(std::vector<std::uint8_t>(bytes, fill));
+    return p;
+}
+
+}  // namespace
+
+// Key pictures kept on disk never take the room the videos need: none is
+// kept there unless the disk keeps the room asked for, and what is there
+// is given back when the disk runs low or a write to it fails. Losing them
+// only costs the time to make them again.
+TEST(KeyPictureStore, KeptPicturesGiveTheDiskBackToTheVideos) {
+    scratch_folder root;
+    std::uint64_t free = std::uint64_t{1} << 40;
+    key_picture_store store(root.path, 0, key_picture_store::default_spill_budget,
+                            [&](const std::string&) { return free; });
+    const fit_box fit;
+    const frame_geometry frame = frame_for({{64, 64}});
+    const key_picture_settings settings = key_picture_settings_for({});
+    const file_identity identity{};
+    const std::string a = "a.jpg", b = "b.jpg", c = "c.jpg";
+    const auto keep = [&](const std::string& path, std::uint8_t fill) {
+        store.keep({path, fit, frame, settings}, identity, std::make_shared<key_picture>(picture_of(100000, fill)));
+    };
+    const auto kept = [&](const std::string& path) {
+        return store.find({path, fit, frame, settings}, identity) != nullptr;
+    };
+    constexpr std::uint64_t room = 50'000'000;
+    store.leave_room(room);
+    keep(a, 1);
+    EXPECT_TRUE(kept(a));
+    EXPECT_GT(store.spilled_bytes(), 100000u);
+
+    // Too little room beside the next picture: it is not kept.
+    free = room + 50000;
+    keep(b, 2);
+    EXPECT_FALSE(kept(b));
+    EXPECT_TRUE(kept(a));
+    // The disk runs low: what was kept goes, and the room comes back.
+    free = room - 1;
+    store.leave_room(room);
+    EXPECT_EQ(store.spilled_bytes(), 0u);
+    EXPECT_FALSE(kept(a));
+
+    // A write that fails (a full disk) gives the file's space back at once.
+    free = std::uint64_t{1} << 40;
+    keep(a, 1);
+    ASSERT_TRUE(kept(a));
+    const int status = in_child([&] {
+        if (!make_calls_fail({{SYS_pwrite64, ENOSPC}})) return 3;
+        keep(c, 3);
+        if (store.spilled_bytes() != 0 || kept(a) || kept(c)) return 1;
+        return 0;
+    });
+    EXPECT_EQ(status, 0) << "1: the file kept its bytes, 3: no system call filter";
 }

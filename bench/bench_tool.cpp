@@ -267,7 +267,7 @@ void floor(const slideshow_plan& plan, const render_setup& setup) {
     std::vector<jpeg_photo> files;
     std::vector<picture_size> sizes;
     for (const std::string& path : photos) {
-        files.push_back(inspect_jpeg(source_file(path, file_kind::image, max_image_file_bytes).read_all(), path));
+        files.push_back(read_jpeg_header(source_file(path, file_kind::photo, max_photo_file_bytes).read_all(), path));
         sizes.push_back({files.back().width, files.back().height});
     }
     const frame_geometry frame = frame_for(sizes);

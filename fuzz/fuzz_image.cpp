@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tarnquill::exif_orientation(data, size);
     try {
-        tarnquill::verify_jpeg(std::vector<std::uint8_t>(data, data + size), "fuzz input");
+        tarnquill::check_jpeg_small(std::vector<std::uint8_t>(data, data + size), "fuzz input");
     } catch (const std::runtime_error&) {
     }
     try {

@@ -327,6 +327,14 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
         <source>cannot read the sound of %1: %2</source>
         <translation>der Ton von %1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short</source>
+        <translation>es enthält %1 Bytes, zu wenige für die %2 Pixel, die es angibt: die Datei ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
+        <translation>die Audiodatei %1 kann nicht verwendet werden: ihre ersten %2 MB enthalten keinen Ton (ein so großes Coverbild oder Tag wird nicht gelesen)</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -327,6 +327,14 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
         <source>cannot read the sound of %1: %2</source>
         <translation>no se puede leer el sonido de %1: %2</translation>
     </message>
+    <message>
+        <source>it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short</source>
+        <translation>contiene %1 bytes, demasiado pocos para los %2 píxeles que declara: el archivo está dañado o cortado</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
+        <translation>no se puede usar el audio %1: sus primeros %2 MB no contienen sonido (una carátula o etiqueta tan grande no se lee)</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

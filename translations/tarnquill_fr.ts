@@ -327,6 +327,14 @@ ou d&apos;erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
         <source>cannot read the sound of %1: %2</source>
         <translation>impossible de lire le son de %1 : %2</translation>
     </message>
+    <message>
+        <source>it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short</source>
+        <translation>il contient %1 octets, trop peu pour les %2 pixels annoncés : le fichier est endommagé ou tronqué</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
+        <translation>impossible d'utiliser le fichier audio %1 : ses %2 premiers Mo ne contiennent aucun son (une pochette ou une balise aussi grande n'est pas lue)</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -327,6 +327,14 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
         <source>cannot read the sound of %1: %2</source>
         <translation>não foi possível ler o som de %1: %2</translation>
     </message>
+    <message>
+        <source>it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short</source>
+        <translation>contém %1 bytes, poucos demais para os %2 pixels que declara: o arquivo está danificado ou cortado</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
+        <translation>não foi possível usar o áudio %1: os primeiros %2 MB dele não contêm som (uma capa ou etiqueta tão grande não é lida)</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -329,6 +329,14 @@ made but a line could not be written to standard output or error,
         <source>cannot read the sound of %1: %2</source>
         <translation>не удаётся прочитать звук из %1: %2</translation>
     </message>
+    <message>
+        <source>it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short</source>
+        <translation>в нём %1 байт — слишком мало для заявленных %2 пикселей: файл повреждён или обрезан</translation>
+    </message>
+    <message>
+        <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
+        <translation>не удаётся использовать аудио %1: в его первых %2 МБ нет звука (такую большую обложку или тег не читаем)</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -13,12 +13,8 @@
 #include <QString>
 
 #include "messages/batch_messages.hpp"
-#include "messages/failure_messages.hpp"
 #include "messages/language.hpp"
-#include "messages/video_messages.hpp"
-#include "slideshow/base/ffmpeg.hpp"
-#include "slideshow/base/names.hpp"
-#include "slideshow/files/standard_streams.hpp"
+#include "messages/printer.hpp"
 #include "slideshow/slideshow.hpp"
 
 namespace {
@@ -53,40 +49,50 @@ std::string usage_text() {
     "130 or 143 stopped by SIGINT or SIGTERM.\n").toStdString();
 }
 
-int usage_error(const std::string& message) {
-    std::cerr << "tarnquill-batch: " << message << "\n" << usage_text();
-    return 2;
-}
+// What the batch command prints: every line through the programs' one
+// printer; on a terminal, a progress line that rewrites itself.
+class command_lines : public tarnquill::messages::printer {
+public:
+    command_lines()
+        : printer("tarnquill-batch: ",
+                  said(QT_TRANSLATE_NOOP("batch", "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
+                                                  "scales photos down to a frame they play"))),
+          terminal_(isatty(STDERR_FILENO) == 1) {}
 
-enum class number_read { whole, not_whole, out_of_range };
-
-// A whole number from 0 to 2^64 - 1, in decimal digits only.
-number_read parse_number(const std::string& text, std::uint64_t& number) {
-    if (text.empty()) return number_read::not_whole;
-    std::uint64_t value = 0;
-    bool fits = true;
-    for (char c : text) {
-        if (c < '0' || c > '9') return number_read::not_whole;
-        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) fits = false;
-        else value = value * 10 + digit;
+    void video_started(std::uint64_t, std::uint64_t, const std::string& name) override { video_ = name; }
+    void progress(const tarnquill::batch_progress& p) override;
+    void video_made(const tarnquill::made_video& video) override {
+        end_progress_line();
+        printer::video_made(video);
     }
-    if (!fits) return number_read::out_of_range;
-    number = value;
-    return number_read::whole;
+    void end_progress_line() {
+        if (line_open_) err_raw("\n");
+        line_open_ = false;
+    }
+
+private:
+    bool terminal_;
+    bool line_open_ = false;
+    std::string video_;
+};
+
+int usage_error(command_lines& lines, const std::string& message) {
+    lines.err("tarnquill-batch: " + message);
+    lines.err_raw(usage_text());
+    return 2;
 }
 
 // Why a --seed or --first-index value can't be used, or "" when it can.
 enum value_kind { seed_value, first_index_value };
 std::string number_problem(value_kind what, const std::string& value, std::uint64_t& number) {
-    switch (parse_number(value, number)) {
-    case number_read::whole: return {};
-    case number_read::not_whole:
+    switch (tarnquill::read_decimal(value, number)) {
+    case tarnquill::number_read::whole: return {};
+    case tarnquill::number_read::not_whole:
         return (what == seed_value ? QCoreApplication::translate("batch", "the seed %1 is not a whole number")
                                    : QCoreApplication::translate("batch", "the first index %1 is not a whole number"))
             .arg(QString::fromStdString(tarnquill::quoted_name(value)))
             .toStdString();
-    case number_read::out_of_range: break;
+    case tarnquill::number_read::out_of_range: break;
     }
     return (what == seed_value
                 ? QCoreApplication::translate("batch", "the seed %1 is out of range: it must be from 0 to %2")
@@ -99,8 +105,8 @@ std::string number_problem(value_kind what, const std::string& value, std::uint6
 bool parse_box(const std::string& text, tarnquill::fit_box& box) {
     const std::size_t x = text.find_first_of("xX");
     std::uint64_t width = 0, height = 0;
-    if (x == std::string::npos || parse_number(text.substr(0, x), width) != number_read::whole ||
-        parse_number(text.substr(x + 1), height) != number_read::whole)
+    if (x == std::string::npos || tarnquill::read_decimal(text.substr(0, x), width) != tarnquill::number_read::whole ||
+        tarnquill::read_decimal(text.substr(x + 1), height) != tarnquill::number_read::whole)
         return false;
     if (width < 16 || height < 16 || width > 16384 || height > 16384) return false;
     box = {static_cast<int>(width), static_cast<int>(height)};
@@ -124,10 +130,9 @@ void catch_stop_signals() {
 
 struct options {
     std::vector<std::string> positional;
-    std::string output = "videos";
     bool seeded = false;
     std::uint64_t seed = 0;
-    tarnquill::batch_hooks hooks;
+    tarnquill::batch_request request;  // its folders and count from `positional`
 };
 
 // A negative count ("-4") is an argument, not an option.
@@ -136,7 +141,7 @@ bool is_option(const std::string& arg) {
 }
 
 // Reads the command line into `o`; returns -1 to go on, else an exit status.
-int parse_arguments(int argc, char** argv, options& o) {
+int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
     bool options_done = false;
     std::vector<std::string> given;
     for (int i = 1; i < argc; ++i) {
@@ -150,23 +155,25 @@ int parse_arguments(int argc, char** argv, options& o) {
             continue;
         }
         if (arg == "--help") {
-            std::cout << usage_text();
+            std::string text = usage_text();
+            text.pop_back();  // the line's end is the printer's
+            lines.out(text);
             return 0;
         }
         if (arg == "--version") {
-            std::cout << "tarnquill-batch " << TARNQUILL_VERSION << "\n";
+            lines.out(std::string("tarnquill-batch ") + TARNQUILL_VERSION);
             return 0;
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit")
-            return usage_error(QCoreApplication::translate("batch", "unknown option %1")
+            return usage_error(lines, QCoreApplication::translate("batch", "unknown option %1")
                                    .arg(QString::fromStdString(tarnquill::quoted_name(arg)))
                                    .toStdString());
         // One value each: a second would silently win over the first.
         for (const std::string& earlier : given)
             if (earlier == name)
-                return usage_error(
+                return usage_error(lines, 
                     QCoreApplication::translate("batch", "%1 is given more than once").arg(QString::fromStdString(name)).toStdString());
         given.push_back(name);
         std::string value;
@@ -174,7 +181,7 @@ int parse_arguments(int argc, char** argv, options& o) {
             value = arg.substr(equals + 1);
         } else {
             if (i + 1 >= argc)
-                return usage_error(
+                return usage_error(lines, 
                     QCoreApplication::translate("batch", "%1 needs a value").arg(QString::fromStdString(arg)).toStdString());
             value = argv[++i];
         }
@@ -182,118 +189,83 @@ int parse_arguments(int argc, char** argv, options& o) {
         // drive the terminal.
         if (name == "--seed") {
             if (const std::string problem = number_problem(seed_value, value, o.seed); !problem.empty())
-                return usage_error(problem);
+                return usage_error(lines, problem);
             o.seeded = true;
         } else if (name == "--first-index") {
-            if (const std::string problem = number_problem(first_index_value, value, o.hooks.first_index);
+            if (const std::string problem = number_problem(first_index_value, value, o.request.first_index);
                 !problem.empty())
-                return usage_error(problem);
+                return usage_error(lines, problem);
         } else if (name == "--fit") {
-            if (!parse_box(value, o.hooks.fit))
-                return usage_error(QCoreApplication::translate("batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
+            if (!parse_box(value, o.request.video.fit))
+                return usage_error(lines, QCoreApplication::translate("batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
                                        .arg(QString::fromStdString(tarnquill::quoted_name(value)))
                                        .toStdString());
         } else {
-            if (value.empty()) return usage_error(said(QT_TRANSLATE_NOOP("batch", "--output needs a folder")));
-            o.output = value;
+            if (value.empty()) return usage_error(lines, said(QT_TRANSLATE_NOOP("batch", "--output needs a folder")));
+            o.request.output_folder = value;
         }
     }
     if (o.positional.size() != 3)
-        return usage_error(said(QT_TRANSLATE_NOOP("batch", "expected IMAGE_FOLDER AUDIO_FOLDER COUNT")));
+        return usage_error(lines, said(QT_TRANSLATE_NOOP("batch", "expected IMAGE_FOLDER AUDIO_FOLDER COUNT")));
+    o.request.image_folder = o.positional[0];
+    o.request.audio_folder = o.positional[1];
+    o.request.count_text = o.positional[2];
     return -1;
 }
 
-// On a terminal, a progress line that rewrites itself.
-bool line_open = false;
-
-void end_progress_line() {
-    if (line_open) std::cerr << '\n';
-    line_open = false;
-}
-
-// Lines on standard error: the plan of each video, warnings and progress;
-// on standard output, that the batch is done.
-void print_to_stderr(tarnquill::batch_hooks& hooks) {
-    const bool terminal = isatty(STDERR_FILENO) == 1;
-    hooks.progress = [terminal, first = hooks.first_index](const tarnquill::batch_progress& p) {
-        if (stop_signal != 0) throw tarnquill::batch_cancelled();
-        if (!terminal) return;
-        const QString video = QString("created_video_%1.mp4").arg(first + p.index);
-        std::string line =
-            (p.seconds_left ? QCoreApplication::translate("batch", "%1: frame %2 of %3, %4")
-                                  .arg(video, QString::number(p.done), QString::number(p.total),
-                                       QString::fromStdString(tarnquill::messages::time_left_text(*p.seconds_left)))
-                            : QCoreApplication::translate("batch", "%1: frame %2 of %3")
-                                  .arg(video, QString::number(p.done), QString::number(p.total)))
-                .toStdString();
-        // Clears what a longer line before left.
-        std::cerr << "\r" << line << "\x1b[K" << std::flush;
-        line_open = true;
-        if (p.done == p.total) end_progress_line();
-    };
-    hooks.completed = [](const tarnquill::batch_summary&) {
-        std::cout << tarnquill::messages::videos_created() << std::endl;
-    };
-    hooks.video_made = [](const tarnquill::made_video& video) {
-        end_progress_line();
-        std::cerr << tarnquill::messages::describe_video(video) << '\n';
-        const std::string warning = tarnquill::messages::level_warning(
-            video, said(QT_TRANSLATE_NOOP("batch", "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
-                                                   "scales photos down to a frame they play")));
-        if (!warning.empty()) std::cerr << warning << '\n';
-        std::cerr << std::flush;
-    };
-}
-
-// Whether everything printed reached standard output and error.
-bool lines_written() {
-    std::cout.flush();
-    std::cerr.flush();
-    return std::cout.good() && std::cerr.good();
+void command_lines::progress(const tarnquill::batch_progress& p) {
+    if (stop_signal != 0) throw tarnquill::batch_cancelled();
+    if (!terminal_) return;
+    const QString video = QString::fromStdString(video_);
+    const QString line =
+        p.seconds_left ? QCoreApplication::translate("batch", "%1: frame %2 of %3, %4")
+                             .arg(video, QString::number(p.done), QString::number(p.total),
+                                  QString::fromStdString(tarnquill::messages::time_left_text(*p.seconds_left)))
+                       : QCoreApplication::translate("batch", "%1: frame %2 of %3")
+                             .arg(video, QString::number(p.done), QString::number(p.total));
+    // Clears what a longer line before left.
+    err_raw("\r" + line.toStdString() + "\x1b[K");
+    line_open_ = true;
+    if (p.done == p.total) end_progress_line();
 }
 
 // The videos are made; a line that could not be printed (a closed pipe, a
 // full disk) still makes the run's status say so, as GNU tools do.
-int written_status(int status) {
-    if (lines_written()) return status;
+int written_status(command_lines& lines, int status) {
+    if (lines.all_written()) return status;
     std::cerr.clear();
-    std::cerr << "tarnquill-batch: "
-              << said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")) << '\n'
-              << std::flush;
+    lines.err("tarnquill-batch: " + said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")));
     return status == 0 ? 3 : status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    tarnquill::ensure_standard_descriptors();
+    tarnquill::set_up_process();
     // Qt's core only for the catalogue of the user's language; no display.
     QCoreApplication application(argc, argv);
     tarnquill::messages::use_users_language();
+    command_lines lines;
     options o;
-    if (const int status = parse_arguments(argc, argv, o); status >= 0) return status;
+    if (const int status = parse_arguments(argc, argv, o, lines); status >= 0) return status;
     if (o.seeded) tarnquill::seed_random_generator(o.seed);
-    print_to_stderr(o.hooks);
     catch_stop_signals();
     // A reader that went away (`| head`) must not end the batch: the videos
     // are the work. Writes to it fail instead, and the status says so.
     std::signal(SIGPIPE, SIG_IGN);
-    tarnquill::keep_ffmpeg_messages();
     try {
-        tarnquill::create_multiple_videos(o.positional[0], o.positional[1], o.positional[2], o.output, o.hooks);
+        tarnquill::create_multiple_videos(o.request, lines);
     } catch (const tarnquill::batch_cancelled&) {
-        end_progress_line();
-        std::cerr << "tarnquill-batch: "
-                  << QCoreApplication::translate("batch",
-                                                 "stopped by %1; the video in progress was not kept, finished videos stay")
-                         .arg(stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
-                         .toStdString()
-                  << '\n';
-        return written_status(128 + stop_signal);
+        lines.end_progress_line();
+        lines.err("tarnquill-batch: " +
+                  QCoreApplication::translate("batch", "stopped by %1; the video in progress was not kept, finished videos stay")
+                      .arg(stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
+                      .toStdString());
+        return written_status(lines, 128 + stop_signal);
     } catch (const std::exception& failure) {
-        end_progress_line();
-        std::cerr << "tarnquill-batch: " << tarnquill::messages::failure_text(failure) << "\n";
-        return written_status(1);
+        lines.end_progress_line();
+        lines.failed(failure);
+        return written_status(lines, 1);
     }
-    return written_status(0);
+    return written_status(lines, 0);
 }

@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-#include "slideshow/base/sentence.hpp"
+#include "slideshow/slideshow.hpp"
 
 namespace tarnquill::messages {
 

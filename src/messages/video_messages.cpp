@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "slideshow/base/names.hpp"
 
 namespace tarnquill::messages {
 namespace {

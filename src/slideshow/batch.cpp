@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
@@ -29,13 +28,31 @@ bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0;
 // the folder can't be listed now).
 std::size_t candidate_count(const std::string& image_folder) {
     try {
-        return list_candidates(image_folder, ".jpg", folder_kind::images).size();
+        return list_candidates(image_folder, ".jpg", folder_kind::photos).size();
     } catch (const std::exception&) {
         return 0;
     }
 }
 
 }  // namespace
+
+std::string video_file_name(std::uint64_t index) { return "created_video_" + std::to_string(index) + ".mp4"; }
+
+number_read read_decimal(std::string_view digits, std::uint64_t& number) {
+    if (digits.empty()) return number_read::not_whole;
+    constexpr auto max = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    bool fits = true;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return number_read::not_whole;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (max - digit) / 10) fits = false;
+        else value = value * 10 + digit;
+    }
+    if (!fits) return number_read::out_of_range;
+    number = value;
+    return number_read::whole;
+}
 
 std::int64_t parse_video_count(std::string_view text) {
     while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
@@ -46,36 +63,35 @@ std::int64_t parse_video_count(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    const auto not_whole = [&] {
-        return failure(sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {quoted_name(shown)}));
-    };
-    if (text.empty()) throw not_whole();
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            throw not_whole();
-        const int digit = c - '0';
-        if (value > (max - digit) / 10) {
-            // Any negative number means no video; a positive one this large
-            // can't be counted.
-            if (negative) return -max;
-            throw failure(sentence(TQ_WORDS("library", "the number of videos %1 is too large: at most %2 can be counted"),
-                                   {quoted_name(shown), std::to_string(max)}));
+    std::uint64_t value = 0;
+    switch (read_decimal(text, value)) {
+    case number_read::not_whole:
+        throw failure(sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {quoted_name(shown)}));
+    case number_read::whole:
+        if (value <= static_cast<std::uint64_t>(max)) {
+            const auto whole = static_cast<std::int64_t>(value);
+            return negative ? -whole : whole;
         }
-        value = value * 10 + digit;
+        [[fallthrough]];
+    case number_read::out_of_range:
+        break;
     }
-    return negative ? -value : value;
+    // Any negative number means no video; a positive one this large can't
+    // be counted.
+    if (negative) return -max;
+    throw failure(sentence(TQ_WORDS("library", "the number of videos %1 is too large: at most %2 can be counted"),
+                           {quoted_name(shown), std::to_string(max)}));
 }
 
 made_video create_video(const std::string& output_name, const std::string& image_folder,
-                        const std::string& audio_folder, const render_options& options, const render_setup& setup) {
-    return render_slideshow(plan_slideshow(image_folder, audio_folder), output_name, options, setup);
+                        const std::string& audio_folder, const video_settings& settings, const render_setup& setup) {
+    return render_slideshow(plan_slideshow(image_folder, audio_folder), output_name, settings, setup);
 }
 
 made_video create_video(const std::string& output_name, const std::string& image_folder,
-                        const std::string& audio_folder, const render_options& options) {
-    return create_video(output_name, image_folder, audio_folder, options, render_setup{});
+                        const std::string& audio_folder, const video_settings& settings) {
+    return create_video(output_name, image_folder, audio_folder, settings, render_setup{});
 }
 
 namespace {
@@ -84,40 +100,36 @@ namespace {
 // encodings it reuses, what it made, and the time the rest will take.
 class batch_run {
 public:
-    batch_run(const std::string& image_folder, const std::string& audio_folder, const std::string& output_folder,
-              std::uint64_t count, const batch_hooks& hooks)
-        : image_folder_(image_folder), audio_folder_(audio_folder), output_folder_(output_folder), count_(count),
-          hooks_(hooks), stores_(output_folder) {
-        made_.fit = hooks.fit;
+    batch_run(const batch_request& request, std::uint64_t count, batch_observer& observer)
+        : request_(request), count_(count), observer_(observer), stores_(request.output_folder) {
+        made_.video = request.video;
     }
 
     // Makes the video at `place` in the batch.
     void make(std::uint64_t place) {
-        const std::string name = "created_video_" + std::to_string(hooks_.first_index + place) + ".mp4";
-        const std::string output_name = (std::filesystem::path(output_folder_) / name).string();
-        render_options options;
-        options.fit = hooks_.fit;
-        if (hooks_.progress)
-            options.progress = [&](std::int64_t done, std::int64_t total) { report(place, done, total); };
+        const std::string name = video_file_name(request_.first_index + place);
+        observer_.video_started(place, count_, name);
         video_timing timing;
         render_setup setup;
         setup.stores = &stores_;
         setup.timing = &timing;
+        setup.progress = [&](std::int64_t done, std::int64_t total) { report(place, done, total); };
 
         const std::size_t reused_before = stores_.pictures.reused();
         // Key pictures kept on disk leave room for this video: twice the
         // largest so far, and never less than a minimum.
         stores_.pictures.leave_room(std::max(least_room_for_a_video, 2 * largest_video_));
-        made_video made = create_video(output_name, image_folder_, audio_folder_, options, setup);
+        made_video made = create_video((std::filesystem::path(request_.output_folder) / name).string(),
+                                       request_.image_folder, request_.audio_folder, request_.video, setup);
         largest_video_ = std::max(largest_video_, made.bytes);
-        if (!estimate_) estimate_.emplace(count_, candidate_count(image_folder_));
+        if (!estimate_) estimate_.emplace(count_, candidate_count(request_.image_folder));
         const int reused = static_cast<int>(stores_.pictures.reused() - reused_before);
         // A new photo costs its check (its full decode) and its key picture;
         // a photo known from the batch, neither.
         estimate_->video_done(timing.total, timing.photo_checks + timing.key_pictures,
                               made.plan.random_images - reused, reused);
         last_done_ = std::chrono::steady_clock::now();
-        if (hooks_.video_made) hooks_.video_made(made);
+        observer_.video_made(made);
         made_.videos.push_back(std::move(made));
     }
 
@@ -130,12 +142,12 @@ private:
             const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - last_done_).count();
             now.seconds_left = std::max(1.0, *estimate_->seconds_left() - since);
         }
-        hooks_.progress(now);
+        observer_.progress(now);
     }
 
-    const std::string &image_folder_, &audio_folder_, &output_folder_;
+    const batch_request& request_;
     std::uint64_t count_;
-    const batch_hooks& hooks_;
+    batch_observer& observer_;
     batch_stores stores_;
     batch_summary made_;
     std::optional<time_left_estimate> estimate_;
@@ -145,24 +157,27 @@ private:
 
 }  // namespace
 
-void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
-                            const std::string& count_text, const std::string& output_folder,
-                            const batch_hooks& hooks) {
-    make_output_folder(output_folder);
+void create_multiple_videos(const batch_request& request, batch_observer& observer) {
+    make_output_folder(request.output_folder);
     // What a batch that was killed, or lost its machine, left half-written.
-    remove_stale_temporary_videos(output_folder);
+    remove_stale_temporary_videos(request.output_folder);
 
-    const std::int64_t count = parse_video_count(count_text);
+    const std::int64_t count = parse_video_count(request.count_text);
     // Said at once, not after the first video's photos were checked.
-    if (count > 0) require_output_folder(output_folder);
+    if (count > 0) require_output_folder(request.output_folder);
     if (count > 0 &&
-        hooks.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
+        request.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
         throw failure(sentence(TQ_WORDS("library", "the video numbers would run past %1"),
                                {std::to_string(std::numeric_limits<std::uint64_t>::max())}));
-    batch_run batch(image_folder, audio_folder, output_folder, count > 0 ? static_cast<std::uint64_t>(count) : 0,
-                    hooks);
+    batch_run batch(request, count > 0 ? static_cast<std::uint64_t>(count) : 0, observer);
     for (std::int64_t i = 0; i < count; ++i) batch.make(static_cast<std::uint64_t>(i));
-    if (hooks.completed) hooks.completed(batch.made());
+    observer.batch_ended(batch.made());
+}
+
+void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
+                            const std::string& count_text, const std::string& output_folder) {
+    batch_observer nobody;
+    create_multiple_videos({image_folder, audio_folder, count_text, output_folder, 0, {}}, nobody);
 }
 
 }  // namespace tarnquill

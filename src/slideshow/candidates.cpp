@@ -21,7 +21,7 @@ bool ends_with(const std::string& name, std::string_view suffix) {
 
 std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix, folder_kind kind) {
     auto fail = [&](const std::error_code& ec) {
-        return failure(sentence(kind == folder_kind::images ? TQ_WORDS("library", "cannot list the image folder %1: %2")
+        return failure(sentence(kind == folder_kind::photos ? TQ_WORDS("library", "cannot list the image folder %1: %2")
                                                             : TQ_WORDS("library", "cannot list the audio folder %1: %2"),
                                 {quoted_name(folder), ec.message()}));
     };

@@ -8,7 +8,7 @@
 
 namespace tarnquill {
 
-enum class folder_kind { images, audio };
+enum class folder_kind { photos, music };
 
 // Every entry of `folder` whose name ends in `suffix` (exact,
 // case-sensitive), joined with the folder path and sorted by name (byte

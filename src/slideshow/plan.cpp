@@ -57,8 +57,8 @@ void seed_random_generator(std::uint64_t seed) {
 }
 
 slideshow_plan plan_slideshow(const std::string& image_folder, const std::string& audio_folder) {
-    std::vector<std::string> image_files = list_candidates(image_folder, ".jpg", folder_kind::images);
-    std::vector<std::string> audio_files = list_candidates(audio_folder, ".mp3", folder_kind::audio);
+    std::vector<std::string> image_files = list_candidates(image_folder, ".jpg", folder_kind::photos);
+    std::vector<std::string> audio_files = list_candidates(audio_folder, ".mp3", folder_kind::music);
 
     slideshow_plan plan;
     plan.random_images = uniform(7, 13);

@@ -48,42 +48,42 @@ std::uint64_t batch_stores::give_up_memory() {
 }
 
 made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                            const render_options& options, const render_setup& setup) {
+                            const video_settings& settings, const render_setup& setup) {
     check_plan(plan, output_name);
     const kept_pictures_scope pictures;
     const video_length length{plan.random_images, plan.random_time};
-    video_context video{output_name, options.fit, setup.machine, setup.timing, nullptr};
-    batch_stores* const stores = setup.stores;
+    video_context video{output_name, settings, setup.machine, setup.timing, nullptr};
+    // Without a batch, the video keeps what it learns for itself only.
+    batch_stores own({}, 0, 0);
+    batch_stores& stores = setup.stores ? *setup.stores : own;
     // Frames done never go back: while the video waits (photo checks, key
     // pictures, sound) the last figures are reported again.
     std::int64_t frames_done = 0;
     const progress_report report = [&](std::int64_t done, std::int64_t total) {
         frames_done = std::max(frames_done, done);
-        if (options.progress) options.progress(frames_done, total);
+        if (setup.progress) setup.progress(frames_done, total);
     };
     video.waiting = [&] { report(frames_done, length.frames()); };
     const timed whole(video.timing, &video_timing::total);
 
     // The photos read (their headers give the frame); their key pictures are
     // made as each is checked, while the later ones are.
-    video_photos photos =
-        measured(video.timing, &video_timing::photo_checks, [&] { return read_photos(plan.selected_images, video, stores ? &stores->photos : nullptr); });
+    video_photos photos = measured(video.timing, &video_timing::photo_checks,
+                                   [&] { return read_photos(plan.selected_images, video, &stores.photos); });
     const frame_geometry frame = photos.frame;
-    const key_picture_settings settings = key_picture_settings_for(setup.tuning);
+    const key_picture_settings key_settings = key_picture_settings_for(setup.tuning);
     std::optional<key_picture_jobs> jobs;
-    if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, settings, video, stores ? &stores->pictures : nullptr);
+    if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, key_settings, video, &stores.pictures);
     // What runs at once, reckoned once: the photo checks and the key
-    // pictures, each made as soon as its photo is checked.
-    memory_give_up give_up;
-    if (stores) give_up = [stores] { return stores->give_up_memory(); };
+    // pictures, each made as soon as its photo is checked; what the batch
+    // keeps in memory is given up first when the video needs it.
     const video_memory memory = share_video_memory(video.machine, photos, jobs ? jobs->need() : key_picture_need{},
-                                                   output_name, give_up);
+                                                   output_name, [&] { return stores.give_up_memory(); });
     if (jobs) jobs->start(memory.key_picture_threads);
-    measured(video.timing, &video_timing::photo_checks, [&] {
-        check_photos(photos, video, memory.checks, stores ? &stores->photos : nullptr);
-    });
-    std::shared_ptr<sound_encoding> music =
-        measured(video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video, stores ? &stores->sounds : nullptr); });
+    measured(video.timing, &video_timing::photo_checks,
+             [&] { check_photos(photos, video, memory.checks, &stores.photos); });
+    std::shared_ptr<sound_encoding> music = measured(video.timing, &video_timing::sound,
+                                                     [&] { return open_music(plan.selected_audio, video, &stores.sounds); });
 
     made_video made;
     made.name = file_name(output_name);
@@ -101,8 +101,8 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
 }
 
 made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                            const render_options& options) {
-    return render_slideshow(plan, output_name, options, render_setup{});
+                            const video_settings& settings) {
+    return render_slideshow(plan, output_name, settings, render_setup{});
 }
 
 }  // namespace tarnquill

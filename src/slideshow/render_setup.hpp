@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the library, for the batch, tests and benchmarks: what rendering a
-// video can be given beyond the public render_options. The batch hands in
-// what it keeps between videos; tests and benchmarks set the machine the
-// video sees, the encoder's settings, the reference path, and where the
-// time goes. The defaults give what the programs ship.
+// video can be given beyond its settings. The batch hands in what it keeps
+// between videos and where progress goes; tests and benchmarks set the
+// machine the video sees, the encoder's settings, the reference path, and
+// where the time goes. The defaults give what the programs ship.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "slideshow/base/machine.hpp"
@@ -38,11 +40,17 @@ struct batch_stores {
 
 enum class render_mode {
     repeat_by_skipping,  // each image encoded once, its repeats written as skipped pictures
-    every_frame,         // every frame goes through the encoder (reference path)
+    // Every frame through the encoder: what the programs never use, kept as
+    // the reference the tests and benchmarks measure the fast path against.
+    every_frame,
 };
 
 struct render_setup {
     render_mode mode = render_mode::repeat_by_skipping;
+    // Frames done and total: before and after each photo's frames, and about
+    // ten times a second while the video waits for work in progress. May
+    // throw (batch_cancelled) to abandon the video, which then leaves no file.
+    std::function<void(std::int64_t done, std::int64_t total)> progress;
     // What the batch keeps between its videos; none: the video makes its own.
     batch_stores* stores = nullptr;
     // The encoder's settings, and the machine's threads and memory as the
@@ -54,8 +62,8 @@ struct render_setup {
 };
 
 made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                            const render_options& options, const render_setup& setup);
+                            const video_settings& settings, const render_setup& setup);
 made_video create_video(const std::string& output_name, const std::string& image_folder,
-                        const std::string& audio_folder, const render_options& options, const render_setup& setup);
+                        const std::string& audio_folder, const video_settings& settings, const render_setup& setup);
 
 }  // namespace tarnquill

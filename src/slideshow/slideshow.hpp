@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Public interface of the slideshow library: batch run, plan and rendering.
-// No GUI code lives here; everything runs headless.
+// Public interface of the slideshow library: batch run, plan and rendering;
+// with what it includes (names in messages, the library's failures as
+// sentences, video settings, H.264 levels), all the programs use of it. No
+// GUI code lives here; everything runs headless.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -12,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "slideshow/base/fit_box.hpp"
+#include "slideshow/base/names.hpp"
+#include "slideshow/base/sentence.hpp"
+#include "slideshow/base/video_settings.hpp"
 #include "slideshow/pictures/h264_levels.hpp"
 
 namespace tarnquill {
@@ -26,7 +29,7 @@ struct slideshow_plan {
     std::string selected_audio;
 };
 
-// Thrown when a progress hook asks the batch to stop.
+// What an observer throws to stop the batch (Cancel, a signal).
 struct batch_cancelled : std::runtime_error {
     batch_cancelled() : std::runtime_error("batch cancelled") {}
 };
@@ -41,6 +44,15 @@ std::uint64_t uniform_below(std::mt19937_64& generator, std::uint64_t bound);
 
 slideshow_plan plan_slideshow(const std::string& image_folder, const std::string& audio_folder);
 
+// What a program calls once at start-up, before anything else: descriptors
+// 0 to 2 are kept open (on /dev/null where they are closed, so no video
+// file can take one of their numbers) and FFmpeg's log is kept for the
+// failures it explains.
+void set_up_process();
+
+// The name of the video at `index`: "created_video_<index>.mp4".
+std::string video_file_name(std::uint64_t index);
+
 // What a finished video is: facts for the programs to put into words.
 struct made_video {
     std::string name;  // its file's name, e.g. "created_video_0.mp4"
@@ -52,28 +64,36 @@ struct made_video {
     std::uint64_t bytes = 0;  // the file's size
     // Within level 5.1: what phones, TVs and hardware decoders play.
     bool plays_on_devices() const { return within_level_5_1(level); }
-    bool upright() const { return height > width; }
-};
-
-// What a caller sets for one video.
-struct render_options {
-    // Called with frames done and total: before and after each photo's
-    // frames, and about ten times a second while the video waits for work
-    // in progress. May throw (e.g. batch_cancelled) to abandon the video,
-    // which then leaves no file.
-    std::function<void(std::int64_t done, std::int64_t total)> progress;
-    // Photos larger than this box are scaled down into it.
-    fit_box fit;
 };
 
 made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                            const render_options& options = {});
+                            const video_settings& settings = {});
+
+// Makes one video from a fresh plan.
+made_video create_video(const std::string& output_name, const std::string& image_folder,
+                        const std::string& audio_folder, const video_settings& settings = {});
+
+// A whole number in decimal digits only, from 0 to 2^64 - 1.
+enum class number_read { whole, not_whole, out_of_range };
+number_read read_decimal(std::string_view digits, std::uint64_t& number);
 
 // Reads a count text: optional surrounding white space, optional sign, one or
 // more decimal digits. Throws on anything else, and on a positive number
 // beyond the 64-bit range; a negative one beyond it is read as -(2^63 - 1),
 // which like any negative number means no video.
 std::int64_t parse_video_count(std::string_view text);
+
+// One batch, as START (or the batch command) asks for it.
+struct batch_request {
+    std::string image_folder, audio_folder;
+    // How many videos: read after the output folder is made.
+    std::string count_text;
+    std::string output_folder = "videos";
+    // The first video's index in its name: created_video_<first_index>.mp4,
+    // then first_index + 1, ... (several jobs can share one batch's folder).
+    std::uint64_t first_index = 0;
+    video_settings video;
+};
 
 // Where a batch stands.
 struct batch_progress {
@@ -86,31 +106,33 @@ struct batch_progress {
 // What a finished batch made, in the order it made it.
 struct batch_summary {
     std::vector<made_video> videos;
-    fit_box fit;  // the box the photos were fitted into
+    video_settings video;  // how their frames were made
 };
 
-struct batch_hooks {
-    // Called once when every video is made (the programs say "Videos
-    // created." here, and the window shows its message box).
-    std::function<void(const batch_summary& made)> completed;
-    // Progress: about ten times a second while a video is made. May throw
-    // batch_cancelled.
-    std::function<void(const batch_progress& progress)> progress;
-    // Each finished video.
-    std::function<void(const made_video& video)> video_made;
-    // The first video's index in its name: created_video_<first_index>.mp4,
-    // then first_index + 1, ... (several jobs can share one batch's folder).
-    std::uint64_t first_index = 0;
-    // Photos larger than this box are scaled down into it.
-    fit_box fit;
+// What a batch reports as it goes; the programs put it into words. Each is
+// called on the thread that runs the batch.
+class batch_observer {
+public:
+    virtual ~batch_observer() = default;
+    // A video is begun: its place in the batch (from 0), of how many, and
+    // its file's name.
+    virtual void video_started(std::uint64_t /*index*/, std::uint64_t /*count*/, const std::string& /*name*/) {}
+    // About ten times a second while a video is made; frames done never go
+    // back. May throw batch_cancelled (or anything) to stop the batch: the
+    // video in progress then leaves no file.
+    virtual void progress(const batch_progress& /*now*/) {}
+    // A video is finished and in place.
+    virtual void video_made(const made_video& /*video*/) {}
+    // Every video is made (none, for a count of 0 or less).
+    virtual void batch_ended(const batch_summary& /*made*/) {}
 };
 
-// Makes one video from a fresh plan.
-made_video create_video(const std::string& output_name, const std::string& image_folder,
-                        const std::string& audio_folder, const render_options& options = {});
-
+// Makes the output folder, reads the count, then makes the videos one after
+// another, telling `observer` as it goes. A failure ends the batch (thrown);
+// the videos made before it stay.
+void create_multiple_videos(const batch_request& request, batch_observer& observer);
+// The same with photos at their own size, telling nobody.
 void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
-                            const std::string& count_text, const std::string& output_folder = "videos",
-                            const batch_hooks& hooks = {});
+                            const std::string& count_text, const std::string& output_folder = "videos");
 
 }  // namespace tarnquill

@@ -4,45 +4,45 @@
 
 #include <cstring>
 #include <exception>
-#include <iostream>
 
 #include "main_window.hpp"
 #include "messages/language.hpp"
-#include "slideshow/base/ffmpeg.hpp"
-#include "slideshow/files/standard_streams.hpp"
+#include "messages/printer.hpp"
 
 int main(int argc, char** argv) {
-    tarnquill::ensure_standard_descriptors();
+    tarnquill::set_up_process();
     // Answered before the toolkit starts: they need no display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::cout << "tarnquill " << TARNQUILL_VERSION << '\n';
+            tarnquill::messages::printer("", "").out(std::string("tarnquill ") + TARNQUILL_VERSION);
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
             const QCoreApplication core(argc, argv);
             tarnquill::messages::use_users_language();
-            std::cout << QCoreApplication::translate(
-                             "window",
-                             "usage: tarnquill [--help | --version]\n\n"
-                             "Opens the Tarnquill window: choose a folder of \".jpg\" photos and a folder\n"
-                             "of \".mp3\" music, type how many videos to make and press START. The videos\n"
-                             "go to the folder \"videos\" under the current folder. For scripts, see\n"
-                             "tarnquill-batch.\n")
-                             .toStdString();
+            std::string usage = QCoreApplication::translate(
+                                    "window",
+                                    "usage: tarnquill [--help | --version]\n\n"
+                                    "Opens the Tarnquill window: choose a folder of \".jpg\" photos and a folder\n"
+                                    "of \".mp3\" music, type how many videos to make and press START. The videos\n"
+                                    "go to the folder \"videos\" under the current folder. For scripts, see\n"
+                                    "tarnquill-batch.\n")
+                                    .toStdString();
+            usage.pop_back();  // the line's end is the printer's
+            tarnquill::messages::printer("", "").out(usage);
             return 0;
         }
     }
-    tarnquill::keep_ffmpeg_messages();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tarnquill");
     QApplication::setApplicationVersion(TARNQUILL_VERSION);
     QApplication::setDesktopFileName("tarnquill");
     tarnquill::messages::use_users_language();
+    tarnquill::messages::printer lines("tarnquill: ", "");
     try {
         return tarnquill::build_main_window(application);
     } catch (const std::exception& failure) {
-        std::cerr << "tarnquill: " << failure.what() << '\n';
+        lines.failed(failure);
         return 1;
     }
 }

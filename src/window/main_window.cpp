@@ -29,7 +29,7 @@
 
 #include "messages/batch_messages.hpp"
 #include "messages/failure_messages.hpp"
-#include "messages/video_messages.hpp"
+#include "messages/printer.hpp"
 #include "slideshow/slideshow.hpp"
 
 namespace tarnquill {
@@ -37,9 +37,6 @@ namespace tarnquill {
 const char* const training_url = TARNQUILL_TRAINING_URL;
 
 namespace {
-
-constexpr int canvas_width = 600;
-constexpr int canvas_height = 800;
 
 QString font_family() {
     const QStringList installed = QFontDatabase::families();
@@ -54,35 +51,35 @@ QFont canvas_font(int points, bool bold) {
     return font;
 }
 
-// A text item of the canvas: centred on (x, y).
+// A text of the canvas, centred on its place.
 struct canvas_text {
-    double x, y;
     QString text;
     int points;
     bool bold = false;
-    QColor colour = QColor("white");
+    QColor color = QColor("white");
 };
 
-void add_text(main_window& w, const canvas_text& t) {
+void add_text(main_window& w, canvas_item at, const canvas_text& t) {
     auto* item = w.scene->addSimpleText(t.text, canvas_font(t.points, t.bold));
-    item->setBrush(t.colour);
+    item->setBrush(t.color);
     const QRectF box = item->boundingRect();
-    item->setPos(t.x - box.width() / 2, t.y - box.height() / 2);
+    item->setPos(place_of(at).x - box.width() / 2, place_of(at).y - box.height() / 2);
     w.items.push_back(item);
 }
 
 // Embedded widgets lie above every drawn item.
 template <typename Widget>
-Widget* add_widget(main_window& w, Widget* widget, double x, double y, int width, int height) {
-    widget->setFixedSize(width, height);
+Widget* add_widget(main_window& w, canvas_item at, Widget* widget) {
+    const canvas_place& place = place_of(at);
+    widget->setFixedSize(place.width, place.height);
     QGraphicsProxyWidget* proxy = w.scene->addWidget(widget);
     proxy->setZValue(1);
-    proxy->setPos(x - width / 2.0, y - height / 2.0);
+    proxy->setPos(place.x - place.width / 2.0, place.y - place.height / 2.0);
     w.items.push_back(proxy);
     return widget;
 }
 
-QLabel* add_folder_label(main_window& w, double x, double y) {
+QLabel* add_folder_label(main_window& w, canvas_item at) {
     auto* label = new QLabel;
     label->setAlignment(Qt::AlignCenter);
     label->setFont(canvas_font(10, false));
@@ -90,8 +87,10 @@ QLabel* add_folder_label(main_window& w, double x, double y) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor("#FFFFFF"));
     label->setPalette(palette);
-    return add_widget(w, label, x, y, 150, 25);
+    return add_widget(w, at, label);
 }
+
+QString in_words(const char* text) { return QCoreApplication::translate("window", text); }
 
 // The part of a folder path after its last "/" (empty for a root folder).
 QString folder_name(const QString& folder) { return folder.mid(folder.lastIndexOf('/') + 1); }
@@ -217,39 +216,41 @@ void create_canvas(main_window& w) {
     if (!logo.load(logo_path))
         throw std::runtime_error(QCoreApplication::translate("window", "cannot read the logo '%1'").arg(logo_path).toStdString());
     auto* logo_item = w.scene->addPixmap(QPixmap::fromImage(logo));
-    logo_item->setPos(300 - logo.width() / 2.0, 125 - logo.height() / 2.0);
+    logo_item->setPos(place_of(canvas_item::logo).x - logo.width() / 2.0,
+                      place_of(canvas_item::logo).y - logo.height() / 2.0);
     w.items.push_back(logo_item);
 }
 
-// Items 3 to 17 in the layout's order, then the video size below START.
+// The headings, hints and controls, in the layout's order.
 void add_items(main_window& w) {
-    add_text(w, {300, 185, "Quorlith", 16, true, QColor("#000818")});
-    add_text(w, {300, 225, "Tarnquill", 20, true});
-    add_text(w, {150, 300, QCoreApplication::translate("window", "Image Folder"), 18, true});
-    add_text(w, {150, 325, QCoreApplication::translate("window", "Select the folder with images"), 10});
-    w.image_button = add_widget(w, new QPushButton(QCoreApplication::translate("window", "Select File")), 150, 350, 150, 25);
-    w.image_label = add_folder_label(w, 150, 375);
-    add_text(w, {450, 300, QCoreApplication::translate("window", "Audio Folder"), 18, true});
-    add_text(w, {450, 325, QCoreApplication::translate("window", "Select the folder with audio files"), 10});
-    w.audio_button = add_widget(w, new QPushButton(QCoreApplication::translate("window", "Select File")), 450, 350, 150, 25);
-    w.audio_label = add_folder_label(w, 450, 375);
-    add_text(w, {300, 450, QCoreApplication::translate("window", "Number of Videos"), 18, true});
-    add_text(w, {300, 475, QCoreApplication::translate("window", "Input number of videos to create"), 10});
-    w.entry_number_of_videos = add_widget(w, new QLineEdit, 300, 512.5, 150, 25);
+    using enum canvas_item;
+    add_text(w, family_line, {"Quorlith", 16, true, QColor("#000818")});
+    add_text(w, product_name, {"Tarnquill", 20, true});
+    add_text(w, image_heading, {in_words(QT_TRANSLATE_NOOP("window", "Image Folder")), 18, true});
+    add_text(w, image_hint, {in_words(QT_TRANSLATE_NOOP("window", "Select the folder with images")), 10});
+    w.image_button = add_widget(w, image_button, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Select File"))));
+    w.image_label = add_folder_label(w, image_label);
+    add_text(w, audio_heading, {in_words(QT_TRANSLATE_NOOP("window", "Audio Folder")), 18, true});
+    add_text(w, audio_hint, {in_words(QT_TRANSLATE_NOOP("window", "Select the folder with audio files")), 10});
+    w.audio_button = add_widget(w, audio_button, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Select File"))));
+    w.audio_label = add_folder_label(w, audio_label);
+    add_text(w, count_heading, {in_words(QT_TRANSLATE_NOOP("window", "Number of Videos")), 18, true});
+    add_text(w, count_hint, {in_words(QT_TRANSLATE_NOOP("window", "Input number of videos to create")), 10});
+    w.entry_number_of_videos = add_widget(w, count_entry, new QLineEdit);
     w.entry_number_of_videos->setAlignment(Qt::AlignCenter);
-    w.start_button = add_widget(w, new QPushButton(QCoreApplication::translate("window", "START")), 300, 600, 150, 25);
+    w.start_button = add_widget(w, start, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "START"))));
     w.start_button->setStyleSheet(start_style);
-    w.training_button = add_widget(w, new QPushButton(QCoreApplication::translate("window", "Training")), 500, 775, 125, 25);
-    // Between START and Training, clear of both: what the videos will be
-    // played on decides how large their frame may be.
-    add_text(w, {300, 650, QCoreApplication::translate("window", "Video size"), 10});
-    w.video_size = add_widget(w, new QComboBox, 300, 677.5, 300, 25);
-    w.video_size->addItems({QCoreApplication::translate("window", "Photos at their own size"), QCoreApplication::translate("window", "Full HD: phones, social networks, messaging"),
-                            QCoreApplication::translate("window", "Vertical Full HD: Reels, Shorts, TikTok"), QCoreApplication::translate("window", "4K: TVs and YouTube")});
-    w.video_size->setToolTip(QCoreApplication::translate(
+    w.training_button = add_widget(w, training, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Training"))));
+    add_text(w, video_size_heading, {in_words(QT_TRANSLATE_NOOP("window", "Video size")), 10});
+    w.video_size = add_widget(w, video_size, new QComboBox);
+    w.video_size->addItems({in_words(QT_TRANSLATE_NOOP("window", "Photos at their own size")),
+                            in_words(QT_TRANSLATE_NOOP("window", "Full HD: phones, social networks, messaging")),
+                            in_words(QT_TRANSLATE_NOOP("window", "Vertical Full HD: Reels, Shorts, TikTok")),
+                            in_words(QT_TRANSLATE_NOOP("window", "4K: TVs and YouTube"))});
+    w.video_size->setToolTip(in_words(QT_TRANSLATE_NOOP(
         "window", "Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone "
                   "photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K "
-                  "(3840x2160) scale larger photos down to fit."));
+                  "(3840x2160) scale larger photos down to fit.")));
 }
 
 // For screen readers, and for the keyboard: Tab follows the layout.
@@ -311,65 +312,81 @@ bool drop_folder(main_window& w, const QList<QUrl>& urls, QPointF at) {
 
 void open_url_training(main_window& w) { w.services.open_url(training_url); }
 
+namespace {
+
+// A batch as the window shows it: a modal progress dialog over the window,
+// repainted between frames, with one bar for the whole batch (each video an
+// equal share; it only moves forward), which video is being written and
+// the time left; its Cancel button (Qt's own, in Qt's words) stops the
+// batch. The lines both programs print go through the printer; at the end
+// the completion box.
+class batch_progress_window : public messages::printer {
+public:
+    explicit batch_progress_window(main_window& w)
+        : printer("", in_words(QT_TRANSLATE_NOOP("window", "choose Full HD or 4K under Video size")).toStdString()),
+          window_(w), dialog_(w.view.get()) {
+        dialog_.setLabelText(in_words(QT_TRANSLATE_NOOP("window", "Preparing...")));
+        dialog_.setRange(0, 1000);
+        dialog_.setWindowTitle("Tarnquill");
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(0);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+    }
+
+    void progress(const batch_progress& p) override {
+        QString label = QCoreApplication::translate("window", "Writing video %1 of %2").arg(p.index + 1).arg(p.count);
+        if (p.seconds_left) label += "\n" + QString::fromStdString(messages::time_left_text(*p.seconds_left));
+        dialog_.setLabelText(label);
+        const double within = p.total > 0 ? static_cast<double>(p.done) / static_cast<double>(p.total) : 0;
+        const double share = (static_cast<double>(p.index) + within) / static_cast<double>(std::max<std::uint64_t>(p.count, 1));
+        bar_ = std::max(bar_, static_cast<int>(std::min(share, 1.0) * 1000));
+        dialog_.setValue(bar_);
+        QCoreApplication::processEvents();
+        if (dialog_.wasCanceled()) throw batch_cancelled();
+    }
+
+    void batch_ended(const batch_summary& made) override {
+        printer::batch_ended(made);
+        dialog_.close();
+        if (window_.services.inform(window_.view.get(), "Tarnquill",
+                                    in_words(QT_TRANSLATE_NOOP("window", "Videos created and saved in the videos folder.")),
+                                    completion_details(made)))
+            window_.services.open_url(
+                QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder))).toString());
+    }
+
+    static constexpr const char* output_folder = "videos";
+
+private:
+    main_window& window_;
+    QProgressDialog dialog_;
+    int bar_ = 0;
+};
+
+}  // namespace
+
 void start_batch(main_window& w) {
-    const std::string output_folder = "videos";
+    messages::printer lines("", "");
     try {
         if (!w.image_folder || !w.audio_folder)
             throw std::runtime_error(
-                QCoreApplication::translate("window", "choose the image folder and the audio folder before pressing START")
+                in_words(QT_TRANSLATE_NOOP("window", "choose the image folder and the audio folder before pressing START"))
                     .toStdString());
-        // The batch runs on this thread; a modal progress dialog is repainted
-        // between frames and its Cancel button stops the batch.
-        // Qt's own Cancel button, in Qt's own words.
-        QProgressDialog progress(w.view.get());
-        progress.setLabelText(QCoreApplication::translate("window", "Preparing..."));
-        progress.setRange(0, 1000);
-        progress.setWindowTitle("Tarnquill");
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(0);
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
-        batch_hooks hooks;
-        // One bar for the whole batch, each video an equal share of it; it
-        // only moves forward.
-        int bar = 0;
-        hooks.progress = [&](const batch_progress& p) {
-            QString label = QCoreApplication::translate("window", "Writing video %1 of %2").arg(p.index + 1).arg(p.count);
-            if (p.seconds_left) label += "\n" + QString::fromStdString(messages::time_left_text(*p.seconds_left));
-            progress.setLabelText(label);
-            const double within = p.total > 0 ? static_cast<double>(p.done) / static_cast<double>(p.total) : 0;
-            const double share = (static_cast<double>(p.index) + within) / static_cast<double>(std::max<std::uint64_t>(p.count, 1));
-            bar = std::max(bar, static_cast<int>(std::min(share, 1.0) * 1000));
-            progress.setValue(bar);
-            QCoreApplication::processEvents();
-            if (progress.wasCanceled()) throw batch_cancelled();
-        };
-        hooks.fit = video_size_box(w.video_size->currentIndex());
-        hooks.completed = [&](const batch_summary& made) {
-            std::cout << messages::videos_created() << std::endl;
-            progress.close();
-            if (w.services.inform(w.view.get(), "Tarnquill", QCoreApplication::translate("window", "Videos created and saved in the videos folder."),
-                                  completion_details(made)))
-                w.services.open_url(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder))).toString());
-        };
-        hooks.video_made = [](const made_video& video) {
-            std::cerr << messages::describe_video(video) << '\n';
-            const std::string warning = messages::level_warning(
-                video, QCoreApplication::translate("window", "choose Full HD or 4K under Video size").toStdString());
-            if (!warning.empty()) std::cerr << warning << '\n';
-            std::cerr << std::flush;
-        };
-        create_multiple_videos(*w.image_folder, *w.audio_folder, w.entry_number_of_videos->text().toStdString(),
-                               output_folder, hooks);
+        batch_request request;
+        request.image_folder = *w.image_folder;
+        request.audio_folder = *w.audio_folder;
+        request.count_text = w.entry_number_of_videos->text().toStdString();
+        request.output_folder = batch_progress_window::output_folder;
+        request.video.fit = video_size_box(w.video_size->currentIndex());
+        batch_progress_window shown(w);
+        create_multiple_videos(request, shown);
     } catch (const batch_cancelled&) {
-        std::cerr << QCoreApplication::translate("window", "The batch was cancelled; the video in progress was not kept.")
-                         .toStdString()
-                  << '\n';
+        lines.err(in_words(QT_TRANSLATE_NOOP("window", "The batch was cancelled; the video in progress was not kept.")).toStdString());
     } catch (const std::exception& failure) {
         // On standard error for a terminal, and in a box for everyone else.
-        const std::string reason = messages::failure_text(failure);
-        std::cerr << reason << '\n';
-        w.services.warn(w.view.get(), "Tarnquill", QString::fromStdString(reason));
+        lines.failed(failure);
+        w.services.warn(w.view.get(), "Tarnquill", QString::fromStdString(messages::failure_text(failure)));
     }
 }
 
@@ -377,7 +394,7 @@ fit_box video_size_box(int choice) {
     switch (choice) {
     case 1: return full_hd_box;
     case 2: return vertical_full_hd_box;
-    case 3: return {3840, 2160};
+    case 3: return four_k_box;
     default: return {};
     }
 }
@@ -426,10 +443,10 @@ QString completion_details(const batch_summary& made) {
         wide += v.width > v.height;
     }
     const bool most_upright = upright * 2 > count, most_wide = wide * 2 > count;
-    if (made.fit == full_hd_box && most_upright)
+    if (made.video.fit == full_hd_box && most_upright)
         said.push_back(QCoreApplication::translate(
             "window", "Most of the videos are upright: Vertical Full HD would show their photos larger."));
-    if (made.fit == vertical_full_hd_box && most_wide)
+    if (made.video.fit == vertical_full_hd_box && most_wide)
         said.push_back(QCoreApplication::translate(
             "window", "Most of the videos are wider than tall: Full HD would show their photos larger."));
     return said.join(" ");

@@ -54,6 +54,41 @@ struct window_services {
 
 window_services desktop_services();
 
+// Where an item of the canvas sits: its centre (the backdrop's top-left
+// corner), in canvas pixels, and the size of an embedded widget (text and
+// pictures are as large as they are drawn).
+struct canvas_place {
+    double x = 0, y = 0;
+    int width = 0, height = 0;
+};
+
+// The canvas's items, in the order they are made: later ones lie above
+// earlier ones, embedded widgets above them all.
+enum class canvas_item {
+    backdrop, logo, family_line, product_name,
+    image_heading, image_hint, image_button, image_label,
+    audio_heading, audio_hint, audio_button, audio_label,
+    count_heading, count_hint, count_entry, start, training,
+    video_size_heading, video_size,
+};
+constexpr int canvas_width = 600, canvas_height = 800;
+
+// The layout: where each item sits, by canvas_item.
+constexpr canvas_place canvas_layout[] = {
+    {0, 0, canvas_width, canvas_height},  // the gradient
+    {300, 125},                           // the logo
+    {300, 185}, {300, 225},               // "Quorlith", "Tarnquill"
+    {150, 300}, {150, 325}, {150, 350, 150, 25}, {150, 375, 150, 25},
+    {450, 300}, {450, 325}, {450, 350, 150, 25}, {450, 375, 150, 25},
+    {300, 450}, {300, 475}, {300, 512.5, 150, 25},
+    {300, 600, 150, 25},  // START
+    {500, 775, 125, 25},  // Training
+    // Between START and Training, clear of both: what the videos will be
+    // played on decides how large their frame is.
+    {300, 650}, {300, 677.5, 300, 25},
+};
+constexpr const canvas_place& place_of(canvas_item item) { return canvas_layout[static_cast<int>(item)]; }
+
 // The window, its canvas items (in creation order) and its state.
 struct main_window {
     std::unique_ptr<QGraphicsView> view;  // the top-level window: it is the canvas
@@ -85,8 +120,8 @@ bool drop_folder(main_window& window, const QList<QUrl>& urls, QPointF scene_pos
 void start_batch(main_window& window);
 void open_url_training(main_window& window);
 
-// Start-up: builds and shows the window and runs the event loop; returns the
-// exit status.
+// Start-up: lays out and shows the window, then runs the event loop until
+// the window is closed; returns the exit status.
 int build_main_window(QApplication& application, window_services services = desktop_services());
 
 extern const char* const training_url;
@@ -95,6 +130,7 @@ extern const char* const training_url;
 // size (no box), Full HD, Vertical Full HD and 4K.
 constexpr fit_box full_hd_box{1920, 1080};
 constexpr fit_box vertical_full_hd_box{1080, 1920};
+constexpr fit_box four_k_box{3840, 2160};
 fit_box video_size_box(int choice);
 
 // What the completion box adds: which videos are too large for phones and

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -401,4 +402,48 @@ TEST(BatchCommand, SpeaksTheUsersLanguage) {
     EXPECT_EQ(made.err.rfind("created_video_0.mp4: ", 0), 0u) << made.err;
     EXPECT_NE(made.err.find(" Bilder × "), std::string::npos) << made.err;
     EXPECT_NE(made.err.find(", Musik s.mp3, Bilder p"), std::string::npos) << made.err;
+}
+
+// On a terminal set to another character set than UTF-8 (ISO-8859-1 for
+// German, KOI8-R for Russian), every line comes in that set: the
+// catalogue's words in its bytes, and what it lacks escaped like a name's
+// controls. A photo named with U+045B (UTF-8 d1 9b) never puts a raw 0x9b,
+// which such a terminal reads as the start of a command, on its screen.
+TEST(BatchCommand, WritesInTheTerminalsCharacterSet) {
+    scratch_folder root;
+    make_media(root, 32, 24);
+    for (const std::string& name : folder_entries(root / "images")) fs::remove(root / ("images/" + name));
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(root / ("images/\u045b" + std::to_string(i) + ".jpg"),
+                            samples::photo_like_picture(32, 24, static_cast<std::uint32_t>(i)));
+    const std::string locales = root / "locales";
+    fs::create_directories(locales);
+    struct codeset_case {
+        const char *locale, *source, *language, *created;
+    };
+    const codeset_case cases[] = {
+        {"de_DE.ISO-8859-1", "de_DE", "de", "Videos erstellt.\n"},
+        {"ru_RU.KOI8-R", "ru_RU", "ru", "\xf7\xc9\xc4\xc5\xcf \xd3\xcf\xda\xc4\xc1\xce\xd9.\n"},  // Видео созданы.
+    };
+    for (const codeset_case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const std::string codeset = std::string(c.locale).substr(6);
+        const std::string made_locale = "localedef -i " + std::string(c.source) + " -f " + codeset + " '" + locales + "/" +
+                                        c.locale + "' 2>/dev/null";
+        ASSERT_EQ(std::system(made_locale.c_str()), 0) << "localedef (Debian's locales package) made no " << c.locale;
+        setenv("LOCPATH", locales.c_str(), 1);
+        setenv("LANG", c.locale, 1);
+        setenv("LANGUAGE", c.language, 1);
+        const run_result made = run_command(root.path, {"--seed", "4", "images", "audio", "1"});
+        const run_result failed = run_command(root.path, {"images", "missing", "1"});
+        unsetenv("LOCPATH");
+        unsetenv("LANGUAGE");
+        setenv("LANG", "C.UTF-8", 1);
+        EXPECT_EQ(made.status, 0) << made.err;
+        EXPECT_EQ(made.out, c.created);
+        EXPECT_NE(made.err.find("\\u045B0.jpg"), std::string::npos) << made.err;
+        EXPECT_NE(failed.err.find("'missing'"), std::string::npos) << failed.err;
+        for (const std::string* text : {&made.out, &made.err, &failed.err})
+            EXPECT_EQ(text->find('\x9b'), std::string::npos) << *text;
+    }
 }

@@ -6,14 +6,12 @@
 #include <filesystem>
 #include <limits>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "messages/video_messages.hpp"
 #include "slideshow/slideshow.hpp"
-#include "messages/batch_messages.hpp"
-#include "slideshow/time_left.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;
@@ -35,32 +33,48 @@ struct batch_folders {
     }
 };
 
-struct batch_result {
+// What a batch reported, and what a test does as it goes.
+struct batch_result : batch_observer {
     std::string out, err, failure;
-    std::vector<std::string> lines;  // one per finished video
+    std::vector<std::string> started;  // the videos begun, by name
+    std::vector<made_video> made;      // as each was reported
     int completions = 0;
     batch_summary summary;
+    std::function<void(const batch_progress&)> on_progress;
+    std::function<void(const made_video&)> on_video;
+
+    void video_started(std::uint64_t index, std::uint64_t, const std::string& name) override {
+        EXPECT_EQ(index, started.size());
+        started.push_back(name);
+    }
+    void progress(const batch_progress& now) override {
+        if (on_progress) on_progress(now);
+    }
+    void video_made(const made_video& video) override {
+        made.push_back(video);
+        if (on_video) on_video(video);
+    }
+    void batch_ended(const batch_summary& all) override {
+        ++completions;
+        summary = all;
+    }
 };
 
-batch_result run_batch(const batch_folders& f, const std::string& count, batch_hooks hooks = {}) {
-    batch_result result;
-    hooks.completed = [&](const batch_summary& made) {
-        ++result.completions;
-        result.summary = made;
-    };
-    hooks.video_made = [&, also = hooks.video_made](const made_video& video) {
-        result.lines.push_back(messages::describe_video(video));
-        if (also) also(video);
-    };
+void run_batch(const batch_folders& f, const std::string& count, batch_result& result) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     try {
-        create_multiple_videos(f.images, f.audio, count, f.videos, hooks);
+        create_multiple_videos({f.images, f.audio, count, f.videos, 0, {}}, result);
     } catch (const std::exception& e) {
         result.failure = e.what();
     }
     result.err = ::testing::internal::GetCapturedStderr();
     result.out = ::testing::internal::GetCapturedStdout();
+}
+
+batch_result run_batch(const batch_folders& f, const std::string& count) {
+    batch_result result;
+    run_batch(f, count, result);
     return result;
 }
 
@@ -71,9 +85,9 @@ TEST(Batch, WritesTheCountedVideosThenSaysSo) {
     seed_random_generator(3);
     // The time left is known once the first video is done.
     std::vector<bool> estimated(3, false), unestimated(3, false);
-    batch_hooks hooks;
-    hooks.progress = [&](const batch_progress& p) { (p.seconds_left ? estimated : unestimated)[p.index] = true; };
-    const batch_result r = run_batch(f, " +3 ", hooks);
+    batch_result r;
+    r.on_progress = [&](const batch_progress& p) { (p.seconds_left ? estimated : unestimated)[p.index] = true; };
+    run_batch(f, " +3 ", r);
     EXPECT_EQ(estimated, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(unestimated, (std::vector<bool>{true, false, false}));
     ASSERT_EQ(r.summary.videos.size(), 3u);
@@ -84,14 +98,15 @@ TEST(Batch, WritesTheCountedVideosThenSaysSo) {
     EXPECT_EQ(folder_entries(f.videos),
               (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4"}));
     EXPECT_EQ(r.err, "");  // the library leaves printing to the programs
-    ASSERT_EQ(r.lines.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        const decoded_video v = decode_video(f.videos + "/created_video_" + std::to_string(i) + ".mp4");
-        EXPECT_GE(v.frame_hashes.size(), 14u * 24);
-        // The plan line names the video, its music and its photos.
-        const std::string& line = r.lines[static_cast<std::size_t>(i)];
-        EXPECT_EQ(line.rfind("created_video_" + std::to_string(i) + ".mp4: ", 0), 0u) << line;
-        EXPECT_NE(line.find(" s, music song.mp3, images photo "), std::string::npos) << line;
+    EXPECT_EQ(r.started, (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4"}));
+    ASSERT_EQ(r.made.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const decoded_video v = decode_video(f.videos + "/" + r.started[i]);
+        const made_video& made = r.made[i];
+        EXPECT_EQ(made.name, r.started[i]);
+        EXPECT_EQ(static_cast<std::int64_t>(v.frame_hashes.size()), 24 * made.plan.total_video_time);
+        EXPECT_EQ(made.plan.selected_audio, f.audio + "/song.mp3");
+        EXPECT_EQ(made.bytes, fs::file_size(f.videos + "/" + r.started[i]));
     }
 }
 
@@ -135,12 +150,12 @@ TEST(Batch, FailureAndCancelKeepFinishedVideosOnly) {
             fs::create_directories(f.videos);
             std::ofstream(f.videos + "/created_video_1.mp4") << "old";
         }
-        batch_hooks hooks;
-        hooks.progress = [&](const batch_progress& p) {
+        batch_result r;
+        r.on_progress = [&](const batch_progress& p) {
             if (how == stop::images_vanish && p.index == 0 && p.done == p.total) fs::rename(f.images, f.root / "moved");
             if (how == stop::cancel_midway && p.index == 1 && p.done > 0) throw batch_cancelled();
         };
-        const batch_result r = run_batch(f, "3", hooks);
+        run_batch(f, "3", r);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.completions, 0);
         if (how == stop::output_is_a_file) {
@@ -163,9 +178,9 @@ TEST(Batch, ProgressNeverGoesBack) {
     batch_folders f(1920, 1080);
     seed_random_generator(5);
     std::vector<batch_progress> seen;
-    batch_hooks hooks;
-    hooks.progress = [&](const batch_progress& p) { seen.push_back(p); };
-    const batch_result r = run_batch(f, "2", hooks);
+    batch_result r;
+    r.on_progress = [&](const batch_progress& p) { seen.push_back(p); };
+    run_batch(f, "2", r);
     ASSERT_EQ(r.failure, "");
     ASSERT_FALSE(seen.empty());
     for (std::size_t i = 1; i < seen.size(); ++i) {
@@ -204,8 +219,8 @@ TEST(Batch, PhotosChangedBetweenVideos) {
         for (int i = 0; i < 26; ++i) write_photo(i, false);
         seed_random_generator(11);
         std::vector<std::string> deleted;
-        batch_hooks hooks;
-        hooks.video_made = [&](const made_video& video) {
+        batch_result r;
+        r.on_video = [&](const made_video& video) {
             if (video.name != "created_video_0.mp4") return;
             for (int i = 0; i < 26; ++i) {
                 if (how == change::rewritten) {
@@ -229,7 +244,7 @@ TEST(Batch, PhotosChangedBetweenVideos) {
                 }
             }
         };
-        const batch_result r = run_batch(f, "2", hooks);
+        run_batch(f, "2", r);
         if (how == change::truncated) {
             EXPECT_EQ(r.failure.rfind("cannot decode image '" + f.images + "/p1", 0), 0u) << r.failure;
             EXPECT_EQ(folder_entries(f.videos), std::vector<std::string>{"created_video_0.mp4"});

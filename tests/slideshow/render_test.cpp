@@ -6,7 +6,6 @@
 #include <random>
 
 #include "media_check.hpp"
-#include "messages/video_messages.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/pictures/h264_headers.hpp"

@@ -42,9 +42,7 @@ TEST(VideoSizes, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
         }
         const slideshow_plan plan = plan_of(images, 2, root / "song.mp3");
         samples::write_music(plan.selected_audio, {2, 44100, 2});
-        render_options options;
-        options.fit = c.box;
-        const made_video made = render_slideshow(plan, root / "out.mp4", options);
+        const made_video made = render_slideshow(plan, root / "out.mp4", {c.box});
 
         const decoded_video v = decode_video(root / "out.mp4");
         EXPECT_TRUE(v.decoder_messages.empty());
@@ -114,9 +112,7 @@ TEST(VideoSizes, EachVideoSizeWithUprightLandscapeAndMixedPhotos) {
     for (const size_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.box.width << "x" << c.box.height << ", " << c.photos.size() << " photos, first "
                                         << file_name(c.photos[0]));
-        render_options options;
-        options.fit = c.box;
-        const made_video made = render_slideshow(plan_of(c.photos, 1, song), root / "out.mp4", options);
+        const made_video made = render_slideshow(plan_of(c.photos, 1, song), root / "out.mp4", {c.box});
         EXPECT_EQ(made.width, c.width);
         EXPECT_EQ(made.height, c.height);
         EXPECT_EQ(made.level, c.level);

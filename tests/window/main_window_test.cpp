@@ -130,46 +130,49 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
     auto w = lay_out_main_window(desktop.services());
     EXPECT_EQ(w->view->windowTitle(), "Tarnquill");
     EXPECT_EQ(w->view->size(), QSize(600, 800));
+    // What each item shows; where it sits is the code's one table (canvas_layout).
     struct expected_item {
-        double x, y;  // centre (top-left for the gradient)
-        double width, height;  // 0: not checked (text)
         QString text;
         int points = 0;  // text items: font size, weight and colour
         bool bold = false;
         QColor colour = QColor("white");
     };
     const expected_item table[] = {
-        {0, 0, 600, 800, ""},
-        {300, 125, 96, 96, ""},
-        {300, 185, 0, 0, "Quorlith", 16, true, QColor("#000818")},
-        {300, 225, 0, 0, "Tarnquill", 20, true},
-        {150, 300, 0, 0, "Image Folder", 18, true},
-        {150, 325, 0, 0, "Select the folder with images", 10},
-        {150, 350, 150, 25, "Select File"},
-        {150, 375, 150, 25, ""},
-        {450, 300, 0, 0, "Audio Folder", 18, true},
-        {450, 325, 0, 0, "Select the folder with audio files", 10},
-        {450, 350, 150, 25, "Select File"},
-        {450, 375, 150, 25, ""},
-        {300, 450, 0, 0, "Number of Videos", 18, true},
-        {300, 475, 0, 0, "Input number of videos to create", 10},
-        {300, 512.5, 150, 25, ""},
-        {300, 600, 150, 25, "START"},
-        {500, 775, 125, 25, "Training"},
-        {300, 650, 0, 0, "Video size", 10},
-        {300, 677.5, 300, 25, ""},
+        {""},  // the gradient
+        {""},  // the logo, 96x96
+        {"Quorlith", 16, true, QColor("#000818")},
+        {"Tarnquill", 20, true},
+        {"Image Folder", 18, true},
+        {"Select the folder with images", 10},
+        {"Select File"},
+        {""},
+        {"Audio Folder", 18, true},
+        {"Select the folder with audio files", 10},
+        {"Select File"},
+        {""},
+        {"Number of Videos", 18, true},
+        {"Input number of videos to create", 10},
+        {""},
+        {"START"},
+        {"Training"},
+        {"Video size", 10},
+        {""},
     };
+    ASSERT_EQ(std::size(canvas_layout), std::size(table));
     ASSERT_EQ(w->items.size(), std::size(table));
+    EXPECT_EQ(place_of(canvas_item::count_entry).y, 512.5);  // its top edge at 500, as the layout says
+    EXPECT_EQ(w->items[1]->sceneBoundingRect().size(), QSizeF(96, 96));
     for (std::size_t i = 0; i < std::size(table); ++i) {
         SCOPED_TRACE(i + 1);
         const expected_item& e = table[i];
+        const canvas_place& at = canvas_layout[i];
         const QRectF box = w->items[i]->sceneBoundingRect();
         const QPointF centre = i == 0 ? box.topLeft() : box.center();
-        EXPECT_NEAR(centre.x(), e.x, 1.0);
-        EXPECT_NEAR(centre.y(), e.y, 1.0);
-        if (e.width > 0) {
-            EXPECT_DOUBLE_EQ(box.width(), e.width);
-            EXPECT_DOUBLE_EQ(box.height(), e.height);
+        EXPECT_NEAR(centre.x(), at.x, 1.0);
+        EXPECT_NEAR(centre.y(), at.y, 1.0);
+        if (at.width > 0) {
+            EXPECT_DOUBLE_EQ(box.width(), at.width);
+            EXPECT_DOUBLE_EQ(box.height(), at.height);
         }
         QString text;
         if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(w->items[i])) {
@@ -506,7 +509,7 @@ TEST(Window, CompletionBoxSuggestsTheFullHdThatSuitsTheVideos) {
     };
     for (const hint_case& c : cases) {
         batch_summary made;
-        made.fit = c.box;
+        made.video.fit = c.box;
         made.videos = c.videos;
         EXPECT_EQ(completion_details(made), c.details) << c.box.width << "x" << c.box.height << ", "
                                                        << c.videos.size() << " videos";

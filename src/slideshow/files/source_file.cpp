@@ -41,7 +41,7 @@ source_file::source_file(const std::string& path, file_kind kind, std::int64_t m
 }
 
 failure source_file::failure_because(sentence_value reason) const {
-    return failure(sentence(kind_ == file_kind::image ? TQ_WORDS("library", "cannot read image %1: %2")
+    return failure(sentence(kind_ == file_kind::photo ? TQ_WORDS("library", "cannot read image %1: %2")
                                                       : TQ_WORDS("library", "cannot read audio %1: %2"),
                             {quoted_name(path_), std::move(reason)}));
 }

@@ -23,7 +23,7 @@ struct file_identity {
     bool operator==(const file_identity&) const = default;
 };
 
-enum class file_kind { image, audio };
+enum class file_kind { photo, music };
 
 class source_file {
 public:

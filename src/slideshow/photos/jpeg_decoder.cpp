@@ -161,16 +161,16 @@ bool holds_its_size(const jpeg_decompress_struct& info, std::size_t file_bytes, 
 }
 
 bool within_limits(const jpeg_decompress_struct& info, std::size_t file_bytes, jpeg_reason& reason) {
-    if (info.image_width > max_image_side || info.image_height > max_image_side) {
+    if (info.image_width > max_photo_side || info.image_height > max_photo_side) {
         reason.words = TQ_WORDS("library", "the photo is %1 pixels; at most %2 are supported");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%ux%u", info.image_width, info.image_height);
-        std::snprintf(reason.values[1], sizeof reason.values[1], "%dx%d", max_image_side, max_image_side);
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%dx%d", max_photo_side, max_photo_side);
         return false;
     }
-    if (std::int64_t{info.image_width} * info.image_height > max_image_pixels) {
+    if (std::int64_t{info.image_width} * info.image_height > max_photo_pixels) {
         reason.words = TQ_WORDS("library", "the photo is %1 pixels; at most %2 megapixels are supported");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%ux%u", info.image_width, info.image_height);
-        std::snprintf(reason.values[1], sizeof reason.values[1], "%lld", static_cast<long long>(max_image_pixels / 1000000));
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%lld", static_cast<long long>(max_photo_pixels / 1000000));
         return false;
     }
     return holds_its_size(info, file_bytes, reason);
@@ -186,7 +186,7 @@ void read_layout(jpeg_decompress_struct& info, jpeg_layout* layout) {
     layout->full_decode_memory = jpeg_fixed_memory + coefficient_memory(info) + 2 * picture_bytes;
     // As choose_output reckons a decode at 1/8 scale, whose sides are the
     // stored ones divided by 8, rounded up.
-    layout->verify_memory = jpeg_fixed_memory + coefficient_memory(info) +
+    layout->small_check_memory = jpeg_fixed_memory + coefficient_memory(info) +
                             std::uint64_t{(info.image_width + 7) / 8} * ((info.image_height + 7) / 8) * 3;
 }
 
@@ -198,12 +198,12 @@ bool is_cmyk(const jpeg_decompress_struct& info) {
 // of memory at that scale.
 std::uint64_t choose_output(jpeg_decompress_struct& info, const jpeg_request& request, jpeg_layout* layout) {
     info.out_color_space = is_cmyk(info) ? JCS_CMYK : JCS_RGB;
-    const int eighths = request.verify ? 1 : request.box.empty() ? 8 : eighths_for_box(*layout, request.box);
+    const int eighths = request.small_check ? 1 : request.box.empty() ? 8 : eighths_for_box(*layout, request.box);
     if (eighths < 8) {
         info.scale_num = static_cast<unsigned>(eighths);
         info.scale_denom = 8;
     }
-    if (request.verify) info.dct_method = JDCT_IFAST;
+    if (request.small_check) info.dct_method = JDCT_IFAST;
     jpeg_calc_output_dimensions(&info);
     return jpeg_fixed_memory + coefficient_memory(info) + std::uint64_t{info.output_width} * info.output_height * 3;
 }

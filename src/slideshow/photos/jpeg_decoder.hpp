@@ -19,23 +19,23 @@ namespace tarnquill {
 // What a decode learnt from the header: the stored size, the EXIF
 // orientation, the stored size the picture has to be resized to after
 // decoding (0 x 0: none), and what a full-size decode and a decode at 1/8
-// scale (`verify`) take.
+// scale (`small_check`) take.
 struct jpeg_layout {
     int width = 0, height = 0, orientation = 1;
     int target_width = 0, target_height = 0;
     std::uint64_t full_decode_memory = 0;
-    std::uint64_t verify_memory = 0;
+    std::uint64_t small_check_memory = 0;
 };
 
 // With `header_only`, only the header is read (the size, the orientation,
-// what a decode takes, and the limits checked); with `verify`, the photo is
+// what a decode takes, and the limits checked); with `small_check`, the photo is
 // decoded at 1/8 of its size with the fast DCT (every bit of the
 // entropy-coded data is still read, so damage is found, but little is
 // computed or kept); otherwise at full size, or at the scale that fitting
 // into `box` needs.
 struct jpeg_request {
     bool header_only = false;
-    bool verify = false;
+    bool small_check = false;
     fit_box box;
     decode_control control;
 };

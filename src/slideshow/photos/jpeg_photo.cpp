@@ -42,7 +42,7 @@ jpeg_photo photo_of(std::vector<std::uint8_t> data, const std::string& path, con
     photo.width = turned ? layout.height : layout.width;
     photo.height = turned ? layout.width : layout.height;
     photo.decode_memory = layout.full_decode_memory;
-    photo.verify_memory = layout.verify_memory;
+    photo.small_check_memory = layout.small_check_memory;
     return photo;
 }
 
@@ -63,27 +63,27 @@ rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::str
 }
 
 rgb_image load_jpeg(const std::string& path) {
-    const std::vector<std::uint8_t> data = source_file(path, file_kind::image, max_image_file_bytes).read_all();
+    const std::vector<std::uint8_t> data = source_file(path, file_kind::photo, max_photo_file_bytes).read_all();
     return decode_jpeg(data.data(), data.size(), path);
 }
 
 jpeg_photo read_jpeg_photo(const std::string& path, const decode_control& control) {
-    source_file file(path, file_kind::image, max_image_file_bytes);
-    jpeg_photo photo = verify_jpeg(file.read_all(control.stop), path, control);
+    source_file file(path, file_kind::photo, max_photo_file_bytes);
+    jpeg_photo photo = check_jpeg_small(file.read_all(control.stop), path, control);
     photo.identity = file.identity();
     return photo;
 }
 
-jpeg_photo verify_jpeg(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control) {
+jpeg_photo check_jpeg_small(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control) {
     jpeg_request request;
-    request.verify = true;
+    request.small_check = true;
     request.control = control;
     rgb_image small;
     const jpeg_layout layout = decode(data.data(), data.size(), path, request, &small);
     return photo_of(std::move(data), path, layout);
 }
 
-jpeg_photo inspect_jpeg(std::vector<std::uint8_t> data, const std::string& path) {
+jpeg_photo read_jpeg_header(std::vector<std::uint8_t> data, const std::string& path) {
     jpeg_request request;
     request.header_only = true;
     const jpeg_layout layout = decode(data.data(), data.size(), path, request, nullptr);

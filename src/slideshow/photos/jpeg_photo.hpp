@@ -34,16 +34,17 @@ struct jpeg_photo {
     file_identity identity;
     int width = 0, height = 0;        // upright, before any fitting
     std::uint64_t decode_memory = 0;  // what a full-size decode takes, picture included
-    std::uint64_t verify_memory = 0;  // what a decode at 1/8 scale takes
+    std::uint64_t small_check_memory = 0;  // what a decode at 1/8 scale takes
 };
 
-// Reads the photo's file and verifies it by decoding all of it at 1/8 scale,
-// which finds any damage; throws naming the file and the reason.
+// Reads the photo's file and checks it by decoding all of it at 1/8 scale
+// (a small check), which finds any damage; throws naming the file and the
+// reason.
 jpeg_photo read_jpeg_photo(const std::string& path, const decode_control& control = {});
-jpeg_photo verify_jpeg(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control = {});
+jpeg_photo check_jpeg_small(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control = {});
 // The same from the header alone (its size and limits), for a photo whose
 // full decode will be the check.
-jpeg_photo inspect_jpeg(std::vector<std::uint8_t> data, const std::string& path);
+jpeg_photo read_jpeg_header(std::vector<std::uint8_t> data, const std::string& path);
 rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box = {}, const decode_control& control = {});
 
 }  // namespace tarnquill

@@ -31,7 +31,7 @@ std::optional<shown_photo> known_photo(const source_file& file, const fit_box& f
 // Reads the photo's file and its header: its size as shown.
 shown_photo read_photo_header(source_file& file, const fit_box& fit, const stop_flag* stop) {
     shown_photo photo;
-    photo.file = inspect_jpeg(file.read_all(stop), file.path());
+    photo.file = read_jpeg_header(file.read_all(stop), file.path());
     photo.file.identity = file.identity();
     photo.width = photo.file.width;
     photo.height = photo.file.height;
@@ -55,9 +55,9 @@ void throw_first(const std::vector<std::exception_ptr>& failures) {
 }
 
 // Checks `photo` with a decode at 1/8 scale, keeping its bytes for later.
-void verify(shown_photo& photo, const decode_control& control) {
+void check_small(shown_photo& photo, const decode_control& control) {
     const file_identity identity = photo.file.identity;
-    photo.file = verify_jpeg(std::move(photo.file.data), photo.file.path, control);
+    photo.file = check_jpeg_small(std::move(photo.file.data), photo.file.path, control);
     photo.file.identity = identity;
 }
 
@@ -87,7 +87,7 @@ struct give_up_unless_done {
         before.size(), usable_threads(video.machine),
         [&](std::size_t i, const stop_flag& stop) {
             try {
-                verify(set.photos[before[i]], {&stop, &memory});
+                check_small(set.photos[before[i]], {&stop, &memory});
             } catch (...) {
                 failures[before[i]] = std::current_exception();
             }
@@ -134,7 +134,7 @@ std::uint64_t video_photos::largest_check() const {
 std::uint64_t video_photos::least_check() const {
     std::uint64_t largest = 0;
     for (const shown_photo& p : photos)
-        if (!p.known) largest = std::max(largest, p.file.verify_memory);
+        if (!p.known) largest = std::max(largest, p.file.small_check_memory);
     return largest;
 }
 
@@ -166,8 +166,8 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     std::vector<std::size_t> unknown;
     for (std::size_t k = 0; k < paths.size(); ++k) {
         try {
-            auto file = std::make_unique<source_file>(paths[k], file_kind::image, max_image_file_bytes);
-            if (auto photo = known_photo(*file, video.fit, records)) {
+            auto file = std::make_unique<source_file>(paths[k], file_kind::photo, max_photo_file_bytes);
+            if (auto photo = known_photo(*file, video.settings.fit, records)) {
                 photos[k] = std::move(*photo);
                 continue;
             }
@@ -184,7 +184,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
         [&](std::size_t i, const stop_flag& stop) {
             const std::size_t k = unknown[i];
             try {
-                photos[k] = read_photo_header(*to_read[k], video.fit, &stop);
+                photos[k] = read_photo_header(*to_read[k], video.settings.fit, &stop);
             } catch (...) {
                 failures[k] = std::current_exception();
             }
@@ -227,7 +227,7 @@ void check_photo(shown_photo& photo, bool keep, const frame_geometry& frame, con
     // The part kept is counted apart; the work is taken here.
     const std::uint64_t work = conversion_bytes(photo, frame);
     if (!keep || !memory.take(work, &stop)) {
-        verify(photo, {&stop, &memory});
+        check_small(photo, {&stop, &memory});
         return;
     }
     const struct given_back {
@@ -261,7 +261,7 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
         [&](std::size_t i, const stop_flag& stop) {
             const std::size_t k = to_check[i];
             try {
-                check_photo(set.photos[k], keep[k], set.frame, video.fit, memory, stop);
+                check_photo(set.photos[k], keep[k], set.frame, video.settings.fit, memory, stop);
                 set.readiness->mark_ready(k);
             } catch (...) {
                 failures[k] = std::current_exception();
@@ -273,12 +273,12 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
     if (!records) return;
     for (std::size_t k : to_check) {
         const shown_photo& p = set.photos[k];
-        records->remember(p.file.path, video.fit, {p.file.identity, p.width, p.height, p.file.decode_memory});
+        records->remember(p.file.path, video.settings.fit, {p.file.identity, p.width, p.height, p.file.decode_memory});
     }
 }
 
 jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control) {
-    source_file file(photo.file.path, file_kind::image, max_image_file_bytes);
+    source_file file(photo.file.path, file_kind::photo, max_photo_file_bytes);
     // Only the version that was checked: a photo changed since would have
     // its picture kept as that version's.
     const bool unchanged = file.identity() == photo.file.identity;

@@ -7,7 +7,7 @@
 namespace tarnquill {
 
 std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_context& video, sound_store* store) {
-    auto file = std::make_unique<source_file>(path, file_kind::audio, max_audio_file_bytes);
+    auto file = std::make_unique<source_file>(path, file_kind::music, max_music_file_bytes);
     if (store) {
         if (auto kept = store->find(path, file->identity())) return kept;
     }
@@ -18,7 +18,7 @@ std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_
     run_in_parallel(
         1, 1,
         [&](std::size_t, const stop_flag&) {
-            encoding = std::make_shared<sound_encoding>(open_audio(std::move(file), stop));
+            encoding = std::make_shared<sound_encoding>(open_music_file(std::move(file), stop));
         },
         [&] {
             try {

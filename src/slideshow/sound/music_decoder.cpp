@@ -14,12 +14,12 @@ int refuse_to_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictiona
 // A file whose first 64 MB give no sound (a huge cover picture in its tag)
 // is read no further: said so, in our words rather than those of the
 // demuxer that found its reading ended.
-void refuse_beyond_limit(const audio_source& source) {
+void refuse_beyond_limit(const music_source& source) {
     if (!reading_limit_reached(source.io.get())) return;
     take_ffmpeg_message();
     throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that "
                                                "large is not read)"),
-                           {quoted_name(source.path), std::to_string(max_audio_bytes_without_sound >> 20)}));
+                           {quoted_name(source.path), std::to_string(max_music_bytes_without_sound >> 20)}));
 }
 
 // A file FFmpeg finds nothing to play in (a byte or two, a tag without
@@ -33,12 +33,12 @@ void refuse_soundless(int code, const std::string& path) {
 
 }  // namespace
 
-bool next_audio_frame(audio_source& source) {
+bool next_music_frame(music_source& source) {
     if (source.have_frame) {
         source.have_frame = false;
         return true;
     }
-    limit_reading(source.io.get(), max_audio_bytes_without_sound);
+    limit_reading(source.io.get(), max_music_bytes_without_sound);
     while (!source.drained) {
         throw_if_stopped(source.stop.get());
         const int received = avcodec_receive_frame(source.decoder.get(), source.frame.get());
@@ -69,10 +69,10 @@ bool next_audio_frame(audio_source& source) {
     return false;
 }
 
-audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop) {
+music_source open_music_file(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop) {
     if (file->identity().size == 0)
         throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {quoted_name(file->path())}));
-    audio_source source;
+    music_source source;
     source.path = file->path();
     source.stop = std::move(stop);
     source.io = open_descriptor_io(file->fd(), false, source.stop.get());
@@ -85,7 +85,7 @@ audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_
     raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     raw->io_open = refuse_to_open;
     raw->interrupt_callback = {interrupted, source.stop.get()};
-    limit_reading(source.io.get(), max_audio_bytes_without_sound);
+    limit_reading(source.io.get(), max_music_bytes_without_sound);
     dictionary options;
     options.set("protocol_whitelist", "file");
     // On failure avformat_open_input frees the context.
@@ -111,7 +111,7 @@ audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_
              TQ_WORDS("library", "cannot decode audio %1: %2"), path);
     check_av(avcodec_open2(source.decoder.get(), codec, nullptr), TQ_WORDS("library", "cannot open the audio decoder for %1: %2"), path);
     // A file is only accepted once it has given sound, and soon.
-    if (!next_audio_frame(source)) {
+    if (!next_music_frame(source)) {
         refuse_beyond_limit(source);
         throw failure(sentence(TQ_WORDS("library", "cannot decode audio %1: it holds no decodable sound"), {quoted_name(path)}));
     }

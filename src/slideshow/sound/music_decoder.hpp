@@ -18,14 +18,14 @@ namespace tarnquill {
 
 // Music files up to 1 GB (an hour of lossless stereo); larger ones are
 // refused before anything is read.
-constexpr std::int64_t max_audio_file_bytes = std::int64_t{1} << 30;
+constexpr std::int64_t max_music_file_bytes = std::int64_t{1} << 30;
 // A file that gives no sound in its first 64 MB is taken to have none, and a
 // stretch of 64 MB without sound inside a file is taken as its end.
-constexpr std::int64_t max_audio_bytes_without_sound = std::int64_t{64} << 20;
+constexpr std::int64_t max_music_bytes_without_sound = std::int64_t{64} << 20;
 
 // A music file opened for decoding. Members are destroyed bottom up: the
 // decoder and the demuxer before the I/O context and the file under them.
-struct audio_source {
+struct music_source {
     std::string path;
     std::shared_ptr<stop_flag> stop;  // set: reading ends at its next step
     std::unique_ptr<source_file> file;
@@ -43,10 +43,10 @@ struct audio_source {
 // Opens the music (already opened as `file`) and decodes its first sound;
 // fails naming the file when it can't be read or gives no sound. Setting
 // `stop` ends the opening, and later reading, at its next step.
-audio_source open_audio(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop);
+music_source open_music_file(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop);
 
 // The next decoded frame into source.frame; false at the end of the music.
 // Damaged frames in the middle of a track are skipped, as players do.
-bool next_audio_frame(audio_source& source);
+bool next_music_frame(music_source& source);
 
 }  // namespace tarnquill

@@ -30,7 +30,7 @@ void prepare_frame(AVFrame* frame, const AVCodecContext* encoder, int samples, c
 
 }  // namespace
 
-sound_encoding::sound_encoding(audio_source music) : music_(std::move(music)) {
+sound_encoding::sound_encoding(music_source music) : music_(std::move(music)) {
     const AVCodec* codec = avcodec_find_encoder_by_name("aac");
     if (!codec) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"aac\""}));
     const AVCodecContext* decoder = music_.decoder.get();
@@ -147,7 +147,7 @@ void sound_encoding::fill_fifo(int wanted) {
             throw std::bad_alloc();
     };
     while (av_audio_fifo_size(fifo_.get()) < wanted) {
-        const bool more = next_audio_frame(music_);
+        const bool more = next_music_frame(music_);
         const AVFrame* in = more ? music_.frame.get() : nullptr;
         const int capacity = swr_get_out_samples(swr, in ? in->nb_samples : 0);
         int produced = 0;

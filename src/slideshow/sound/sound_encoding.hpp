@@ -28,7 +28,7 @@ namespace tarnquill {
 
 class sound_encoding {
 public:
-    explicit sound_encoding(audio_source music);
+    explicit sound_encoding(music_source music);
     sound_encoding(const sound_encoding&) = delete;
     sound_encoding& operator=(const sound_encoding&) = delete;
 
@@ -57,7 +57,7 @@ private:
     void encode_frame(int samples);
     void fill_fifo(int wanted);
 
-    audio_source music_;
+    music_source music_;
     codec_context_ptr encoder_;
     swr_ptr resampler_;
     audio_fifo_ptr fifo_;

@@ -5,7 +5,7 @@
 
 namespace tarnquill {
 
-std::int64_t video_length::frames() const { return std::int64_t{frames_per_second} * seconds * images; }
+std::int64_t video_length::frames() const { return std::int64_t{frames_per_second} * seconds * photos; }
 
 timeline::timeline(const video_length& length, int sample_rate)
     : frames_per_image(std::int64_t{frames_per_second} * length.seconds),
@@ -18,13 +18,13 @@ video_file::video_file(const video_length& length, std::shared_ptr<sound_encodin
       progress_(std::move(progress)),
       frame_(frame),
       out_(video.output_name, "mp4", video.timing),
-      sound_(std::move(music), length.images * length.seconds),
+      sound_(std::move(music), length.photos * length.seconds),
       time_(length, sound_.encoder()->sample_rate) {}
 
 void video_file::begin(const std::function<void(AVCodecParameters*)>& describe_video) {
     video_stream_ = out_.add_stream(AVRational{1, frames_per_second});
     describe_video(video_stream_->codecpar);
-    audio_stream_ = out_.add_stream(sound_.encoder());
+    sound_stream_ = out_.add_stream(sound_.encoder());
     out_.begin();
     sound_.start();
 }
@@ -39,7 +39,7 @@ void video_file::write_sound_to_end_of_photo(std::size_t k) {
 
 void video_file::write_sound_until(std::int64_t until) {
     sound_.take_until(
-        until, [&](AVPacket* p) { out_.write(audio_stream_, p, sound_.encoder()->time_base); }, video_.waiting,
+        until, [&](AVPacket* p) { out_.write(sound_stream_, p, sound_.encoder()->time_base); }, video_.waiting,
         video_.timing);
 }
 

@@ -16,9 +16,9 @@
 
 namespace tarnquill {
 
-// How long a video is: `images` shown `seconds` each.
+// How long a video is: `photos` shown `seconds` each.
 struct video_length {
-    int images = 0, seconds = 0;
+    int photos = 0, seconds = 0;
     std::int64_t frames() const;  // at the video's frame rate
 };
 
@@ -71,7 +71,7 @@ private:
     sound_track sound_;
     timeline time_;
     AVStream* video_stream_ = nullptr;
-    AVStream* audio_stream_ = nullptr;
+    AVStream* sound_stream_ = nullptr;
 };
 
 }  // namespace tarnquill

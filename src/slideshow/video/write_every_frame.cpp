@@ -5,7 +5,7 @@
 namespace tarnquill {
 
 void write_every_frame(video_file& file, video_photos& set, const encoder_tuning& tuning) {
-    const fit_box& fit = file.video().fit;
+    const fit_box& fit = file.video().settings.fit;
     const frame_geometry& frame = set.frame;
     std::vector<shown_photo>& photos = set.photos;
     codec_context_ptr encoder =

@@ -27,9 +27,7 @@ TEST(Frame, SmallMixedPhotosFittedIntoABox) {
     samples::write_music(root / "song.mp3", {2, 22050, 1});
     for (const fit_box box : {fit_box{640, 360}, fit_box{}}) {
         SCOPED_TRACE(box.width);
-        render_options options;
-        options.fit = box;
-        render_slideshow(plan_of(photos, 2, root / "song.mp3"), root / "out.mp4", options);
+        render_slideshow(plan_of(photos, 2, root / "song.mp3"), root / "out.mp4", {box});
         const decoded_video v = decode_video(root / "out.mp4");
         EXPECT_TRUE(v.decoder_messages.empty());
         EXPECT_EQ(v.width, box.empty() ? 1200 : 540);  // 1200x800 shown 540x360

@@ -120,10 +120,10 @@ TEST(JpegPhoto, FuzzInputsDecodeOrFailCleanly) {
     for (const char* folder : {"fuzz/corpus/jpeg", "fuzz/regressions"}) {
         for (const auto& entry : fs::directory_iterator(fs::path(TARNQUILL_SOURCE_DIR) / folder)) {
             if (!entry.is_regular_file() || entry.path().filename().string()[0] == '.') continue;
-            const std::vector<std::uint8_t> data = source_file(entry.path().string(), file_kind::image, max_image_file_bytes).read_all();
+            const std::vector<std::uint8_t> data = source_file(entry.path().string(), file_kind::photo, max_photo_file_bytes).read_all();
             exif_orientation(data.data(), data.size());
             try {
-                verify_jpeg(data, entry.path().string());
+                check_jpeg_small(data, entry.path().string());
             } catch (const std::runtime_error&) {
             }
             try {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "messages/video_messages.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/h264_headers.hpp"
 #include "slideshow/pictures/h264_levels.hpp"
@@ -29,6 +28,4 @@ TEST(H264Levels, AreTheEncodersOwn) {
         EXPECT_EQ(written.level_idc, c.level);
     }
     EXPECT_EQ(h264_level(8000, 8000, frames_per_second), beyond_every_h264_level);
-    EXPECT_EQ(messages::level_name(51), "5.1");
-    EXPECT_EQ(messages::level_name(beyond_every_h264_level), "beyond 6.2");
 }

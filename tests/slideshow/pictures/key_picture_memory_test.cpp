@@ -15,11 +15,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The memory a video says it needs, from a render with almost none.
-std::uint64_t stated_need(const slideshow_plan& plan, const std::string& output, const render_options& options,
+std::uint64_t stated_need(const slideshow_plan& plan, const std::string& output, const video_settings& settings,
                           render_setup setup) {
     setup.machine.memory_available = 1;
     try {
-        render_slideshow(plan, output, options, setup);
+        render_slideshow(plan, output, settings, setup);
     } catch (const video_memory_shortfall& shortfall) {
         return shortfall.needed;
     }
@@ -29,12 +29,12 @@ std::uint64_t stated_need(const slideshow_plan& plan, const std::string& output,
 
 // With the memory it says it needs, a video is made; with a byte less it
 // fails, saying so of its frame, not of a photo.
-void made_at_its_need(const slideshow_plan& plan, const std::string& output, const render_options& options,
+void made_at_its_need(const slideshow_plan& plan, const std::string& output, const video_settings& settings,
                       render_setup setup) {
-    const std::uint64_t need = stated_need(plan, output, options, setup);
+    const std::uint64_t need = stated_need(plan, output, settings, setup);
     setup.machine.memory_available = need - 1;
     try {
-        render_slideshow(plan, output, options, setup);
+        render_slideshow(plan, output, settings, setup);
         ADD_FAILURE() << "made with less than it needs";
     } catch (const video_memory_shortfall& shortfall) {
         EXPECT_EQ(shortfall.needed, need);
@@ -42,7 +42,7 @@ void made_at_its_need(const slideshow_plan& plan, const std::string& output, con
     }
     EXPECT_FALSE(fs::exists(output));
     setup.machine.memory_available = need;
-    render_slideshow(plan, output, options, setup);
+    render_slideshow(plan, output, settings, setup);
     const decoded_video made = decode_video(output);
     EXPECT_TRUE(made.decoder_messages.empty());
     EXPECT_EQ(made.run_lengths.size(), plan.selected_images.size());
@@ -63,8 +63,7 @@ TEST(VideoMemory, MadeAtExactlyTheMemoryItSaysItNeeds) {
     photos.push_back(root / "small.jpg");
     samples::write_jpeg(photos.back(), samples::photo_like_picture(960, 540, 9));
     samples::write_music(root / "song.mp3", {2, 44100, 2});
-    render_options options;
-    options.fit = {960, 540};
+    const video_settings options{{960, 540}};
     render_setup setup;
     setup.machine.threads = 2;
     made_at_its_need(plan_of(photos, 2, root / "song.mp3"), root / "out.mp4", options, setup);

@@ -41,10 +41,10 @@
 #include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/photos/photo_records.hpp"
 #include "slideshow/pictures/key_picture.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
-#include "slideshow/photos/photo_records.hpp"
 #include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
 #include "slideshow/sound/sound_store.hpp"
@@ -112,12 +112,14 @@ void exif_turn(const std::string& in, const std::string& out, int orientation) {
     std::vector<std::uint8_t> result(jpeg.begin(), jpeg.begin() + 2);
     const std::vector<std::uint8_t> exif = samples::exif_block(orientation);
     const std::size_t length = exif.size() + 2;
-    result.insert(result.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
+    result.insert(result.end(),
+                  {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
     result.insert(result.end(), exif.begin(), exif.end());
     std::size_t at = 2;
     while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xDA) {
         const std::size_t segment = 2 + (std::size_t{jpeg[at + 2]} << 8 | jpeg[at + 3]);
-        const bool exif_block = jpeg[at + 1] == 0xE1 && segment >= 10 && std::equal(jpeg.begin() + at + 4, jpeg.begin() + at + 8, "Exif");
+        const bool exif_block =
+            jpeg[at + 1] == 0xE1 && segment >= 10 && std::equal(jpeg.begin() + at + 4, jpeg.begin() + at + 8, "Exif");
         if (!exif_block) result.insert(result.end(), jpeg.begin() + at, jpeg.begin() + at + segment);
         at += segment;
     }
@@ -126,7 +128,8 @@ void exif_turn(const std::string& in, const std::string& out, int orientation) {
 }
 
 void quality(const slideshow_plan& plan, const std::string& video) {
-    const std::vector<bench::image_quality> q = bench::measure_quality(plan.selected_images, 24 * plan.random_time, video);
+    const std::vector<bench::image_quality> q =
+        bench::measure_quality(plan.selected_images, 24 * plan.random_time, video);
     double psnr_mean = 0, psnr_worst = 1e9, ssim_mean = 0, ssim_worst = 1;
     for (const auto& image : q) {
         psnr_mean += image.psnr / static_cast<double>(q.size());
@@ -228,14 +231,15 @@ void need(const slideshow_plan& plan, render_setup setup) {
 // (kB) and open file descriptors.
 void soak(const std::string& folder, const std::string& output, const std::string& count) {
     seed_random_generator(2026);
-    batch_hooks hooks;
-    std::uint64_t index = 0;
-    hooks.video_made = [&](const made_video&) {
-        const auto [rss, descriptors] = resources();
-        std::printf("%llu %ld %d\n", static_cast<unsigned long long>(index++), rss, descriptors);
-        std::fflush(stdout);
-    };
-    create_multiple_videos(folder, folder, count, output, hooks);
+    struct : batch_observer {
+        std::uint64_t index = 0;
+        void video_made(const made_video&) override {
+            const auto [rss, descriptors] = resources();
+            std::printf("%llu %ld %d\n", static_cast<unsigned long long>(index++), rss, descriptors);
+            std::fflush(stdout);
+        }
+    } after_each;
+    create_multiple_videos({folder, folder, count, output, 0, {}}, after_each);
 }
 
 // One batch's store kept across renders of the "all" plan: the first makes
@@ -314,7 +318,7 @@ render_setup setup_from_environment() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    keep_ffmpeg_messages();
+    set_up_process();
     try {
         const std::string command = argc > 1 ? argv[1] : "";
         if (command == "make-set" && argc == 4) {
@@ -329,7 +333,8 @@ int main(int argc, char** argv) {
             for (const std::string& photo : plan.selected_images) std::printf("%s\n", photo.c_str());
         } else if (command == "render" && argc == 6) {
             render_setup setup = setup_from_environment();
-            setup.mode = std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
+            setup.mode =
+                std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
             render_slideshow(plan_for(argv[3], argv[4]), argv[5], {}, setup);
         } else if (command == "soak" && argc == 5) {
             soak(argv[2], argv[3], argv[4]);

@@ -46,8 +46,8 @@ int orientation_in(const std::vector<std::uint8_t>& jpeg) {
 rgb_image reference_photo(const std::string& path) {
     const std::vector<std::uint8_t> jpeg = file_bytes(path);
     tjhandle handle = tjInitDecompress();
-    int width = 0, height = 0, subsampling = 0, colours = 0;
-    if (!handle || tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colours) != 0)
+    int width = 0, height = 0, subsampling = 0, colors = 0;
+    if (!handle || tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colors) != 0)
         throw std::runtime_error("TurboJPEG cannot read " + path);
     rgb_image image;
     image.width = width;
@@ -83,7 +83,8 @@ double ssim(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>&
     std::vector<sums> blocks(static_cast<std::size_t>(bw) * bh);
     for (int y = 0; y < bh * 4; ++y)
         for (int x = 0; x < bw * 4; ++x) {
-            const double va = a[static_cast<std::size_t>(y) * width + x], vb = b[static_cast<std::size_t>(y) * width + x];
+            const double va = a[static_cast<std::size_t>(y) * width + x],
+                         vb = b[static_cast<std::size_t>(y) * width + x];
             sums& s = blocks[static_cast<std::size_t>(y / 4) * bw + x / 4];
             s.a += va, s.b += vb, s.aa += va * va, s.bb += vb * vb, s.ab += va * vb;
         }
@@ -107,7 +108,8 @@ double ssim(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>&
 int sws_matrix(AVColorSpace space) {
     switch (space) {
     case AVCOL_SPC_BT709: return SWS_CS_ITU709;
-    case AVCOL_SPC_BT2020_NCL: case AVCOL_SPC_BT2020_CL: return SWS_CS_BT2020;
+    case AVCOL_SPC_BT2020_NCL:
+    case AVCOL_SPC_BT2020_CL: return SWS_CS_BT2020;
     case AVCOL_SPC_FCC: return SWS_CS_FCC;
     case AVCOL_SPC_SMPTE240M: return SWS_CS_SMPTE240M;
     default: return SWS_CS_ITU601;  // BT.601, and FFmpeg's assumption when untagged
@@ -120,8 +122,10 @@ std::uint64_t hash_frame(const AVFrame* f) {
         const int rows = plane ? (f->height + 1) / 2 : f->height, width = plane ? (f->width + 1) / 2 : f->width;
         for (int y = 0; y < rows; ++y)
             h = (h ^ std::hash<std::string_view>{}(std::string_view(
-                         reinterpret_cast<const char*>(f->data[plane] + static_cast<std::ptrdiff_t>(y) * f->linesize[plane]),
-                         static_cast<std::size_t>(width)))) * 1099511628211ull;
+                         reinterpret_cast<const char*>(f->data[plane] +
+                                                       static_cast<std::ptrdiff_t>(y) * f->linesize[plane]),
+                         static_cast<std::size_t>(width)))) *
+                1099511628211ull;
     }
     return h;
 }
@@ -148,8 +152,8 @@ void compare(reference& r, const AVFrame* frame) {
                                    frame->height, AV_PIX_FMT_RGB24,
                                    SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
     sws_setColorspaceDetails(convert.get(), sws_getCoefficients(sws_matrix(frame->colorspace)),
-                             frame->color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0,
-                             1 << 16, 1 << 16);
+                             frame->color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16,
+                             1 << 16);
     const std::size_t stride = static_cast<std::size_t>(frame->width) * 3;
     std::vector<std::uint8_t> rgb(stride * static_cast<std::size_t>(frame->height));
     std::uint8_t* target[1] = {rgb.data()};
@@ -157,7 +161,8 @@ void compare(reference& r, const AVFrame* frame) {
     sws_scale(convert.get(), frame->data, frame->linesize, 0, frame->height, target, target_stride);
 
     const int w = r.photo.width, h = r.photo.height;
-    const std::uint8_t* region = rgb.data() + static_cast<std::size_t>(r.top) * stride + static_cast<std::size_t>(r.left) * 3;
+    const std::uint8_t* region =
+        rgb.data() + static_cast<std::size_t>(r.top) * stride + static_cast<std::size_t>(r.left) * 3;
     double error = 0;
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* a = region + static_cast<std::size_t>(y) * stride;
@@ -186,7 +191,8 @@ std::vector<image_quality> measure_quality(const std::vector<std::string>& photo
     for (reference& r : refs) {
         r.left = (width - r.photo.width) / 2;
         r.top = (height - r.photo.height) / 2;
-        r.luma = luma_of(r.photo.pixels.data(), r.photo.width, r.photo.height, static_cast<std::size_t>(r.photo.width) * 3);
+        r.luma =
+            luma_of(r.photo.pixels.data(), r.photo.width, r.photo.height, static_cast<std::size_t>(r.photo.width) * 3);
     }
 
     AVFormatContext* raw = nullptr;

@@ -13,11 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarnquill::exif_orientation(data, size);
     try {
         tarnquill::check_jpeg_small(std::vector<std::uint8_t>(data, data + size), "fuzz input");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     try {
         tarnquill::decode_jpeg(data, size, "fuzz input");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     return 0;
 }

@@ -2,15 +2,15 @@
 // tarnquill-batch: the START button's batch run, for scripts and automation.
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <QCoreApplication>
-#include <QString>
 
 #include "messages/batch_messages.hpp"
 #include "messages/language.hpp"
@@ -23,30 +23,32 @@ namespace {
 std::string said(const char* text) { return QCoreApplication::translate("batch", text).toStdString(); }
 
 std::string usage_text() {
-    return QCoreApplication::translate("batch",
-    "usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]\n"
-    "                       IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
-    "\n"
-    "Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of\n"
-    "the \".jpg\" images of IMAGE_FOLDER and the \".mp3\" music of AUDIO_FOLDER.\n"
-    "\n"
-    "  --seed N          seed the random choices (0 to 18446744073709551615), so\n"
-    "                    the same folders give the same plans on any machine\n"
-    "  --output DIR      folder for the videos (default: videos)\n"
-    "  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...\n"
-    "                    (default 0), so several jobs can share one folder\n"
-    "  --fit WxH         scale photos larger than W x H down to fit inside it,\n"
-    "                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160\n"
-    "                    (default: never scale)\n"
-    "  --version         show the version\n"
-    "  --help            show this text\n"
-    "\n"
-    "A COUNT or folder that starts with '-' goes after '--'; a negative COUNT\n"
-    "such as -4 (no video) is read as a COUNT.\n"
-    "\n"
-    "Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were\n"
-    "made but a line could not be written to standard output or error,\n"
-    "130 or 143 stopped by SIGINT or SIGTERM.\n").toStdString();
+    return QCoreApplication::translate(
+               "batch",
+               "usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]\n"
+               "                       IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
+               "\n"
+               "Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of\n"
+               "the \".jpg\" images of IMAGE_FOLDER and the \".mp3\" music of AUDIO_FOLDER.\n"
+               "\n"
+               "  --seed N          seed the random choices (0 to 18446744073709551615), so\n"
+               "                    the same folders give the same plans on any machine\n"
+               "  --output DIR      folder for the videos (default: videos)\n"
+               "  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...\n"
+               "                    (default 0), so several jobs can share one folder\n"
+               "  --fit WxH         scale photos larger than W x H down to fit inside it,\n"
+               "                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160\n"
+               "                    (default: never scale)\n"
+               "  --version         show the version\n"
+               "  --help            show this text\n"
+               "\n"
+               "A COUNT or folder that starts with '-' goes after '--'; a negative COUNT\n"
+               "such as -4 (no video) is read as a COUNT.\n"
+               "\n"
+               "Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were\n"
+               "made but a line could not be written to standard output or error,\n"
+               "130 or 143 stopped by SIGINT or SIGTERM.\n")
+        .toStdString();
 }
 
 // What the batch command prints: every line through the programs' one
@@ -55,8 +57,9 @@ class command_lines : public tarnquill::messages::printer {
 public:
     command_lines()
         : printer("tarnquill-batch: ",
-                  said(QT_TRANSLATE_NOOP("batch", "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
-                                                  "scales photos down to a frame they play"))),
+                  said(QT_TRANSLATE_NOOP("batch",
+                                         "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
+                                         "scales photos down to a frame they play"))),
           terminal_(isatty(STDERR_FILENO) == 1) {}
 
     void video_started(std::uint64_t, std::uint64_t, const std::string& name) override { video_ = name; }
@@ -136,9 +139,7 @@ struct options {
 };
 
 // A negative count ("-4") is an argument, not an option.
-bool is_option(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
-}
+bool is_option(const std::string& arg) { return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9'); }
 
 // Reads the command line into `o`; returns -1 to go on, else an exit status.
 int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
@@ -168,21 +169,23 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
         const std::string name = arg.substr(0, equals);
         if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit")
             return usage_error(lines, QCoreApplication::translate("batch", "unknown option %1")
-                                   .arg(QString::fromStdString(tarnquill::quoted_name(arg)))
-                                   .toStdString());
+                                          .arg(QString::fromStdString(tarnquill::quoted_name(arg)))
+                                          .toStdString());
         // One value each: a second would silently win over the first.
         for (const std::string& earlier : given)
             if (earlier == name)
-                return usage_error(lines, 
-                    QCoreApplication::translate("batch", "%1 is given more than once").arg(QString::fromStdString(name)).toStdString());
+                return usage_error(lines, QCoreApplication::translate("batch", "%1 is given more than once")
+                                              .arg(QString::fromStdString(name))
+                                              .toStdString());
         given.push_back(name);
         std::string value;
         if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
         } else {
             if (i + 1 >= argc)
-                return usage_error(lines, 
-                    QCoreApplication::translate("batch", "%1 needs a value").arg(QString::fromStdString(arg)).toStdString());
+                return usage_error(lines, QCoreApplication::translate("batch", "%1 needs a value")
+                                              .arg(QString::fromStdString(arg))
+                                              .toStdString());
             value = argv[++i];
         }
         // Values are shown escaped, as names are: what was typed can't
@@ -197,9 +200,10 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
                 return usage_error(lines, problem);
         } else if (name == "--fit") {
             if (!parse_box(value, o.request.video.fit))
-                return usage_error(lines, QCoreApplication::translate("batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
-                                       .arg(QString::fromStdString(tarnquill::quoted_name(value)))
-                                       .toStdString());
+                return usage_error(lines, QCoreApplication::translate(
+                                              "batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
+                                              .arg(QString::fromStdString(tarnquill::quoted_name(value)))
+                                              .toStdString());
         } else {
             if (value.empty()) return usage_error(lines, said(QT_TRANSLATE_NOOP("batch", "--output needs a folder")));
             o.request.output_folder = value;
@@ -217,12 +221,12 @@ void command_lines::progress(const tarnquill::batch_progress& p) {
     if (stop_signal != 0) throw tarnquill::batch_cancelled();
     if (!terminal_) return;
     const QString video = QString::fromStdString(video_);
-    const QString line =
-        p.seconds_left ? QCoreApplication::translate("batch", "%1: frame %2 of %3, %4")
-                             .arg(video, QString::number(p.done), QString::number(p.total),
-                                  QString::fromStdString(tarnquill::messages::time_left_text(*p.seconds_left)))
-                       : QCoreApplication::translate("batch", "%1: frame %2 of %3")
-                             .arg(video, QString::number(p.done), QString::number(p.total));
+    const QString line = p.seconds_left
+                             ? QCoreApplication::translate("batch", "%1: frame %2 of %3, %4")
+                                   .arg(video, QString::number(p.done), QString::number(p.total),
+                                        QString::fromStdString(tarnquill::messages::time_left_text(*p.seconds_left)))
+                             : QCoreApplication::translate("batch", "%1: frame %2 of %3")
+                                   .arg(video, QString::number(p.done), QString::number(p.total));
     // Clears what a longer line before left.
     err_raw("\r" + line.toStdString() + "\x1b[K");
     line_open_ = true;
@@ -234,7 +238,8 @@ void command_lines::progress(const tarnquill::batch_progress& p) {
 int written_status(command_lines& lines, int status) {
     if (lines.all_written()) return status;
     std::cerr.clear();
-    lines.err("tarnquill-batch: " + said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")));
+    lines.err("tarnquill-batch: " +
+              said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")));
     return status == 0 ? 3 : status;
 }
 
@@ -258,7 +263,8 @@ int main(int argc, char** argv) {
     } catch (const tarnquill::batch_cancelled&) {
         lines.end_progress_line();
         lines.err("tarnquill-batch: " +
-                  QCoreApplication::translate("batch", "stopped by %1; the video in progress was not kept, finished videos stay")
+                  QCoreApplication::translate("batch",
+                                              "stopped by %1; the video in progress was not kept, finished videos stay")
                       .arg(stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
                       .toStdString());
         return written_status(lines, 128 + stop_signal);

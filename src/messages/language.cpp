@@ -90,13 +90,14 @@ std::string use_users_language() {
     installed.push_back(std::move(ours));
     if (!language.empty()) {
         auto qts = std::make_unique<QTranslator>();
-        if (qts->load(QString::fromStdString("qtbase_" + language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (qts->load(QString::fromStdString("qtbase_" + language),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qts.get());
             installed.push_back(std::move(qts));
         }
     }
     QLocale::setDefault(language.empty() || language == "pseudo" ? QLocale(QLocale::English)
-                                                                  : QLocale(QString::fromStdString(language)));
+                                                                 : QLocale(QString::fromStdString(language)));
     return language;
 }
 

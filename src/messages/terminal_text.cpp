@@ -90,8 +90,8 @@ std::string terminal_codeset() {
         const std::string name = value;
         const std::size_t dot = name.find('.');
         if (dot == std::string::npos) break;
-        return name.substr(dot + 1, name.find('@', dot) == std::string::npos ? std::string::npos
-                                                                           : name.find('@', dot) - dot - 1);
+        return name.substr(
+            dot + 1, name.find('@', dot) == std::string::npos ? std::string::npos : name.find('@', dot) - dot - 1);
     }
     return nl_langinfo(CODESET);
 }

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-
 namespace tarnquill::messages {
 namespace {
 
@@ -36,9 +35,10 @@ std::string level_warning(const made_video& video, const std::string& advice) {
     if (video.plays_on_devices()) return {};
     const QString frame = QString("%1x%2").arg(video.width).arg(video.height);
     if (video.level == beyond_every_h264_level)
-        return QCoreApplication::translate("messages",
-                                           "warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): "
-                                           "most players, and all hardware decoders, will refuse it; %4")
+        return QCoreApplication::translate(
+                   "messages",
+                   "warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): "
+                   "most players, and all hardware decoders, will refuse it; %4")
             .arg(shown(video.name), frame, QString::fromStdString(level_name(h264_level_6_2)),
                  QString::fromStdString(advice))
             .toStdString();

@@ -13,6 +13,7 @@
 
 extern "C" {
 #include <jpeglib.h>
+
 #include <libavutil/opt.h>
 }
 
@@ -51,8 +52,10 @@ picture photo_like_picture(int width, int height, std::uint32_t seed) {
                 g = 140 + 80 * fy;
                 b = 230 - 40 * fy;
                 const double d = std::hypot(fx - sun_x, (fy - sun_y) * height / width);
-                if (d < 0.06) r = g = 250, b = 200;
-                else if (d < 0.12) r += 40 * (0.12 - d) / 0.06, g += 30 * (0.12 - d) / 0.06;
+                if (d < 0.06)
+                    r = g = 250, b = 200;
+                else if (d < 0.12)
+                    r += 40 * (0.12 - d) / 0.06, g += 30 * (0.12 - d) / 0.06;
             }
             const double n = grain(random);
             std::uint8_t* px = &p.rgb[(static_cast<std::size_t>(y) * width + x) * 3];
@@ -66,9 +69,13 @@ picture photo_like_picture(int width, int height, std::uint32_t seed) {
 
 std::vector<std::uint8_t> exif_block(int orientation) {
     // "Exif\0\0", little-endian TIFF header, IFD0 with one entry: Orientation.
-    std::vector<std::uint8_t> b = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
-                                   0x12, 0x01, 3, 0, 1, 0, 0, 0, static_cast<std::uint8_t>(orientation), 0, 0, 0,
-                                   0, 0, 0, 0};
+    std::vector<std::uint8_t> b = {'E', 'x',  'i',  'f', 0,
+                                   0,   'I',  'I',  42,  0,
+                                   8,   0,    0,    0,   1,
+                                   0,   0x12, 0x01, 3,   0,
+                                   1,   0,    0,    0,   static_cast<std::uint8_t>(orientation),
+                                   0,   0,    0,    0,   0,
+                                   0,   0};
     return b;
 }
 
@@ -90,7 +97,7 @@ void write_jpeg(const std::string& path, const picture& image, const jpeg_settin
     jpeg_stdio_dest(&info, file.get());
     info.image_width = static_cast<JDIMENSION>(image.width);
     info.image_height = static_cast<JDIMENSION>(image.height);
-    const int components = settings.colour == jpeg_colour::grey ? 1 : settings.colour == jpeg_colour::adobe_cmyk ? 4 : 3;
+    const int components = settings.color == jpeg_color::grey ? 1 : settings.color == jpeg_color::adobe_cmyk ? 4 : 3;
     info.input_components = components;
     info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
@@ -124,7 +131,8 @@ void write_jpeg(const std::string& path, const picture& image, const jpeg_settin
             if (components == 3) {
                 std::copy(src, src + 3, &row[static_cast<std::size_t>(x) * 3]);
             } else if (components == 1) {
-                row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>((src[0] * 299 + src[1] * 587 + src[2] * 114) / 1000);
+                row[static_cast<std::size_t>(x)] =
+                    static_cast<std::uint8_t>((src[0] * 299 + src[1] * 587 + src[2] * 114) / 1000);
             } else {  // inverted CMYK as Adobe applications store it: stored = 255 - ink
                 const int k = 255 - std::max({src[0], src[1], src[2]});
                 std::uint8_t* out = &row[static_cast<std::size_t>(x) * 4];
@@ -215,7 +223,8 @@ void write_music(const std::string& path, const audio_settings& settings) {
     const int frame_size = enc->frame_size > 0 ? enc->frame_size : 1024;
     const auto total = static_cast<std::int64_t>(settings.seconds * settings.sample_rate);
     frame_ptr frame = make_frame();
-    const double chords[4][3] = {{261.6, 329.6, 392.0}, {220.0, 261.6, 329.6}, {174.6, 220.0, 261.6}, {196.0, 246.9, 293.7}};
+    const double chords[4][3] = {
+        {261.6, 329.6, 392.0}, {220.0, 261.6, 329.6}, {174.6, 220.0, 261.6}, {196.0, 246.9, 293.7}};
     for (std::int64_t done = 0; done < total; done += frame_size) {
         const int n = static_cast<int>(std::min<std::int64_t>(frame_size, total - done));
         av_frame_unref(frame.get());
@@ -237,17 +246,17 @@ void write_music(const std::string& path, const audio_settings& settings) {
                 const int index = planar ? i : i * settings.channels + c;
                 std::uint8_t* plane = frame->data[planar ? c : 0];
                 switch (enc->sample_fmt) {
-                case AV_SAMPLE_FMT_S16P: case AV_SAMPLE_FMT_S16:
+                case AV_SAMPLE_FMT_S16P:
+                case AV_SAMPLE_FMT_S16:
                     reinterpret_cast<std::int16_t*>(plane)[index] = static_cast<std::int16_t>(v * 32767);
                     break;
-                case AV_SAMPLE_FMT_S32P: case AV_SAMPLE_FMT_S32:
+                case AV_SAMPLE_FMT_S32P:
+                case AV_SAMPLE_FMT_S32:
                     reinterpret_cast<std::int32_t*>(plane)[index] = static_cast<std::int32_t>(v * 2147483647.0);
                     break;
-                case AV_SAMPLE_FMT_FLTP: case AV_SAMPLE_FMT_FLT:
-                    reinterpret_cast<float*>(plane)[index] = static_cast<float>(v);
-                    break;
-                default:
-                    throw std::runtime_error("unsupported sample format for test audio");
+                case AV_SAMPLE_FMT_FLTP:
+                case AV_SAMPLE_FMT_FLT: reinterpret_cast<float*>(plane)[index] = static_cast<float>(v); break;
+                default: throw std::runtime_error("unsupported sample format for test audio");
                 }
             }
         }

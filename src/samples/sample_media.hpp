@@ -19,15 +19,15 @@ picture flat_picture(int width, int height, std::uint8_t r, std::uint8_t g, std:
 // Sky, hills, sun and grain: something with the texture of a real photo.
 picture photo_like_picture(int width, int height, std::uint32_t seed);
 
-enum class jpeg_colour { rgb, grey, adobe_cmyk };
+enum class jpeg_color { rgb, grey, adobe_cmyk };
 
 struct jpeg_settings {
     int quality = 90;
     bool progressive = false;
-    jpeg_colour colour = jpeg_colour::rgb;
-    int exif_orientation = 0;  // 0: no EXIF block
+    jpeg_color color = jpeg_color::rgb;
+    int exif_orientation = 0;               // 0: no EXIF block
     bool one_coefficient_per_scan = false;  // progressive colour only: over a thousand scans
-    int scan_limit = 0;  // with one_coefficient_per_scan: only this many of them (0: all)
+    int scan_limit = 0;                     // with one_coefficient_per_scan: only this many of them (0: all)
 };
 
 void write_jpeg(const std::string& path, const picture& image, const jpeg_settings& settings = {});
@@ -39,11 +39,11 @@ struct audio_settings {
     double seconds = 5;
     int sample_rate = 44100;
     int channels = 2;
-    std::string container = "mp3";   // FFmpeg muxer name
+    std::string container = "mp3";     // FFmpeg muxer name
     std::string codec = "libmp3lame";  // FFmpeg encoder name
-    bool cover_picture = false;      // attach an ID3 cover (mp3 only)
-    bool xing_header = true;         // mp3 only
-    bool variable_bit_rate = false;  // libmp3lame only
+    bool cover_picture = false;        // attach an ID3 cover (mp3 only)
+    bool xing_header = true;           // mp3 only
+    bool variable_bit_rate = false;    // libmp3lame only
 };
 
 // A few chords with rhythm, so the track sounds and looks like music.

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run: output folder, count text, one video after another.
-#include "slideshow/slideshow.hpp"
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -13,6 +11,7 @@
 #include "slideshow/candidates.hpp"
 #include "slideshow/files/output_folder.hpp"
 #include "slideshow/render_setup.hpp"
+#include "slideshow/slideshow.hpp"
 #include "slideshow/time_left.hpp"
 
 namespace tarnquill {
@@ -46,8 +45,10 @@ number_read read_decimal(std::string_view digits, std::uint64_t& number) {
     for (const char c : digits) {
         if (c < '0' || c > '9') return number_read::not_whole;
         const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (max - digit) / 10) fits = false;
-        else value = value * 10 + digit;
+        if (value > (max - digit) / 10)
+            fits = false;
+        else
+            value = value * 10 + digit;
     }
     if (!fits) return number_read::out_of_range;
     number = value;
@@ -67,15 +68,15 @@ std::int64_t parse_video_count(std::string_view text) {
     std::uint64_t value = 0;
     switch (read_decimal(text, value)) {
     case number_read::not_whole:
-        throw failure(sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {quoted_name(shown)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {quoted_name(shown)}));
     case number_read::whole:
         if (value <= static_cast<std::uint64_t>(max)) {
             const auto whole = static_cast<std::int64_t>(value);
             return negative ? -whole : whole;
         }
         [[fallthrough]];
-    case number_read::out_of_range:
-        break;
+    case number_read::out_of_range: break;
     }
     // Any negative number means no video; a positive one this large can't
     // be counted.
@@ -126,8 +127,8 @@ public:
         const int reused = static_cast<int>(stores_.pictures.reused() - reused_before);
         // A new photo costs its check (its full decode) and its key picture;
         // a photo known from the batch, neither.
-        estimate_->video_done(timing.total, timing.photo_checks + timing.key_pictures,
-                              made.plan.random_images - reused, reused);
+        estimate_->video_done(timing.total, timing.photo_checks + timing.key_pictures, made.plan.random_images - reused,
+                              reused);
         last_done_ = std::chrono::steady_clock::now();
         observer_.video_made(made);
         made_.videos.push_back(std::move(made));

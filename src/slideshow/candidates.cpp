@@ -13,16 +13,16 @@ namespace tarnquill {
 namespace {
 
 bool ends_with(const std::string& name, std::string_view suffix) {
-    return name.size() >= suffix.size() &&
-           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
 
 std::vector<std::string> list_candidates(const std::string& folder, std::string_view suffix, folder_kind kind) {
     auto fail = [&](const std::error_code& ec) {
-        return failure(sentence(kind == folder_kind::photos ? TQ_WORDS("library", "cannot list the image folder %1: %2")
-                                                            : TQ_WORDS("library", "cannot list the audio folder %1: %2"),
+        return failure(sentence(kind == folder_kind::photos
+                                    ? TQ_WORDS("library", "cannot list the image folder %1: %2")
+                                    : TQ_WORDS("library", "cannot list the audio folder %1: %2"),
                                 {quoted_name(folder), ec.message()}));
     };
     std::error_code ec;

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the random plan for one video.
-#include "slideshow/slideshow.hpp"
-
-#include "slideshow/candidates.hpp"
-#include "slideshow/base/names.hpp"
-#include "slideshow/base/sentence.hpp"
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#include "slideshow/base/names.hpp"
+#include "slideshow/base/sentence.hpp"
+#include "slideshow/candidates.hpp"
+#include "slideshow/slideshow.hpp"
 
 namespace tarnquill {
 namespace {
@@ -69,7 +68,8 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     if (image_files.size() < wanted) {
         const std::size_t found = image_files.size();
         throw failure(sentence(
-            TQ_WORDS_N("library", "the image folder %1 has %n \".jpg\" photos; a video needs up to 13 (this one drew %2)"),
+            TQ_WORDS_N("library",
+                       "the image folder %1 has %n \".jpg\" photos; a video needs up to 13 (this one drew %2)"),
             {quoted_name(image_folder), std::to_string(wanted)}, static_cast<std::int64_t>(found)));
     }
     // Partial Fisher-Yates: a uniform sample without replacement, in draw order.
@@ -80,8 +80,9 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     }
 
     if (audio_files.empty())
-        throw failure(sentence(TQ_WORDS("library", "the audio folder %1 has no \".mp3\" file; a video needs one for its music"),
-                               {quoted_name(audio_folder)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "the audio folder %1 has no \".mp3\" file; a video needs one for its music"),
+                     {quoted_name(audio_folder)}));
     plan.selected_audio = audio_files[static_cast<std::size_t>(uniform(0, static_cast<int>(audio_files.size() - 1)))];
     return plan;
 }

@@ -9,6 +9,7 @@
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/picture_memory.hpp"
+#include "slideshow/base/sentence.hpp"
 #include "slideshow/base/video_context.hpp"
 #include "slideshow/photos/photo_checks.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
@@ -18,7 +19,6 @@
 #include "slideshow/sound/music_check.hpp"
 #include "slideshow/video/video_file.hpp"
 #include "slideshow/video/writers.hpp"
-#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -27,15 +27,17 @@ namespace {
 void check_plan(const slideshow_plan& plan, const std::string& output_name) {
     const auto images = static_cast<std::int64_t>(plan.selected_images.size());
     const auto refuse = [&](sentence why) {
-        throw failure(sentence(TQ_WORDS("library", "cannot render %1: %2"), {quoted_name(output_name), std::move(why)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "cannot render %1: %2"), {quoted_name(output_name), std::move(why)}));
     };
     if (images == 0 || plan.random_time <= 0) refuse(sentence(TQ_WORDS("library", "it shows no images")));
     if (plan.random_images != images)
         refuse(sentence(TQ_WORDS("library", "it counts %1 images and lists %2"),
                         {std::to_string(plan.random_images), std::to_string(images)}));
     if (std::int64_t{plan.total_video_time} != images * plan.random_time)
-        refuse(sentence(TQ_WORDS("library", "it lasts %1 s, not %2 images x %3 s"),
-                        {std::to_string(plan.total_video_time), std::to_string(images), std::to_string(plan.random_time)}));
+        refuse(sentence(
+            TQ_WORDS("library", "it lasts %1 s, not %2 images x %3 s"),
+            {std::to_string(plan.total_video_time), std::to_string(images), std::to_string(plan.random_time)}));
 }
 
 }  // namespace
@@ -47,8 +49,8 @@ std::uint64_t batch_stores::give_up_memory() {
     return freed;
 }
 
-made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                            const video_settings& settings, const render_setup& setup) {
+made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name, const video_settings& settings,
+                            const render_setup& setup) {
     check_plan(plan, output_name);
     const kept_pictures_scope pictures;
     const video_length length{plan.random_images, plan.random_time};
@@ -82,8 +84,8 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     if (jobs) jobs->start(memory.key_picture_threads);
     measured(video.timing, &video_timing::photo_checks,
              [&] { check_photos(photos, video, memory.checks, &stores.photos); });
-    std::shared_ptr<sound_encoding> music = measured(video.timing, &video_timing::sound,
-                                                     [&] { return open_music(plan.selected_audio, video, &stores.sounds); });
+    std::shared_ptr<sound_encoding> music = measured(
+        video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video, &stores.sounds); });
 
     made_video made;
     made.name = file_name(output_name);

@@ -61,8 +61,8 @@ struct render_setup {
     video_timing* timing = nullptr;
 };
 
-made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                            const video_settings& settings, const render_setup& setup);
+made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name, const video_settings& settings,
+                            const render_setup& setup);
 made_video create_video(const std::string& output_name, const std::string& image_folder,
                         const std::string& audio_folder, const video_settings& settings, const render_setup& setup);
 

@@ -22,9 +22,9 @@ namespace tarnquill {
 
 // The random choices for one video.
 struct slideshow_plan {
-    int random_images = 0;      // 7..13
-    int random_time = 0;        // seconds per image, 2..4
-    int total_video_time = 0;   // random_images * random_time
+    int random_images = 0;                     // 7..13
+    int random_time = 0;                       // seconds per image, 2..4
+    int total_video_time = 0;                  // random_images * random_time
     std::vector<std::string> selected_images;  // in the order shown
     std::string selected_audio;
 };

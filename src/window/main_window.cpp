@@ -59,27 +59,27 @@ struct canvas_text {
     QColor color = QColor("white");
 };
 
-void add_text(main_window& w, canvas_item at, const canvas_text& t) {
-    auto* item = w.scene->addSimpleText(t.text, canvas_font(t.points, t.bold));
+void add_text(main_window& window, canvas_item at, const canvas_text& t) {
+    auto* item = window.scene->addSimpleText(t.text, canvas_font(t.points, t.bold));
     item->setBrush(t.color);
     const QRectF box = item->boundingRect();
     item->setPos(place_of(at).x - box.width() / 2, place_of(at).y - box.height() / 2);
-    w.items.push_back(item);
+    window.items.push_back(item);
 }
 
 // Embedded widgets lie above every drawn item.
 template <typename Widget>
-Widget* add_widget(main_window& w, canvas_item at, Widget* widget) {
+Widget* add_widget(main_window& window, canvas_item at, Widget* widget) {
     const canvas_place& place = place_of(at);
     widget->setFixedSize(place.width, place.height);
-    QGraphicsProxyWidget* proxy = w.scene->addWidget(widget);
+    QGraphicsProxyWidget* proxy = window.scene->addWidget(widget);
     proxy->setZValue(1);
     proxy->setPos(place.x - place.width / 2.0, place.y - place.height / 2.0);
-    w.items.push_back(proxy);
+    window.items.push_back(proxy);
     return widget;
 }
 
-QLabel* add_folder_label(main_window& w, canvas_item at) {
+QLabel* add_folder_label(main_window& window, canvas_item at) {
     auto* label = new QLabel;
     label->setAlignment(Qt::AlignCenter);
     label->setFont(canvas_font(10, false));
@@ -87,7 +87,7 @@ QLabel* add_folder_label(main_window& w, canvas_item at) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor("#FFFFFF"));
     label->setPalette(palette);
-    return add_widget(w, at, label);
+    return add_widget(window, at, label);
 }
 
 QString in_words(const char* text) { return QCoreApplication::translate("window", text); }
@@ -103,8 +103,9 @@ void set_folder(const QString& chosen, std::optional<std::string>& folder, QStri
     label->setText(name);
 }
 
-void choose(main_window& w, const QString& title, std::optional<std::string>& folder, QString& name, QLabel* label) {
-    const QString chosen = w.services.choose_folder(w.view.get(), title);
+void choose(main_window& window, const QString& title, std::optional<std::string>& folder, QString& name,
+            QLabel* label) {
+    const QString chosen = window.services.choose_folder(window.view.get(), title);
     if (chosen.isEmpty()) return;  // cancelled: the earlier choice stays
     set_folder(chosen, folder, name, label);
 }
@@ -112,13 +113,15 @@ void choose(main_window& w, const QString& title, std::optional<std::string>& fo
 // Drags over the canvas: one local folder may be dropped, nothing else.
 class folder_drop_filter : public QObject {
 public:
-    explicit folder_drop_filter(main_window& w) : QObject(w.view.get()), window_(w) {}
+    explicit folder_drop_filter(main_window& window) : QObject(window.view.get()), window_(window) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (dropped_folder(drag->mimeData()->urls()).isEmpty()) drag->ignore();
-            else drag->acceptProposedAction();
+            if (dropped_folder(drag->mimeData()->urls()).isEmpty())
+                drag->ignore();
+            else
+                drag->acceptProposedAction();
             return true;
         }
         if (event->type() == QEvent::Drop) {
@@ -180,7 +183,8 @@ window_services desktop_services() {
     services.inform = [](QWidget* parent, const QString& title, const QString& text, const QString& details) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
         box.setInformativeText(details);
-        QPushButton* open = box.addButton(QCoreApplication::translate("window", "Open Videos Folder"), QMessageBox::ActionRole);
+        QPushButton* open =
+            box.addButton(QCoreApplication::translate("window", "Open Videos Folder"), QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Ok);
         box.exec();
         return box.clickedButton() == open;
@@ -195,122 +199,132 @@ window_services desktop_services() {
 namespace {
 
 // The top-level window, its canvas, the backdrop and the logo (items 1 and 2).
-void create_canvas(main_window& w) {
-    w.view = std::make_unique<QGraphicsView>();
-    w.view->setWindowTitle("Tarnquill");
-    w.view->setWindowIcon(QIcon(resource_path("assets/tarnquill-256.png")));
-    w.view->resize(canvas_width, canvas_height);
-    w.view->setFrameShape(QFrame::NoFrame);
-    w.view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    w.view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+void create_canvas(main_window& window) {
+    window.view = std::make_unique<QGraphicsView>();
+    window.view->setWindowTitle("Tarnquill");
+    window.view->setWindowIcon(QIcon(resource_path("assets/tarnquill-256.png")));
+    window.view->resize(canvas_width, canvas_height);
+    window.view->setFrameShape(QFrame::NoFrame);
+    window.view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The canvas keeps its coordinates when the window grows: origin top left.
-    w.view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    w.scene = new QGraphicsScene(0, 0, canvas_width, canvas_height, w.view.get());
-    w.view->setScene(w.scene);
+    window.view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    window.scene = new QGraphicsScene(0, 0, canvas_width, canvas_height, window.view.get());
+    window.view->setScene(window.scene);
 
     const QImage gradient = create_gradient(QColor(235, 235, 255), QColor(0, 8, 24), canvas_width, canvas_height);
-    w.items.push_back(w.scene->addPixmap(QPixmap::fromImage(gradient)));
+    window.items.push_back(window.scene->addPixmap(QPixmap::fromImage(gradient)));
 
-    const QString logo_path = resource_path(w.services.logo);
+    const QString logo_path = resource_path(window.services.logo);
     QImage logo;
     if (!logo.load(logo_path))
-        throw std::runtime_error(QCoreApplication::translate("window", "cannot read the logo '%1'").arg(logo_path).toStdString());
-    auto* logo_item = w.scene->addPixmap(QPixmap::fromImage(logo));
+        throw std::runtime_error(
+            QCoreApplication::translate("window", "cannot read the logo '%1'").arg(logo_path).toStdString());
+    auto* logo_item = window.scene->addPixmap(QPixmap::fromImage(logo));
     logo_item->setPos(place_of(canvas_item::logo).x - logo.width() / 2.0,
                       place_of(canvas_item::logo).y - logo.height() / 2.0);
-    w.items.push_back(logo_item);
+    window.items.push_back(logo_item);
 }
 
 // The headings, hints and controls, in the layout's order.
-void add_items(main_window& w) {
+void add_items(main_window& window) {
     using enum canvas_item;
-    add_text(w, family_line, {"Quorlith", 16, true, QColor("#000818")});
-    add_text(w, product_name, {"Tarnquill", 20, true});
-    add_text(w, image_heading, {in_words(QT_TRANSLATE_NOOP("window", "Image Folder")), 18, true});
-    add_text(w, image_hint, {in_words(QT_TRANSLATE_NOOP("window", "Select the folder with images")), 10});
-    w.image_button = add_widget(w, image_button, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Select File"))));
-    w.image_label = add_folder_label(w, image_label);
-    add_text(w, audio_heading, {in_words(QT_TRANSLATE_NOOP("window", "Audio Folder")), 18, true});
-    add_text(w, audio_hint, {in_words(QT_TRANSLATE_NOOP("window", "Select the folder with audio files")), 10});
-    w.audio_button = add_widget(w, audio_button, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Select File"))));
-    w.audio_label = add_folder_label(w, audio_label);
-    add_text(w, count_heading, {in_words(QT_TRANSLATE_NOOP("window", "Number of Videos")), 18, true});
-    add_text(w, count_hint, {in_words(QT_TRANSLATE_NOOP("window", "Input number of videos to create")), 10});
-    w.entry_number_of_videos = add_widget(w, count_entry, new QLineEdit);
-    w.entry_number_of_videos->setAlignment(Qt::AlignCenter);
-    w.start_button = add_widget(w, start, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "START"))));
-    w.start_button->setStyleSheet(start_style);
-    w.training_button = add_widget(w, training, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Training"))));
-    add_text(w, video_size_heading, {in_words(QT_TRANSLATE_NOOP("window", "Video size")), 10});
-    w.video_size = add_widget(w, video_size, new QComboBox);
-    w.video_size->addItems({in_words(QT_TRANSLATE_NOOP("window", "Photos at their own size")),
-                            in_words(QT_TRANSLATE_NOOP("window", "Full HD: phones, social networks, messaging")),
-                            in_words(QT_TRANSLATE_NOOP("window", "Vertical Full HD: Reels, Shorts, TikTok")),
-                            in_words(QT_TRANSLATE_NOOP("window", "4K: TVs and YouTube"))});
-    w.video_size->setToolTip(in_words(QT_TRANSLATE_NOOP(
-        "window", "Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone "
-                  "photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K "
-                  "(3840x2160) scale larger photos down to fit.")));
+    add_text(window, family_line, {"Quorlith", 16, true, QColor("#000818")});
+    add_text(window, product_name, {"Tarnquill", 20, true});
+    add_text(window, image_heading, {in_words(QT_TRANSLATE_NOOP("window", "Image Folder")), 18, true});
+    add_text(window, image_hint, {in_words(QT_TRANSLATE_NOOP("window", "Select the folder with images")), 10});
+    window.image_button =
+        add_widget(window, image_button, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Select File"))));
+    window.image_label = add_folder_label(window, image_label);
+    add_text(window, audio_heading, {in_words(QT_TRANSLATE_NOOP("window", "Audio Folder")), 18, true});
+    add_text(window, audio_hint, {in_words(QT_TRANSLATE_NOOP("window", "Select the folder with audio files")), 10});
+    window.audio_button =
+        add_widget(window, audio_button, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Select File"))));
+    window.audio_label = add_folder_label(window, audio_label);
+    add_text(window, count_heading, {in_words(QT_TRANSLATE_NOOP("window", "Number of Videos")), 18, true});
+    add_text(window, count_hint, {in_words(QT_TRANSLATE_NOOP("window", "Input number of videos to create")), 10});
+    window.entry_number_of_videos = add_widget(window, count_entry, new QLineEdit);
+    window.entry_number_of_videos->setAlignment(Qt::AlignCenter);
+    window.start_button = add_widget(window, start, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "START"))));
+    window.start_button->setStyleSheet(start_style);
+    window.training_button =
+        add_widget(window, training, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Training"))));
+    add_text(window, video_size_heading, {in_words(QT_TRANSLATE_NOOP("window", "Video size")), 10});
+    window.video_size = add_widget(window, video_size, new QComboBox);
+    window.video_size->addItems({in_words(QT_TRANSLATE_NOOP("window", "Photos at their own size")),
+                                 in_words(QT_TRANSLATE_NOOP("window", "Full HD: phones, social networks, messaging")),
+                                 in_words(QT_TRANSLATE_NOOP("window", "Vertical Full HD: Reels, Shorts, TikTok")),
+                                 in_words(QT_TRANSLATE_NOOP("window", "4K: TVs and YouTube"))});
+    window.video_size->setToolTip(in_words(QT_TRANSLATE_NOOP(
+        "window",
+        "Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone "
+        "photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K "
+        "(3840x2160) scale larger photos down to fit.")));
 }
 
 // For screen readers, and for the keyboard: Tab follows the layout.
-void name_for_screen_readers(main_window& w) {
-    w.image_button->setAccessibleName(QCoreApplication::translate("window", "Select image folder"));
-    w.audio_button->setAccessibleName(QCoreApplication::translate("window", "Select audio folder"));
-    w.image_label->setAccessibleName(QCoreApplication::translate("window", "Image folder"));
-    w.audio_label->setAccessibleName(QCoreApplication::translate("window", "Audio folder"));
-    w.entry_number_of_videos->setAccessibleName(QCoreApplication::translate("window", "Number of videos"));
-    w.start_button->setAccessibleName(QCoreApplication::translate("window", "Start"));
-    w.video_size->setAccessibleName(QCoreApplication::translate("window", "Video size"));
-    w.training_button->setAccessibleName(QCoreApplication::translate("window", "Training"));
-    const QWidget* order[] = {w.image_button, w.audio_button, w.entry_number_of_videos, w.start_button,
-                              w.video_size, w.training_button};
+void name_for_screen_readers(main_window& window) {
+    window.image_button->setAccessibleName(QCoreApplication::translate("window", "Select image folder"));
+    window.audio_button->setAccessibleName(QCoreApplication::translate("window", "Select audio folder"));
+    window.image_label->setAccessibleName(QCoreApplication::translate("window", "Image folder"));
+    window.audio_label->setAccessibleName(QCoreApplication::translate("window", "Audio folder"));
+    window.entry_number_of_videos->setAccessibleName(QCoreApplication::translate("window", "Number of videos"));
+    window.start_button->setAccessibleName(QCoreApplication::translate("window", "Start"));
+    window.video_size->setAccessibleName(QCoreApplication::translate("window", "Video size"));
+    window.training_button->setAccessibleName(QCoreApplication::translate("window", "Training"));
+    const QWidget* order[] = {window.image_button, window.audio_button, window.entry_number_of_videos,
+                              window.start_button, window.video_size,   window.training_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QGraphicsWidget::setTabOrder(order[i]->graphicsProxyWidget(), order[i + 1]->graphicsProxyWidget());
 }
 
 // The buttons' actions, Enter in the count, and folders dropped on the canvas.
-void connect_actions(main_window& w) {
-    main_window* self = &w;
-    QObject::connect(w.image_button, &QPushButton::clicked, [self] { select_image_folder(*self); });
-    QObject::connect(w.audio_button, &QPushButton::clicked, [self] { select_audio_folder(*self); });
-    QObject::connect(w.start_button, &QPushButton::clicked, [self] { start_batch(*self); });
-    QObject::connect(w.entry_number_of_videos, &QLineEdit::returnPressed, w.start_button, &QPushButton::click);
-    QObject::connect(w.training_button, &QPushButton::clicked, [self] { open_url_training(*self); });
-    w.view->setAcceptDrops(true);
-    w.view->viewport()->setAcceptDrops(true);
-    w.view->viewport()->installEventFilter(new folder_drop_filter(w));
+void connect_actions(main_window& window) {
+    main_window* self = &window;
+    QObject::connect(window.image_button, &QPushButton::clicked, [self] { select_image_folder(*self); });
+    QObject::connect(window.audio_button, &QPushButton::clicked, [self] { select_audio_folder(*self); });
+    QObject::connect(window.start_button, &QPushButton::clicked, [self] { start_batch(*self); });
+    QObject::connect(window.entry_number_of_videos, &QLineEdit::returnPressed, window.start_button,
+                     &QPushButton::click);
+    QObject::connect(window.training_button, &QPushButton::clicked, [self] { open_url_training(*self); });
+    window.view->setAcceptDrops(true);
+    window.view->viewport()->setAcceptDrops(true);
+    window.view->viewport()->installEventFilter(new folder_drop_filter(window));
 }
 
 }  // namespace
 
 std::unique_ptr<main_window> lay_out_main_window(window_services services) {
-    auto w = std::make_unique<main_window>();
-    w->services = std::move(services);
-    create_canvas(*w);
-    add_items(*w);
-    name_for_screen_readers(*w);
-    connect_actions(*w);
-    return w;
+    auto window = std::make_unique<main_window>();
+    window->services = std::move(services);
+    create_canvas(*window);
+    add_items(*window);
+    name_for_screen_readers(*window);
+    connect_actions(*window);
+    return window;
 }
 
-void select_image_folder(main_window& w) {
-    choose(w, QCoreApplication::translate("window", "Select Folder with Images"), w.image_folder, w.image_folder_name, w.image_label);
+void select_image_folder(main_window& window) {
+    choose(window, QCoreApplication::translate("window", "Select Folder with Images"), window.image_folder,
+           window.image_folder_name, window.image_label);
 }
 
-void select_audio_folder(main_window& w) {
-    choose(w, QCoreApplication::translate("window", "Select Folder with Audio"), w.audio_folder, w.audio_folder_name, w.audio_label);
+void select_audio_folder(main_window& window) {
+    choose(window, QCoreApplication::translate("window", "Select Folder with Audio"), window.audio_folder,
+           window.audio_folder_name, window.audio_label);
 }
 
-bool drop_folder(main_window& w, const QList<QUrl>& urls, QPointF at) {
+bool drop_folder(main_window& window, const QList<QUrl>& urls, QPointF at) {
     const QString folder = folder_drop_filter::dropped_folder(urls);
     if (folder.isEmpty()) return false;
-    if (at.x() < canvas_width / 2.0) set_folder(folder, w.image_folder, w.image_folder_name, w.image_label);
-    else set_folder(folder, w.audio_folder, w.audio_folder_name, w.audio_label);
+    if (at.x() < canvas_width / 2.0)
+        set_folder(folder, window.image_folder, window.image_folder_name, window.image_label);
+    else
+        set_folder(folder, window.audio_folder, window.audio_folder_name, window.audio_label);
     return true;
 }
 
-void open_url_training(main_window& w) { w.services.open_url(training_url); }
+void open_url_training(main_window& window) { window.services.open_url(training_url); }
 
 namespace {
 
@@ -322,9 +336,10 @@ namespace {
 // the completion box.
 class batch_progress_window : public messages::printer {
 public:
-    explicit batch_progress_window(main_window& w)
+    explicit batch_progress_window(main_window& window)
         : printer("", in_words(QT_TRANSLATE_NOOP("window", "choose Full HD or 4K under Video size")).toStdString()),
-          window_(w), dialog_(w.view.get()) {
+          window_(window),
+          dialog_(window.view.get()) {
         dialog_.setLabelText(in_words(QT_TRANSLATE_NOOP("window", "Preparing...")));
         dialog_.setRange(0, 1000);
         dialog_.setWindowTitle("Tarnquill");
@@ -339,7 +354,8 @@ public:
         if (p.seconds_left) label += "\n" + QString::fromStdString(messages::time_left_text(*p.seconds_left));
         dialog_.setLabelText(label);
         const double within = p.total > 0 ? static_cast<double>(p.done) / static_cast<double>(p.total) : 0;
-        const double share = (static_cast<double>(p.index) + within) / static_cast<double>(std::max<std::uint64_t>(p.count, 1));
+        const double share =
+            (static_cast<double>(p.index) + within) / static_cast<double>(std::max<std::uint64_t>(p.count, 1));
         bar_ = std::max(bar_, static_cast<int>(std::min(share, 1.0) * 1000));
         dialog_.setValue(bar_);
         QCoreApplication::processEvents();
@@ -349,11 +365,13 @@ public:
     void batch_ended(const batch_summary& made) override {
         printer::batch_ended(made);
         dialog_.close();
-        if (window_.services.inform(window_.view.get(), "Tarnquill",
-                                    in_words(QT_TRANSLATE_NOOP("window", "Videos created and saved in the videos folder.")),
-                                    completion_details(made)))
+        if (window_.services.inform(
+                window_.view.get(), "Tarnquill",
+                in_words(QT_TRANSLATE_NOOP("window", "Videos created and saved in the videos folder.")),
+                completion_details(made)))
             window_.services.open_url(
-                QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder))).toString());
+                QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder)))
+                    .toString());
     }
 
     static constexpr const char* output_folder = "videos";
@@ -366,27 +384,29 @@ private:
 
 }  // namespace
 
-void start_batch(main_window& w) {
+void start_batch(main_window& window) {
     messages::printer lines("", "");
     try {
-        if (!w.image_folder || !w.audio_folder)
+        if (!window.image_folder || !window.audio_folder)
             throw std::runtime_error(
-                in_words(QT_TRANSLATE_NOOP("window", "choose the image folder and the audio folder before pressing START"))
+                in_words(
+                    QT_TRANSLATE_NOOP("window", "choose the image folder and the audio folder before pressing START"))
                     .toStdString());
         batch_request request;
-        request.image_folder = *w.image_folder;
-        request.audio_folder = *w.audio_folder;
-        request.count_text = w.entry_number_of_videos->text().toStdString();
+        request.image_folder = *window.image_folder;
+        request.audio_folder = *window.audio_folder;
+        request.count_text = window.entry_number_of_videos->text().toStdString();
         request.output_folder = batch_progress_window::output_folder;
-        request.video.fit = video_size_box(w.video_size->currentIndex());
-        batch_progress_window shown(w);
+        request.video.fit = video_size_box(window.video_size->currentIndex());
+        batch_progress_window shown(window);
         create_multiple_videos(request, shown);
     } catch (const batch_cancelled&) {
-        lines.err(in_words(QT_TRANSLATE_NOOP("window", "The batch was cancelled; the video in progress was not kept.")).toStdString());
+        lines.err(in_words(QT_TRANSLATE_NOOP("window", "The batch was cancelled; the video in progress was not kept."))
+                      .toStdString());
     } catch (const std::exception& failure) {
         // On standard error for a terminal, and in a box for everyone else.
         lines.failed(failure);
-        w.services.warn(w.view.get(), "Tarnquill", QString::fromStdString(messages::failure_text(failure)));
+        window.services.warn(window.view.get(), "Tarnquill", QString::fromStdString(messages::failure_text(failure)));
     }
 }
 
@@ -415,12 +435,14 @@ QString completion_details(const batch_summary& made) {
         QString listed = sizes.back();
         if (sizes.size() > 1)
             listed = QCoreApplication::translate("window", "%1 or %2", "the last two of a list of choices")
-                         .arg(sizes.mid(0, sizes.size() - 1).join(QCoreApplication::translate("window", ", ", "between the items of a list")),
+                         .arg(sizes.mid(0, sizes.size() - 1)
+                                  .join(QCoreApplication::translate("window", ", ", "between the items of a list")),
                               sizes.back());
         if (count == 1)
-            said.push_back(QCoreApplication::translate(
-                               "window", "The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.")
-                               .arg(listed));
+            said.push_back(
+                QCoreApplication::translate(
+                    "window", "The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.")
+                    .arg(listed));
         else if (large == count)
             said.push_back(QCoreApplication::translate("window",
                                                        "All %n videos are %1: phones and TVs may not play them. Choose "

@@ -65,11 +65,25 @@ struct canvas_place {
 // The canvas's items, in the order they are made: later ones lie above
 // earlier ones, embedded widgets above them all.
 enum class canvas_item {
-    backdrop, logo, family_line, product_name,
-    image_heading, image_hint, image_button, image_label,
-    audio_heading, audio_hint, audio_button, audio_label,
-    count_heading, count_hint, count_entry, start, training,
-    video_size_heading, video_size,
+    backdrop,
+    logo,
+    family_line,
+    product_name,
+    image_heading,
+    image_hint,
+    image_button,
+    image_label,
+    audio_heading,
+    audio_hint,
+    audio_button,
+    audio_label,
+    count_heading,
+    count_hint,
+    count_entry,
+    start,
+    training,
+    video_size_heading,
+    video_size,
 };
 constexpr int canvas_width = 600, canvas_height = 800;
 
@@ -77,15 +91,25 @@ constexpr int canvas_width = 600, canvas_height = 800;
 constexpr canvas_place canvas_layout[] = {
     {0, 0, canvas_width, canvas_height},  // the gradient
     {300, 125},                           // the logo
-    {300, 185}, {300, 225},               // "Quorlith", "Tarnquill"
-    {150, 300}, {150, 325}, {150, 350, 150, 25}, {150, 375, 150, 25},
-    {450, 300}, {450, 325}, {450, 350, 150, 25}, {450, 375, 150, 25},
-    {300, 450}, {300, 475}, {300, 512.5, 150, 25},
+    {300, 185},
+    {300, 225},  // "Quorlith", "Tarnquill"
+    {150, 300},
+    {150, 325},
+    {150, 350, 150, 25},
+    {150, 375, 150, 25},
+    {450, 300},
+    {450, 325},
+    {450, 350, 150, 25},
+    {450, 375, 150, 25},
+    {300, 450},
+    {300, 475},
+    {300, 512.5, 150, 25},
     {300, 600, 150, 25},  // START
     {500, 775, 125, 25},  // Training
     // Between START and Training, clear of both: what the videos will be
     // played on decides how large their frame is.
-    {300, 650}, {300, 677.5, 300, 25},
+    {300, 650},
+    {300, 677.5, 300, 25},
 };
 constexpr const canvas_place& place_of(canvas_item item) { return canvas_layout[static_cast<int>(item)]; }
 
@@ -116,7 +140,7 @@ void select_audio_folder(main_window& window);
 // A folder dropped on the window: on its left half it becomes the image
 // folder, on its right half the audio folder, as if chosen in the dialog.
 // Anything but one local folder is refused (false) and changes nothing.
-bool drop_folder(main_window& window, const QList<QUrl>& urls, QPointF scene_position);
+bool drop_folder(main_window& window, const QList<QUrl>& urls, QPointF at);
 void start_batch(main_window& window);
 void open_url_training(main_window& window);
 

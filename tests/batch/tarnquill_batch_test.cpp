@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,9 +120,9 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
     struct command_case {
         std::vector<std::string> args;
         int status;
-        const char* out;         // exact standard output
-        const char* err_has;     // a part of standard error
-        const char* made;        // a file that must exist afterwards ("" for none)
+        const char* out;      // exact standard output
+        const char* err_has;  // a part of standard error
+        const char* made;     // a file that must exist afterwards ("" for none)
     };
     const command_case cases[] = {
         {{"--help"}, 0, nullptr, "", ""},
@@ -130,31 +130,53 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
         {{"--first-index", "-1", "images", "audio", "1"}, 2, "", "the first index '-1' is not a whole number", ""},
         {{"--fit", "1920", "images", "audio", "1"}, 2, "", "the box '1920' is not WIDTHxHEIGHT", ""},
         {{"--fit=8x8", "images", "audio", "1"}, 2, "", "sides from 16 to 16384", ""},
-        {{"--first-index=7", "--fit", "16x16", "images", "audio", "1"}, 0, "Videos created.\n",
-         "created_video_7.mp4: ", "videos/created_video_7.mp4"},
+        {{"--first-index=7", "--fit", "16x16", "images", "audio", "1"},
+         0,
+         "Videos created.\n",
+         "created_video_7.mp4: ",
+         "videos/created_video_7.mp4"},
         {{}, 2, "", "usage: tarnquill-batch", ""},
         {{"images", "audio"}, 2, "", "expected IMAGE_FOLDER AUDIO_FOLDER COUNT", ""},
         {{"--seed", "x", "images", "audio", "1"}, 2, "", "the seed 'x' is not a whole number", ""},
-        {{"--seed", "99999999999999999999", "images", "audio", "1"}, 2, "",
-         "the seed '99999999999999999999' is out of range: it must be from 0 to 18446744073709551615", ""},
-        {{"--first-index=18446744073709551616", "images", "audio", "1"}, 2, "",
-         "the first index '18446744073709551616' is out of range", ""},
+        {{"--seed", "99999999999999999999", "images", "audio", "1"},
+         2,
+         "",
+         "the seed '99999999999999999999' is out of range: it must be from 0 to 18446744073709551615",
+         ""},
+        {{"--first-index=18446744073709551616", "images", "audio", "1"},
+         2,
+         "",
+         "the first index '18446744073709551616' is out of range",
+         ""},
         // Values are escaped as names are: no terminal escape, no reversed text.
         {{"--fit", "\x1b]0;owned\x07", "images", "audio", "1"}, 2, "", "the box '\\x1b]0;owned\\x07' is not", ""},
         {{"--seed", "1\u202e2", "images", "audio", "1"}, 2, "", "the seed '1\\u202e2' is not a whole number", ""},
         {{"--fast", "images", "audio", "1"}, 2, "", "unknown option '--fast'", ""},
         {{"--output"}, 2, "", "--output needs a value", ""},
-        {{"images", "audio", "2.5"}, 1, "", "tarnquill-batch: the number of videos '2.5' is not a whole number", "videos"},
+        {{"images", "audio", "2.5"},
+         1,
+         "",
+         "tarnquill-batch: the number of videos '2.5' is not a whole number",
+         "videos"},
         {{"missing", "audio", "1"}, 1, "", "cannot list the image folder 'missing'", "videos"},
         {{"images", "audio", "-4"}, 0, "Videos created.\n", "", "videos"},
-        {{"--seed=5", "--output", "out dir", "images", "audio", "1"}, 0, "Videos created.\n",
-         "created_video_0.mp4: ", "out dir/created_video_0.mp4"},
+        {{"--seed=5", "--output", "out dir", "images", "audio", "1"},
+         0,
+         "Videos created.\n",
+         "created_video_0.mp4: ",
+         "out dir/created_video_0.mp4"},
         {{"-x", "images", "audio", "1"}, 2, "", "unknown option '-x'", ""},
         {{"--seed", "1", "--seed=2", "images", "audio", "1"}, 2, "", "--seed is given more than once", ""},
-        {{"--output", "a file", "images", "audio", "1"}, 1, "", "cannot write videos into 'a file': it is not a folder",
+        {{"--output", "a file", "images", "audio", "1"},
+         1,
+         "",
+         "cannot write videos into 'a file': it is not a folder",
          ""},
-        {{"--output", "nowhere", "images", "audio", "1"}, 1, "",
-         "cannot write videos into 'nowhere': it is a link to something that does not exist", ""},
+        {{"--output", "nowhere", "images", "audio", "1"},
+         1,
+         "",
+         "cannot write videos into 'nowhere': it is a link to something that does not exist",
+         ""},
         {{"--", "images", "audio", "-4"}, 0, "Videos created.\n", "", "videos"},
     };
     std::ofstream(root / "a file") << "not a folder";
@@ -193,8 +215,9 @@ TEST(BatchCommand, SlicesOfOneBatchShareAFolder) {
     make_media(root, 64, 48);
     std::vector<pid_t> jobs;
     for (int job = 0; job < 3; ++job) {
-        jobs.push_back(start_command(root.path, {"--seed", std::to_string(100 + job), "--first-index",
-                                                 std::to_string(2 * job), "--output", "shared", "images", "audio", "2"},
+        jobs.push_back(start_command(root.path,
+                                     {"--seed", std::to_string(100 + job), "--first-index", std::to_string(2 * job),
+                                      "--output", "shared", "images", "audio", "2"},
                                      std::to_string(job)));
     }
     for (int job = 0; job < 3; ++job) {
@@ -251,9 +274,9 @@ TEST(BatchCommand, ClosedOutputNeverReachesAVideo) {
     fs::create_directories(root / "audio");
     // Wide and tall strips: any plan draws both, for a 4112x2320 frame.
     for (int i = 0; i < 13; ++i)
-        samples::write_jpeg(root / ("images/p" + std::to_string(i) + ".jpg"),
-                            samples::flat_picture(i % 2 ? 4112 : 16, i % 2 ? 16 : 2320,
-                                                  static_cast<std::uint8_t>(20 * i), 90, 160));
+        samples::write_jpeg(
+            root / ("images/p" + std::to_string(i) + ".jpg"),
+            samples::flat_picture(i % 2 ? 4112 : 16, i % 2 ? 16 : 2320, static_cast<std::uint8_t>(20 * i), 90, 160));
     samples::write_music(root / "audio/s.mp3", {1, 22050, 1});
     ASSERT_EQ(run_command(root.path, {"--fit", "64x64", "images", "audio", "1"}).status, 0);
     const std::string video = root / "videos/created_video_0.mp4";
@@ -307,8 +330,8 @@ TEST(BatchCommand, NextBatchRemovesWhatAKilledOneLeft) {
     close(live_fd);
     std::vector<std::string> left = folder_entries(root / "videos");
     EXPECT_EQ(std::count(left.begin(), left.end(), stale[0]), 0);
-    for (const std::string& kept : {std::string(".created_video_77.mp4.AbC123"), others[0], others[1], others[2],
-                                    std::string("sub")})
+    for (const std::string& kept :
+         {std::string(".created_video_77.mp4.AbC123"), others[0], others[1], others[2], std::string("sub")})
         EXPECT_EQ(std::count(left.begin(), left.end(), kept), 1) << kept;
     EXPECT_TRUE(fs::exists(root / "videos/sub/.created_video_2.mp4.ABCDEF"));
     EXPECT_TRUE(fs::exists(root / ".created_video_3.mp4.ABCDEF"));
@@ -365,7 +388,8 @@ TEST(BatchCommand, WarnsOfFramesTooWideToPlay) {
     fs::create_directories(root / "images");
     fs::create_directories(root / "audio");
     for (int i = 0; i < 13; ++i)
-        samples::write_jpeg(root / ("images/p" + std::to_string(i) + ".jpg"), samples::flat_picture(9000, 16, 90, 90, 200));
+        samples::write_jpeg(root / ("images/p" + std::to_string(i) + ".jpg"),
+                            samples::flat_picture(9000, 16, 90, 90, 200));
     samples::write_music(root / "audio/s.mp3", {1, 22050, 1});
     const run_result r = run_command(root.path, {"--seed", "2", "images", "audio", "1"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -428,8 +452,8 @@ TEST(BatchCommand, WritesInTheTerminalsCharacterSet) {
     for (const codeset_case& c : cases) {
         SCOPED_TRACE(c.locale);
         const std::string codeset = std::string(c.locale).substr(6);
-        const std::string made_locale = "localedef -i " + std::string(c.source) + " -f " + codeset + " '" + locales + "/" +
-                                        c.locale + "' 2>/dev/null";
+        const std::string made_locale = "localedef -i " + std::string(c.source) + " -f " + codeset + " '" + locales +
+                                        "/" + c.locale + "' 2>/dev/null";
         ASSERT_EQ(std::system(made_locale.c_str()), 0) << "localedef (Debian's locales package) made no " << c.locale;
         setenv("LOCPATH", locales.c_str(), 1);
         setenv("LANG", c.locale, 1);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include "messages/batch_messages.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace tarnquill;
 

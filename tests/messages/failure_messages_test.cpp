@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "messages/failure_messages.hpp"
+
 #include <gtest/gtest.h>
 
 #include <new>
-
-#include "messages/failure_messages.hpp"
 
 using namespace tarnquill;
 
@@ -18,9 +18,10 @@ TEST(FailureMessages, LibraryFailuresInWords) {
     const failure_case cases[] = {
         {sentence(TQ_WORDS("library", "cannot read image %1: %2"), {"'%2 100%.jpg'", "No such file or directory"}),
          "cannot read image '%2 100%.jpg': No such file or directory"},
-        {sentence(TQ_WORDS("library", "cannot decode image %1: %2"),
-                  {"'big.jpg'", sentence(TQ_WORDS("library", "the photo is %1 pixels; at most %2 megapixels are supported"),
-                                         {"16384x16384", "201"})}),
+        {sentence(
+             TQ_WORDS("library", "cannot decode image %1: %2"),
+             {"'big.jpg'", sentence(TQ_WORDS("library", "the photo is %1 pixels; at most %2 megapixels are supported"),
+                                    {"16384x16384", "201"})}),
          "cannot decode image 'big.jpg': the photo is 16384x16384 pixels; at most 201 megapixels are supported"},
     };
     for (const failure_case& c : cases) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "messages/language.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "messages/language.hpp"
 
 using namespace tarnquill::messages;
 
@@ -42,8 +42,8 @@ TEST(Language, CatalogueServesTheFirstLanguageItCan) {
         std::string catalogue;
     };
     const catalogue_case cases[] = {
-        {{"de_AT"}, "de"},   {{"pt"}, "pt_BR"},      {{"pt_PT"}, "pt_BR"}, {{"it", "fr_CA"}, "fr"},
-        {{"en_GB", "de"}, ""}, {{"ja", "C"}, ""},     {{}, ""},             {{"ru_RU"}, "ru"},
+        {{"de_AT"}, "de"}, {{"pt"}, "pt_BR"}, {{"pt_PT"}, "pt_BR"}, {{"it", "fr_CA"}, "fr"}, {{"en_GB", "de"}, ""},
+        {{"ja", "C"}, ""}, {{}, ""},          {{"ru_RU"}, "ru"},
     };
     for (const catalogue_case& c : cases)
         EXPECT_EQ(catalogue_for(c.wanted, available), c.catalogue) << testing::PrintToString(c.wanted);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include "messages/terminal_text.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace tarnquill::messages;
 
@@ -16,12 +16,15 @@ TEST(TerminalText, EachCodesetShowsWhatItCan) {
     const codeset_case cases[] = {
         {"UTF-8", "f\u00fcr \u045b.jpg", "f\u00fcr \u045b.jpg"},
         {"ISO-8859-1", "Videos erstellt f\u00fcr \u045b.jpg", "Videos erstellt f\xfcr \\u045B.jpg"},
-        {"ISO-8859-1", "\u201eVideogr\u00f6\u00dfe\u201c", "\\u201EVideogr\xf6\xdf" "e\\u201C"},
+        {"ISO-8859-1", "\u201eVideogr\u00f6\u00dfe\u201c",
+         "\\u201EVideogr\xf6\xdf"
+         "e\\u201C"},
         {"ISO-8859-1", "\u009b2J", "\\u009B2J"},  // never a raw CSI
         {"KOI8-R", "\u0412\u0438\u0434\u0435\u043e \u045b", "\xf7\xc9\xc4\xc5\xcf \\u045B"},
         {"ANSI_X3.4-1968", "caf\u00e9 \U0001F600", "caf\\u00E9 \\U0001F600"},
         {"ISO-8859-1", "bad \xff byte", "bad \\xFF byte"},
         {"ISO-8859-1", "plain ASCII, \t and \r kept", "plain ASCII, \t and \r kept"},
     };
-    for (const codeset_case& c : cases) EXPECT_EQ(in_codeset(c.text, c.codeset), c.shown) << c.codeset << ": " << c.text;
+    for (const codeset_case& c : cases)
+        EXPECT_EQ(in_codeset(c.text, c.codeset), c.shown) << c.codeset << ": " << c.text;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include "messages/video_messages.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace tarnquill;
 
@@ -54,7 +54,8 @@ TEST(VideoMessages, LevelWarningsNameTheFrameAndTheLevel) {
          "players, and all hardware decoders, will refuse it; advice"},
     };
     for (const level_case& c : cases)
-        EXPECT_EQ(messages::level_warning(video_of(c.width, c.height), "advice"), c.warning) << c.width << "x" << c.height;
+        EXPECT_EQ(messages::level_warning(video_of(c.width, c.height), "advice"), c.warning)
+            << c.width << "x" << c.height;
     EXPECT_EQ(messages::level_name(51), "5.1");
     EXPECT_EQ(messages::level_name(beyond_every_h264_level), "beyond 6.2");
 }

@@ -17,8 +17,8 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/photos/jpeg_photo.hpp"
 #include "slideshow/base/names.hpp"
+#include "slideshow/photos/jpeg_photo.hpp"
 #include "slideshow/render_setup.hpp"
 
 using namespace tarnquill;
@@ -86,8 +86,8 @@ void put_cover_in_front(const std::string& music, std::size_t bytes) {
         return out;
     };
     const std::string frame = "APIC" + be32(body.size(), 8) + std::string(2, '\0') + body;
-    std::ofstream(music, std::ios::binary) << "ID3" << std::string("\x03\0\0", 3) << be32(frame.size(), 7) << frame
-                                           << sound;
+    std::ofstream(music, std::ios::binary)
+        << "ID3" << std::string("\x03\0\0", 3) << be32(frame.size(), 7) << frame << sound;
 }
 
 std::string truncated_copy_of(const std::string& source, const std::string& target) {
@@ -113,16 +113,19 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
         {"zero-byte .jpg", [](auto& s) { s.replace_image(3, "empty.jpg", [](auto& p) { write_text(p, ""); }); }, image3,
          "the file is empty"},
         {"truncated JPEG",
-         [](auto& s) { s.replace_image(3, "cut.jpg", [&](auto& p) { truncated_copy_of(s.plan.selected_images[0], p); }); },
+         [](auto& s) {
+             s.replace_image(3, "cut.jpg", [&](auto& p) { truncated_copy_of(s.plan.selected_images[0], p); });
+         },
          image3, "Premature end of JPEG file"},
         {"text named .jpg", [](auto& s) { s.replace_image(3, "notes.jpg", [](auto& p) { write_text(p, "hello\n"); }); },
          image3, "Not a JPEG file"},
         {"a few bytes claiming 16384x12288",
          [](auto& s) {
              s.replace_image(3, "claims.jpg", [&](auto& p) {
-                 const std::vector<std::uint8_t> bytes = claiming_size(bytes_of(s.plan.selected_images[0]), 16384, 12288);
-                 std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+                 const std::vector<std::uint8_t> bytes =
+                     claiming_size(bytes_of(s.plan.selected_images[0]), 16384, 12288);
+                 std::ofstream(p, std::ios::binary)
+                     .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
              });
          },
          image3, "too few for the 16384x12288 pixels it claims"},
@@ -134,12 +137,15 @@ TEST(BadInput, EachFailsCleanlyNamingTheFileAndReason) {
         {"one-byte .mp3", [](auto& s) { write_text(s.plan.selected_audio, "x"); }, audio,
          "it holds no sound that can be played"},
         {"tag-only .mp3",
-         [](auto& s) { write_text(s.plan.selected_audio, std::string("ID3\x03\0\0\0\0\0\x0aTIT2\0\0\0\x02\0\0\0x", 21)); },
+         [](auto& s) {
+             write_text(s.plan.selected_audio, std::string("ID3\x03\0\0\0\0\0\x0aTIT2\0\0\0\x02\0\0\0x", 21));
+         },
          audio, "it holds no sound that can be played"},
         {"text named .mp3", [](auto& s) { write_text(s.plan.selected_audio, std::string(4000, 'x')); }, audio,
          "it holds no sound that can be played"},
-        {"a cover picture over 64 MB", [](auto& s) { put_cover_in_front(s.plan.selected_audio, std::size_t{65} << 20); },
-         audio, "its first 64 MB hold no sound (a cover picture or tag that large is not read)"},
+        {"a cover picture over 64 MB",
+         [](auto& s) { put_cover_in_front(s.plan.selected_audio, std::size_t{65} << 20); }, audio,
+         "its first 64 MB hold no sound (a cover picture or tag that large is not read)"},
         {"output folder is a file",
          [](auto& s) {
              fs::remove_all(s.videos);
@@ -174,12 +180,12 @@ TEST(BadInput, NamesInMessagesStayOneLine) {
     bad_input_setup s;
     s.replace_image(3, "two\nlines \x1b[31mred\x1b[0m \xff.jpg", [](auto& p) { write_text(p, "not a photo"); });
     const std::string message = failure_of([&] { render_slideshow(s.plan, s.output); });
-    EXPECT_NE(message.find("/images/two\\nlines \\x1b[31mred\\x1b[0m \\xff.jpg': Not a JPEG file"),
-              std::string::npos)
+    EXPECT_NE(message.find("/images/two\\nlines \\x1b[31mred\\x1b[0m \\xff.jpg': Not a JPEG file"), std::string::npos)
         << message;
     EXPECT_EQ(message.find_first_of("\n\x1b"), std::string::npos);
     // Text that is UTF-8 stays as it is; C1 controls (such as CSI) are escaped.
-    EXPECT_EQ(quoted_name("Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600"), "'Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600'");
+    EXPECT_EQ(quoted_name("Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600"),
+              "'Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600'");
     EXPECT_EQ(printable("a\u009b31mb\tc\x7f"), "a\\u009b31mb\\tc\\x7f");
     // Bidirectional controls can't turn a line around, and a name's own
     // backslash can't pass for an escape.
@@ -234,8 +240,10 @@ TEST(BadInput, SpecialFilesFailAtOnceNamingThemselves) {
         SCOPED_TRACE(c.name);
         bad_input_setup s;
         const std::string culprit = c.audio ? s.plan.selected_audio : s.root / "images/special.jpg";
-        if (c.audio) fs::remove(culprit);
-        else s.plan.selected_images[3] = culprit;
+        if (c.audio)
+            fs::remove(culprit);
+        else
+            s.plan.selected_images[3] = culprit;
         c.make(culprit);
         const int status = in_child([&] {
             alarm(60);
@@ -243,7 +251,8 @@ TEST(BadInput, SpecialFilesFailAtOnceNamingThemselves) {
                 render_slideshow(s.plan, s.output);
             } catch (const std::exception& e) {
                 const std::string message = e.what();
-                if (message.find("'" + culprit + "'") != std::string::npos && message.find(c.reason) != std::string::npos)
+                if (message.find("'" + culprit + "'") != std::string::npos &&
+                    message.find(c.reason) != std::string::npos)
                     return 0;
                 std::fprintf(stderr, "%s\n", e.what());
                 return 2;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <limits>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "media_check.hpp"
@@ -98,7 +98,8 @@ TEST(Batch, WritesTheCountedVideosThenSaysSo) {
     EXPECT_EQ(folder_entries(f.videos),
               (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4"}));
     EXPECT_EQ(r.err, "");  // the library leaves printing to the programs
-    EXPECT_EQ(r.started, (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4"}));
+    EXPECT_EQ(r.started,
+              (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4", "created_video_2.mp4"}));
     ASSERT_EQ(r.made.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         const decoded_video v = decode_video(f.videos + "/" + r.started[i]);
@@ -164,7 +165,9 @@ TEST(Batch, FailureAndCancelKeepFinishedVideosOnly) {
             EXPECT_EQ(read_file(f.videos), "a file");
             continue;
         }
-        EXPECT_EQ(r.failure, how == stop::cancel_midway ? "batch cancelled" : "cannot list the image folder '" + f.images + "': No such file or directory");
+        EXPECT_EQ(r.failure, how == stop::cancel_midway
+                                 ? "batch cancelled"
+                                 : "cannot list the image folder '" + f.images + "': No such file or directory");
         EXPECT_EQ(folder_entries(f.videos), (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
         EXPECT_EQ(read_file(f.videos + "/created_video_1.mp4"), "old");
         EXPECT_TRUE(decode_video(f.videos + "/created_video_0.mp4").decoder_messages.empty());
@@ -202,7 +205,7 @@ TEST(Batch, ProgressNeverGoesBack) {
 TEST(Batch, PhotosChangedBetweenVideos) {
     enum class change { rewritten, truncated, deleted };
     // 26 flat photos, each its own colour, all 64x48: each fills the frame.
-    const auto colour_of = [](int i, bool fresh) {
+    const auto color_of = [](int i, bool fresh) {
         return std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(20 + 8 * i),
                                            static_cast<std::uint8_t>(fresh ? 220 : 40),
                                            static_cast<std::uint8_t>(fresh ? 30 : 200)};
@@ -213,7 +216,7 @@ TEST(Batch, PhotosChangedBetweenVideos) {
         for (const std::string& name : folder_entries(f.images)) fs::remove(f.images + "/" + name);
         const auto path_of = [&](int i) { return f.images + "/p" + std::to_string(100 + i) + ".jpg"; };
         const auto write_photo = [&](int i, bool fresh) {
-            const auto c = colour_of(i, fresh);
+            const auto c = color_of(i, fresh);
             samples::write_jpeg(path_of(i), samples::flat_picture(64, 48, c[0], c[1], c[2]));
         };
         for (int i = 0; i < 26; ++i) write_photo(i, false);
@@ -260,7 +263,7 @@ TEST(Batch, PhotosChangedBetweenVideos) {
         ASSERT_EQ(v.distinct_frames.size(), second.selected_images.size());
         for (std::size_t k = 0; k < second.selected_images.size(); ++k) {
             const int i = std::stoi(fs::path(second.selected_images[k]).stem().string().substr(1)) - 100;
-            const auto c = colour_of(i, how == change::rewritten);
+            const auto c = color_of(i, how == change::rewritten);
             EXPECT_EQ(v.run_lengths[k], 24 * second.random_time) << k;
             for (const auto& [x, y] : {std::pair{0, 0}, std::pair{32, 24}, std::pair{63, 47}})
                 EXPECT_TRUE(close_to(pixel_at(v.distinct_frames[k].get(), x, y), expected_yuv(c[0], c[1], c[2]), 3))
@@ -272,8 +275,15 @@ TEST(Batch, PhotosChangedBetweenVideos) {
 TEST(CountText, ParsesAsTheBatchReadsIt) {
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
     const std::pair<const char*, std::int64_t> good[] = {
-        {"3", 3}, {" 2 ", 2}, {"\t+2\n", 2}, {"0", 0}, {"-4", -4}, {"-0", 0}, {"007", 7},
-        {"-99999999999999999999999999", -max}, {"9223372036854775807", max},
+        {"3", 3},
+        {" 2 ", 2},
+        {"\t+2\n", 2},
+        {"0", 0},
+        {"-4", -4},
+        {"-0", 0},
+        {"007", 7},
+        {"-99999999999999999999999999", -max},
+        {"9223372036854775807", max},
     };
     for (const auto& [text, value] : good) EXPECT_EQ(parse_video_count(text), value) << '"' << text << '"';
     for (const char* bad : {"", "   ", "2.5", "three", "1e3", "+", "-", "- 2", "2 3", "0x10", "++1", "٣"}) {
@@ -282,6 +292,7 @@ TEST(CountText, ParsesAsTheBatchReadsIt) {
     // Beyond what can be counted: refused, not quietly made smaller.
     for (const char* huge : {"9223372036854775808", "99999999999999999999"}) {
         EXPECT_EQ(failure_of([&] { parse_video_count(huge); }),
-                  "the number of videos '" + std::string(huge) + "' is too large: at most 9223372036854775807 can be counted");
+                  "the number of videos '" + std::string(huge) +
+                      "' is too large: at most 9223372036854775807 can be counted");
     }
 }

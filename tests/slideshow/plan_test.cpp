@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <random>
 #include <set>
-
-#include <stdlib.h>
 
 #include "media_check.hpp"
 #include "slideshow/slideshow.hpp"
@@ -93,16 +93,22 @@ TEST(Plan, FailuresComeInOrder) {
     touch(root / "not_a_folder");
 
     // Folder listing first, images before audio.
-    EXPECT_NE(plan_failure(root / "missing", root / "missing_too").find("image folder '" + (root / "missing")), std::string::npos);
-    EXPECT_NE(plan_failure(root / "not_a_folder", root / "music").find("cannot list the image folder"), std::string::npos);
+    EXPECT_NE(plan_failure(root / "missing", root / "missing_too").find("image folder '" + (root / "missing")),
+              std::string::npos);
+    EXPECT_NE(plan_failure(root / "not_a_folder", root / "music").find("cannot list the image folder"),
+              std::string::npos);
     EXPECT_NE(plan_failure("", root / "music").find("cannot list the image folder"), std::string::npos);
     EXPECT_NE(plan_failure(root / "many", root / "missing").find("cannot list the audio folder"), std::string::npos);
     // Too few images is found before the missing music.
     seed_random_generator(1);
     for (int i = 0; i < 30; ++i) {
         const std::string message = plan_failure(root / "six", root / "no_music");
-        EXPECT_EQ(message.rfind("the image folder '" + (root / "six") + "' has 6 \".jpg\" photos; a video needs up to 13 "
-                                "(this one drew ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("the image folder '" + (root / "six") +
+                                    "' has 6 \".jpg\" photos; a video needs up to 13 "
+                                    "(this one drew ",
+                                0),
+                  0u)
+            << message;
     }
     EXPECT_NE(plan_failure(root / "many", root / "no_music").find("no \".mp3\" file"), std::string::npos);
 
@@ -146,7 +152,8 @@ TEST(Plan, SameSeedSamePlansOnAnyFileSystem) {
     auto names = [](const slideshow_plan& plan) {
         std::string text = std::to_string(plan.random_images) + "x" + std::to_string(plan.random_time) + " " +
                            std::filesystem::path(plan.selected_audio).filename().string() + ":";
-        for (const auto& p : plan.selected_images) text += " " + std::filesystem::path(p).filename().string().substr(6, 1);
+        for (const auto& p : plan.selected_images)
+            text += " " + std::filesystem::path(p).filename().string().substr(6, 1);
         return text;
     };
     std::vector<std::string> plans[2];
@@ -157,10 +164,10 @@ TEST(Plan, SameSeedSamePlansOnAnyFileSystem) {
     EXPECT_EQ(plans[0], plans[1]);
     // Pinned: a change of the draw method shows here before users see other plans.
     // (Worked out apart from this code, with the standard's mt19937_64.)
-    EXPECT_EQ(plans[0], (std::vector<std::string>{"9x3 y.mp3: j p g o i s q h n", "9x2 y.mp3: a o n q j m b k f",
-                                                  "8x3 y.mp3: k t s c e a p i",
-                                                  "13x3 \xc3\xa9.mp3: b f d h e g o q n p l s j",
-                                                  "13x2 \xc3\xa9.mp3: l s e g j b f q i k p r d"}));
+    EXPECT_EQ(plans[0],
+              (std::vector<std::string>{"9x3 y.mp3: j p g o i s q h n", "9x2 y.mp3: a o n q j m b k f",
+                                        "8x3 y.mp3: k t s c e a p i", "13x3 \xc3\xa9.mp3: b f d h e g o q n p l s j",
+                                        "13x2 \xc3\xa9.mp3: l s e g j b f q i k p r d"}));
 }
 
 TEST(Plan, BoundedDrawsAreUniformAndPortable) {
@@ -172,6 +179,7 @@ TEST(Plan, BoundedDrawsAreUniformAndPortable) {
     // these values are the same with any compiler and library.
     std::mt19937_64 fixed(1);
     std::vector<std::uint64_t> draws;
-    for (std::uint64_t bound : {2ull, 3ull, 13ull, 1000ull, 1ull << 63, ~0ull}) draws.push_back(uniform_below(fixed, bound));
+    for (std::uint64_t bound : {2ull, 3ull, 13ull, 1000ull, 1ull << 63, ~0ull})
+        draws.push_back(uniform_below(fixed, bound));
     EXPECT_EQ(draws, (std::vector<std::uint64_t>{0, 0, 5, 21, 3236463850450465692ull, 16811588669333006408ull}));
 }

@@ -8,10 +8,10 @@
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/photos/frame.hpp"
+#include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/h264_headers.hpp"
 #include "slideshow/pictures/h264_levels.hpp"
 #include "slideshow/pictures/skip_pictures.hpp"
-#include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
 
@@ -21,10 +21,10 @@ namespace samples = tarnquill::samples;
 
 namespace {
 
-struct colour {
+struct color {
     std::uint8_t r, g, b;
 };
-constexpr colour palette[] = {{220, 30, 30}, {30, 200, 40}, {40, 60, 220}, {230, 210, 40}, {200, 60, 200}};
+constexpr color palette[] = {{220, 30, 30}, {30, 200, 40}, {40, 60, 220}, {230, 210, 40}, {200, 60, 200}};
 
 struct image_size {
     int width, height;
@@ -35,7 +35,7 @@ slideshow_plan flat_plan(const scratch_folder& root, const std::vector<image_siz
                          const samples::audio_settings& music = {6}) {
     std::vector<std::string> images;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const colour c = palette[i % std::size(palette)];
+        const color c = palette[i % std::size(palette)];
         images.push_back(root / ("image" + std::to_string(i) + ".jpg"));
         samples::write_jpeg(images.back(), samples::flat_picture(sizes[i].width, sizes[i].height, c.r, c.g, c.b), {95});
     }
@@ -108,8 +108,8 @@ TEST(Render, TimelineColoursAndBandsInEveryMode) {
         render_mode mode;
         int cabac;
     };
-    for (const variant& variant : {variant{render_mode::repeat_by_skipping, 1}, variant{render_mode::repeat_by_skipping, 0},
-                                   variant{render_mode::every_frame, 1}}) {
+    for (const variant& variant : {variant{render_mode::repeat_by_skipping, 1},
+                                   variant{render_mode::repeat_by_skipping, 0}, variant{render_mode::every_frame, 1}}) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(variant.mode) << " cabac " << variant.cabac);
         scratch_folder root;
         const slideshow_plan plan = flat_plan(root, {{64, 48}, {96, 64}, {80, 80}}, 2);
@@ -129,7 +129,7 @@ TEST(Render, TimelineColoursAndBandsInEveryMode) {
         const yuv black = expected_yuv(0, 0, 0);
         for (std::size_t k = 0; k < 3; ++k) {
             const AVFrame* f = first_frame_of_image(v, plan, k);
-            const colour c = palette[k];
+            const color c = palette[k];
             EXPECT_TRUE(close_to(pixel_at(f, 48, 40), expected_yuv(c.r, c.g, c.b), 4)) << "image " << k;
         }
         // 64x48 centred in 96x80: 16 columns and 16 rows of black around it.

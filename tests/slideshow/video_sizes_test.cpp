@@ -3,10 +3,10 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
+#include "slideshow/base/names.hpp"
 #include "slideshow/photos/exif.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
 #include "slideshow/photos/picture_transforms.hpp"
-#include "slideshow/base/names.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -62,19 +62,23 @@ TEST(VideoSizes, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
         struct edge {
             std::size_t image;
             int left, top, width, height;
-            photo colour;
+            photo color;
         };
         const int W = c.frame_width, H = c.frame_height;
-        for (const edge& e : {edge{0, 0, 0, W, H, photos[0]}, edge{1, (W - portrait_width) / 2, 0, portrait_width, H, photos[1]},
-                              edge{2, (W - 640) / 2, (H - 360) / 2, 640, 360, photos[2]}}) {
+        for (const edge& e :
+             {edge{0, 0, 0, W, H, photos[0]}, edge{1, (W - portrait_width) / 2, 0, portrait_width, H, photos[1]},
+              edge{2, (W - 640) / 2, (H - 360) / 2, 640, 360, photos[2]}}) {
             SCOPED_TRACE(e.image);
             const AVFrame* f = v.distinct_frames.at(e.image).get();
-            const yuv inside = expected_yuv(e.colour.r, e.colour.g, e.colour.b), black = expected_yuv(0, 0, 0);
-            for (auto [x, y] : {std::pair{e.left + 4, e.top + 4}, {e.left + e.width - 5, e.top + e.height - 5},
+            const yuv inside = expected_yuv(e.color.r, e.color.g, e.color.b), black = expected_yuv(0, 0, 0);
+            for (auto [x, y] : {std::pair{e.left + 4, e.top + 4},
+                                {e.left + e.width - 5, e.top + e.height - 5},
                                 {e.left + e.width / 2, e.top + e.height / 2}})
                 EXPECT_TRUE(close_to(pixel_at(f, x, y), inside, 6)) << x << "," << y;
-            for (auto [x, y] : {std::pair{e.left - 4, e.top + e.height / 2}, {e.left + e.width + 3, e.top + e.height / 2},
-                                {e.left + e.width / 2, e.top - 4}, {e.left + e.width / 2, e.top + e.height + 3}}) {
+            for (auto [x, y] : {std::pair{e.left - 4, e.top + e.height / 2},
+                                {e.left + e.width + 3, e.top + e.height / 2},
+                                {e.left + e.width / 2, e.top - 4},
+                                {e.left + e.width / 2, e.top + e.height + 3}}) {
                 if (x >= 0 && y >= 0 && x < W && y < H) {
                     EXPECT_TRUE(close_to(pixel_at(f, x, y), black, 4)) << x << "," << y;
                 }
@@ -100,18 +104,22 @@ TEST(VideoSizes, EachVideoSizeWithUprightLandscapeAndMixedPhotos) {
     };
     const fit_box own{}, full_hd{1920, 1080}, vertical{1080, 1920}, uhd{3840, 2160};
     const size_case cases[] = {
-        {own, {upright}, 3024, 4032, 60},       {own, {landscape}, 4032, 3024, 60},
+        {own, {upright}, 3024, 4032, 60},
+        {own, {landscape}, 4032, 3024, 60},
         {own, {upright, landscape}, 4032, 4032, 60},
-        {full_hd, {upright}, 810, 1080, 31},    {full_hd, {landscape}, 1440, 1080, 40},
+        {full_hd, {upright}, 810, 1080, 31},
+        {full_hd, {landscape}, 1440, 1080, 40},
         {full_hd, {upright, landscape}, 1440, 1080, 40},
-        {vertical, {upright}, 1080, 1440, 40},  {vertical, {landscape}, 1080, 810, 31},
+        {vertical, {upright}, 1080, 1440, 40},
+        {vertical, {landscape}, 1080, 810, 31},
         {vertical, {upright, landscape}, 1080, 1440, 40},
-        {uhd, {upright}, 1620, 2160, 50},       {uhd, {landscape}, 2880, 2160, 51},
+        {uhd, {upright}, 1620, 2160, 50},
+        {uhd, {landscape}, 2880, 2160, 51},
         {uhd, {upright, landscape}, 2880, 2160, 51},
     };
     for (const size_case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.box.width << "x" << c.box.height << ", " << c.photos.size() << " photos, first "
-                                        << file_name(c.photos[0]));
+        SCOPED_TRACE(testing::Message() << c.box.width << "x" << c.box.height << ", " << c.photos.size()
+                                        << " photos, first " << file_name(c.photos[0]));
         const made_video made = render_slideshow(plan_of(c.photos, 1, song), root / "out.mp4", {c.box});
         EXPECT_EQ(made.width, c.width);
         EXPECT_EQ(made.height, c.height);

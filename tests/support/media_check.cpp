@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media_check.hpp"
 
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +16,10 @@
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 
 namespace tarnquill::check {
 namespace {
@@ -46,7 +47,8 @@ std::uint64_t frame_hash(const AVFrame* f) {
         const int w = plane ? (f->width + 1) / 2 : f->width, rows = plane ? (f->height + 1) / 2 : f->height;
         for (int y = 0; y < rows; ++y) {
             const char* row = reinterpret_cast<const char*>(f->data[plane] + std::ptrdiff_t{y} * f->linesize[plane]);
-            h = (h ^ std::hash<std::string_view>{}(std::string_view(row, static_cast<std::size_t>(w)))) * 1099511628211ull;
+            h = (h ^ std::hash<std::string_view>{}(std::string_view(row, static_cast<std::size_t>(w)))) *
+                1099511628211ull;
         }
     }
     return h;
@@ -155,7 +157,9 @@ decoded_video decode_video(const std::string& path) {
         }
     };
     while (av_read_frame(raw, packet.get()) >= 0) {
-        AVCodecContext* ctx = packet->stream_index == vi ? video.get() : packet->stream_index == ai ? audio.get() : nullptr;
+        AVCodecContext* ctx = packet->stream_index == vi   ? video.get()
+                              : packet->stream_index == ai ? audio.get()
+                                                           : nullptr;
         if (ctx == video.get()) {
             out.packet_pts.push_back(av_rescale_q(packet->pts, video_tb, AVRational{1, 24}));
             out.packet_dts.push_back(av_rescale_q(packet->dts, video_tb, AVRational{1, 24}));
@@ -175,7 +179,8 @@ decoded_video decode_video(const std::string& path) {
     out.audio_seconds = out.audio_rate ? static_cast<double>(out.audio_samples) / out.audio_rate : 0;
     out.decoder_messages = take_log_lines();
     const auto boxes = top_level_boxes(path);
-    const auto moov = std::find(boxes.begin(), boxes.end(), "moov"), mdat = std::find(boxes.begin(), boxes.end(), "mdat");
+    const auto moov = std::find(boxes.begin(), boxes.end(), "moov"),
+               mdat = std::find(boxes.begin(), boxes.end(), "mdat");
     out.index_before_data = moov != boxes.end() && mdat != boxes.end() && moov < mdat;
     return out;
 }
@@ -211,7 +216,8 @@ scratch_folder::~scratch_folder() {
 
 std::vector<std::string> folder_entries(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -246,7 +252,8 @@ bool make_calls_fail(const std::vector<failing_call>& calls) {
     program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0));
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     for (const failing_call& c : calls) {
-        const auto fail = static_cast<std::uint32_t>(SECCOMP_RET_ERRNO | (static_cast<unsigned>(c.error) & SECCOMP_RET_DATA));
+        const auto fail =
+            static_cast<std::uint32_t>(SECCOMP_RET_ERRNO | (static_cast<unsigned>(c.error) & SECCOMP_RET_DATA));
         program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
         if (c.argument < 0) {
             program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(c.number), 0, 1));
@@ -289,7 +296,8 @@ std::vector<std::uint8_t> video_extradata(const std::string& path) {
     check_av(avformat_open_input(&raw, file_url(path).c_str(), nullptr, nullptr), "cannot open %1: %2", path);
     input_format_ptr format(raw);
     check_av(avformat_find_stream_info(raw, nullptr), "cannot read the streams of %1: %2", path);
-    const AVCodecParameters* par = raw->streams[av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)]->codecpar;
+    const AVCodecParameters* par =
+        raw->streams[av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)]->codecpar;
     return std::vector<std::uint8_t>(par->extradata, par->extradata + par->extradata_size);
 }
 

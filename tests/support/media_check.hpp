@@ -17,19 +17,19 @@ struct decoded_video {
     std::string video_codec, audio_codec;
     AVColorSpace colorspace = AVCOL_SPC_UNSPECIFIED;
     AVColorRange color_range = AVCOL_RANGE_UNSPECIFIED;
-    std::vector<std::uint64_t> frame_hashes;      // one per decoded frame, in order
-    std::vector<frame_ptr> distinct_frames;       // the first frame of each run of equal frames
-    std::vector<std::int64_t> run_lengths;        // frames in each run
+    std::vector<std::uint64_t> frame_hashes;           // one per decoded frame, in order
+    std::vector<frame_ptr> distinct_frames;            // the first frame of each run of equal frames
+    std::vector<std::int64_t> run_lengths;             // frames in each run
     std::vector<std::int64_t> packet_pts, packet_dts;  // video packets, in 1/24 s
     std::vector<bool> packet_key;
-    double video_seconds = 0;   // frames / 24
+    double video_seconds = 0;  // frames / 24
     std::int64_t audio_samples = 0;
     int audio_rate = 0, audio_channels = 0;
     double audio_seconds = 0;
-    std::vector<float> audio_peak_per_second;  // loudest sample of each second
-    std::vector<float> audio_first_channel;    // every decoded sample of the first channel
-    std::vector<std::string> decoder_messages; // warnings and errors while decoding
-    bool index_before_data = false;            // 'moov' ahead of 'mdat'
+    std::vector<float> audio_peak_per_second;   // loudest sample of each second
+    std::vector<float> audio_first_channel;     // every decoded sample of the first channel
+    std::vector<std::string> decoder_messages;  // warnings and errors while decoding
+    bool index_before_data = false;             // 'moov' ahead of 'mdat'
 };
 
 // Decodes every frame and sample, with FFmpeg's strictest error detection.
@@ -43,7 +43,6 @@ yuv pixel_at(const AVFrame* frame, int x, int y);
 // The video value of an RGB colour (BT.601 matrix, limited range).
 yuv expected_yuv(int r, int g, int b);
 bool close_to(const yuv& a, const yuv& b, int tolerance);
-
 
 // Collects FFmpeg log lines of warning level and above (installed once).
 void install_log_collector();

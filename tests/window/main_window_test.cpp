@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/main_window.hpp"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,13 +27,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "media_check.hpp"
 #include "messages/language.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/slideshow.hpp"
-#include "window/main_window.hpp"
 
 using namespace tarnquill;
 using tarnquill::check::scratch_folder;
@@ -55,7 +57,9 @@ struct fake_desktop {
             details.push_back(more);
             return open_folder;
         };
-        s.warn = [this](QWidget*, const QString& title, const QString& text) { warnings.push_back(title + "|" + text); };
+        s.warn = [this](QWidget*, const QString& title, const QString& text) {
+            warnings.push_back(title + "|" + text);
+        };
         s.open_url = [this](const QString& url) { urls.push_back(url); };
         return s;
     }
@@ -115,11 +119,11 @@ TEST(Gradient, RowsMatchTheTable) {
     const QImage g = create_gradient(QColor(235, 235, 255), QColor(0, 8, 24), 600, 800);
     ASSERT_EQ(g.size(), QSize(600, 800));
     const std::pair<int, QColor> rows[] = {
-        {0, {235, 235, 255}}, {1, {234, 234, 254}}, {100, {205, 206, 226}}, {200, {176, 178, 197}},
-        {400, {117, 121, 139}}, {600, {58, 64, 81}}, {798, {0, 8, 24}}, {799, {0, 8, 24}},
+        {0, {235, 235, 255}},   {1, {234, 234, 254}}, {100, {205, 206, 226}}, {200, {176, 178, 197}},
+        {400, {117, 121, 139}}, {600, {58, 64, 81}},  {798, {0, 8, 24}},      {799, {0, 8, 24}},
     };
-    for (const auto& [row, colour] : rows) {
-        for (int x : {0, 300, 599}) EXPECT_EQ(g.pixelColor(x, row), colour) << "row " << row << " x " << x;
+    for (const auto& [row, color] : rows) {
+        for (int x : {0, 300, 599}) EXPECT_EQ(g.pixelColor(x, row), color) << "row " << row << " x " << x;
     }
     const QImage one = create_gradient(QColor(10, 20, 30), QColor(200, 200, 200), 3, 1);
     EXPECT_EQ(one.pixelColor(2, 0), QColor(10, 20, 30));
@@ -135,7 +139,7 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
         QString text;
         int points = 0;  // text items: font size, weight and colour
         bool bold = false;
-        QColor colour = QColor("white");
+        QColor color = QColor("white");
     };
     const expected_item table[] = {
         {""},  // the gradient
@@ -179,8 +183,9 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
             text = t->text();
             EXPECT_EQ(t->font().pointSize(), e.points);
             EXPECT_EQ(t->font().bold(), e.bold);
-            EXPECT_EQ(t->brush().color(), e.colour);
-            EXPECT_TRUE(t->font().family() == "Nexa" || t->font().family() == "League Spartan") << t->font().family().toStdString();
+            EXPECT_EQ(t->brush().color(), e.color);
+            EXPECT_TRUE(t->font().family() == "Nexa" || t->font().family() == "League Spartan")
+                << t->font().family().toStdString();
         }
         if (auto* p = dynamic_cast<QGraphicsProxyWidget*>(w->items[i])) {
             if (auto* b = qobject_cast<QPushButton*>(p->widget())) text = b->text();
@@ -210,15 +215,15 @@ TEST(Window, LooksRightWhenGrabbedAndWhenEnlarged) {
     EXPECT_EQ(shot.pixelColor(595, 400), QColor(117, 121, 139));
     EXPECT_NE(shot.pixelColor(700, 400), QColor(117, 121, 139));
     // The "Quorlith" line has navy pixels; the headings and labels white ones.
-    auto count_colour = [&](QRect area, QColor colour) {
+    auto count_color = [&](QRect area, QColor color) {
         int n = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) n += shot.pixelColor(x, y) == colour;
+            for (int x = area.left(); x <= area.right(); ++x) n += shot.pixelColor(x, y) == color;
         return n;
     };
-    EXPECT_GT(count_colour(QRect(250, 175, 100, 20), QColor(0, 8, 24)), 20);
-    EXPECT_GT(count_colour(QRect(240, 212, 120, 26), QColor(255, 255, 255)), 20);
-    EXPECT_GT(count_colour(QRect(80, 290, 140, 20), QColor(255, 255, 255)), 20);
+    EXPECT_GT(count_color(QRect(250, 175, 100, 20), QColor(0, 8, 24)), 20);
+    EXPECT_GT(count_color(QRect(240, 212, 120, 26), QColor(255, 255, 255)), 20);
+    EXPECT_GT(count_color(QRect(80, 290, 140, 20), QColor(255, 255, 255)), 20);
     EXPECT_EQ(shot.pixelColor(150, 375), QColor(255, 255, 255));  // empty folder label
 }
 
@@ -262,7 +267,8 @@ TEST(Window, VideoSizeChoiceMovesNothing) {
 
 TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
     fake_desktop desktop;
-    desktop.folder_answers = {"/home/ana/Pictures/Holiday", "", "/", "/music/Lieder für dich", "/music/abc/", "/x//y/./"};
+    desktop.folder_answers = {
+        "/home/ana/Pictures/Holiday", "", "/", "/music/Lieder für dich", "/music/abc/", "/x//y/./"};
     auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     EXPECT_EQ(w->image_label->text(), "Holiday");
@@ -346,7 +352,8 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_EQ(c.out, "");
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(desktop.warnings.empty());  // a cancel is no failure
-    EXPECT_EQ(check::folder_entries("videos"), (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
+    EXPECT_EQ(check::folder_entries("videos"),
+              (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
     EXPECT_EQ(fs::file_size("videos/created_video_1.mp4"), 3u);
 }
 
@@ -400,7 +407,8 @@ TEST(Window, StartUpFailsWithoutItsLogo) {
         lay_out_main_window(services);
         FAIL() << "a window without its logo";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(here.root.path + "/assets/missing-logo.png"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(here.root.path + "/assets/missing-logo.png"), std::string::npos)
+            << e.what();
     }
     // The real logo is inside the program, whatever the working folder.
     EXPECT_EQ(resource_path("assets/velkoran-transparent.png"), ":/assets/velkoran-transparent.png");
@@ -414,14 +422,16 @@ TEST(Window, CompletionBoxCanOpenTheVideosFolder) {
     fs::create_directories(here.root / "audio");
     fake_desktop desktop;
     desktop.open_folder = true;
-    desktop.folder_answers = {QString::fromStdString(here.root / "images"), QString::fromStdString(here.root / "audio")};
+    desktop.folder_answers = {QString::fromStdString(here.root / "images"),
+                              QString::fromStdString(here.root / "audio")};
     auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     select_audio_folder(*w);
     w->entry_number_of_videos->setText("0");
     capture([&] { w->start_button->click(); });
     EXPECT_EQ(desktop.messages, std::vector<QString>{"Tarnquill|Videos created and saved in the videos folder."});
-    EXPECT_EQ(desktop.urls, std::vector<QString>{QUrl::fromLocalFile(QString::fromStdString(here.root / "videos")).toString()});
+    EXPECT_EQ(desktop.urls,
+              std::vector<QString>{QUrl::fromLocalFile(QString::fromStdString(here.root / "videos")).toString()});
 }
 
 namespace {
@@ -456,14 +466,16 @@ TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
     fs::create_directories(here.root / "music");
     samples::write_music(here.root / "music/a.mp3", {1, 22050, 1});
     fake_desktop desktop;
-    desktop.folder_answers = {QString::fromStdString(here.root / "strips"), QString::fromStdString(here.root / "music")};
+    desktop.folder_answers = {QString::fromStdString(here.root / "strips"),
+                              QString::fromStdString(here.root / "music")};
     auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     select_audio_folder(*w);
     w->entry_number_of_videos->setText("1");
     captured c = capture([&] { w->start_button->click(); });
     ASSERT_EQ(desktop.details.size(), 1u);
-    EXPECT_EQ(desktop.details[0], "The video is 4032x4032: phones and TVs may not play it. Choose Full HD or 4K for it.");
+    EXPECT_EQ(desktop.details[0],
+              "The video is 4032x4032: phones and TVs may not play it. Choose Full HD or 4K for it.");
     EXPECT_NE(c.err.find("created_video_0.mp4: the frame is 4032x4032"), std::string::npos) << c.err;
 
     w->video_size->setCurrentIndex(1);
@@ -476,15 +488,18 @@ TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
     // Some of several, of more than one size.
     batch_summary made;
     made.videos = {video_of(4032, 4032), video_of(1920, 1080), video_of(4032, 3024)};
-    EXPECT_EQ(completion_details(made), "2 of the 3 videos are 4032x4032 or 4032x3024: phones and TVs may not play "
-                                        "them. Choose Full HD or 4K for those.");
+    EXPECT_EQ(completion_details(made),
+              "2 of the 3 videos are 4032x4032 or 4032x3024: phones and TVs may not play "
+              "them. Choose Full HD or 4K for those.");
     made.videos.pop_back();
     made.videos.push_back(video_of(1920, 1080));
-    EXPECT_EQ(completion_details(made), "1 of the 3 videos is 4032x4032: phones and TVs may not play it. Choose Full "
-                                        "HD or 4K for it.");
+    EXPECT_EQ(completion_details(made),
+              "1 of the 3 videos is 4032x4032: phones and TVs may not play it. Choose Full "
+              "HD or 4K for it.");
     made.videos = {video_of(4032, 4032), video_of(4032, 4032)};
-    EXPECT_EQ(completion_details(made), "All 2 videos are 4032x4032: phones and TVs may not play them. Choose Full HD "
-                                        "or 4K for those.");
+    EXPECT_EQ(completion_details(made),
+              "All 2 videos are 4032x4032: phones and TVs may not play them. Choose Full HD "
+              "or 4K for those.");
 }
 
 // Where each size is for: most videos upright at Full HD, or most wider than
@@ -505,14 +520,14 @@ TEST(Window, CompletionBoxSuggestsTheFullHdThatSuitsTheVideos) {
         {vertical_full_hd_box, {video_of(1080, 810), video_of(1080, 810), video_of(1080, 1440)}, wide_hint},
         {vertical_full_hd_box, {video_of(1080, 1440)}, ""},
         {{3840, 2160}, {video_of(1620, 2160), video_of(1620, 2160)}, ""},  // 4K shows upright photos larger still
-        {{}, {video_of(600, 800), video_of(600, 800)}, ""},  // photos at their own size: no box to change
+        {{}, {video_of(600, 800), video_of(600, 800)}, ""},                // photos at their own size: no box to change
     };
     for (const hint_case& c : cases) {
         batch_summary made;
         made.video.fit = c.box;
         made.videos = c.videos;
-        EXPECT_EQ(completion_details(made), c.details) << c.box.width << "x" << c.box.height << ", "
-                                                       << c.videos.size() << " videos";
+        EXPECT_EQ(completion_details(made), c.details)
+            << c.box.width << "x" << c.box.height << ", " << c.videos.size() << " videos";
     }
 }
 
@@ -529,7 +544,8 @@ TEST(Window, StartIsFlatBlueAndShowsItsStates) {
     for (int x = 4; x < 146; ++x)
         for (int y : {4, 20}) blue += plain.pixelColor(x, y) == QColor("#35CDFF");
     EXPECT_EQ(blue, 2 * 142);  // flat: no gradient anywhere along the edges
-    EXPECT_EQ(w->start_button->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+    EXPECT_EQ(w->start_button->palette().color(QPalette::ButtonText),
+              QApplication::palette().color(QPalette::ButtonText));
     w->start_button->setDown(true);
     EXPECT_NE(shot().pixelColor(10, 12), QColor("#35CDFF"));
     w->start_button->setDown(false);
@@ -586,8 +602,8 @@ TEST(Window, KeyboardAndScreenReaders) {
     w->view->activateWindow();
     QApplication::setActiveWindow(w->view.get());
     QApplication::processEvents();
-    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos, w->start_button,
-                                         w->video_size, w->training_button};
+    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos,
+                                         w->start_button, w->video_size,   w->training_button};
     // Embedded in the canvas, a control has the focus when its proxy is the
     // scene's focus item.
     w->image_button->setFocus(Qt::TabFocusReason);
@@ -642,8 +658,10 @@ bool choose_in_dialog(const std::string& path) {
     if (name->text() != QString::fromStdString(path)) return false;
     auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
     QPushButton* choose = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
-    if (choose) choose->click();
-    else QTest::keyClick(name, Qt::Key_Return);
+    if (choose)
+        choose->click();
+    else
+        QTest::keyClick(name, Qt::Key_Return);
     return true;
 }
 
@@ -813,7 +831,8 @@ TEST(Window, SpeaksTheUsersLanguage) {
         w->entry_number_of_videos->setText("1");
         capture([&] { w->start_button->click(); });
         ASSERT_EQ(desktop.warnings.size(), 2u);
-        EXPECT_TRUE(desktop.warnings[1].startsWith(c.too_few.arg(QString::fromStdString(folder)))) << desktop.warnings[1].toStdString();
+        EXPECT_TRUE(desktop.warnings[1].startsWith(c.too_few.arg(QString::fromStdString(folder))))
+            << desktop.warnings[1].toStdString();
         // Qt's own words come from Qt's own catalogue.
         QMessageBox box(QMessageBox::Information, "", "", QMessageBox::Cancel);
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), c.cancel);

@@ -77,6 +77,11 @@ inline std::string av_error_text(int code) {
     return buffer;
 }
 
+// The sentences of the commonest failures: writing a video's file, and
+// encoding its pictures, naming the video (%1) and the reason (%2).
+inline constexpr const char* cannot_write_video = TQ_WORDS("library", "cannot write video %1: %2");
+inline constexpr const char* encoding_failed = TQ_WORDS("library", "encoding failed for %1: %2");
+
 // FFmpeg's log goes nowhere but here: its last error line is kept to explain
 // the next failure, so a failure is reported once, in one line. Programs
 // call keep_ffmpeg_messages once, at start-up (FFmpeg has one log for the
@@ -120,11 +125,11 @@ inline std::string file_url(const std::string& path) { return "file:" + path; }
 template <typename Take>
 void encode_and_drain(AVCodecContext* encoder, const AVFrame* frame, AVPacket* packet, const std::string& output_name,
                       Take&& take) {
-    check_av(avcodec_send_frame(encoder, frame), TQ_WORDS("library", "encoding failed for %1: %2"), output_name, encoder);
+    check_av(avcodec_send_frame(encoder, frame), encoding_failed, output_name, encoder);
     for (;;) {
         const int got = avcodec_receive_packet(encoder, packet);
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
-        check_av(got, TQ_WORDS("library", "encoding failed for %1: %2"), output_name, encoder);
+        check_av(got, encoding_failed, output_name, encoder);
         take(packet);
         av_packet_unref(packet);
     }
@@ -135,12 +140,14 @@ void encode_and_drain(AVCodecContext* encoder, const AVFrame* frame, AVPacket* p
 // JPEG holds them), limited range. For AVFrame, AVCodecContext and
 // AVCodecParameters alike.
 template <typename Picture>
-void tag_colours(Picture* picture) {
+void tag_colors(Picture* picture) {
     picture->color_range = AVCOL_RANGE_MPEG;
     picture->color_primaries = AVCOL_PRI_BT709;
     picture->color_trc = AVCOL_TRC_BT709;
-    if constexpr (std::is_same_v<Picture, AVCodecParameters>) picture->color_space = AVCOL_SPC_SMPTE170M;
-    else picture->colorspace = AVCOL_SPC_SMPTE170M;
+    if constexpr (std::is_same_v<Picture, AVCodecParameters>)
+        picture->color_space = AVCOL_SPC_SMPTE170M;
+    else
+        picture->colorspace = AVCOL_SPC_SMPTE170M;
 }
 
 }  // namespace tarnquill

@@ -54,12 +54,13 @@ std::uint64_t left_in_group(const std::string& folder, const char* limit_file, c
 
 // The least any group from `group` (a path under `mount`) up to the mount's
 // root leaves.
-std::uint64_t least_left(const std::string& mount, std::string group, const char* limit_file,
-                         const char* usage_file, const char* inactive_key) {
+std::uint64_t least_left(const std::string& mount, std::string group, const char* limit_file, const char* usage_file,
+                         const char* inactive_key) {
     std::uint64_t least = unknown;
     for (;;) {
         while (group.size() > 1 && group.back() == '/') group.pop_back();
-        least = std::min(least, left_in_group(mount + (group == "/" ? "" : group), limit_file, usage_file, inactive_key));
+        least =
+            std::min(least, left_in_group(mount + (group == "/" ? "" : group), limit_file, usage_file, inactive_key));
         if (group.empty() || group == "/") return least;
         const std::size_t slash = group.rfind('/');
         group = slash == std::string::npos || slash == 0 ? "/" : group.substr(0, slash);

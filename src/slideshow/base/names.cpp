@@ -11,8 +11,10 @@ namespace {
 enum class escape { byte, code_point };
 std::string hex_escape(escape kind, unsigned value) {
     char escaped[16];
-    if (kind == escape::byte) std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
-    else std::snprintf(escaped, sizeof escaped, "\\u%04x", value);
+    if (kind == escape::byte)
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
+    else
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", value);
     return escaped;
 }
 
@@ -22,10 +24,14 @@ std::size_t utf8_length(const std::string& text, std::size_t at, unsigned& code_
     const auto lead = static_cast<unsigned char>(text[at]);
     std::size_t length = 0;
     unsigned minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, code_point = lead & 0x1F, minimum = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code_point = lead & 0x0F, minimum = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code_point = lead & 0x07, minimum = 0x10000;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code_point = lead & 0x1F, minimum = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code_point = lead & 0x0F, minimum = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code_point = lead & 0x07, minimum = 0x10000;
+    else
+        return 0;
     if (at + length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[at + i]);

@@ -30,7 +30,7 @@ kept_buffers& kept() {
 
 std::size_t rounded(std::size_t bytes) { return (bytes + huge_page_size - 1) / huge_page_size * huge_page_size; }
 
-void free_now(void* data) { ::operator delete(data, std::align_val_t{huge_page_size}); }
+void free_now(void* data) { ::operator delete (data, std::align_val_t{huge_page_size}); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void* allocate_picture(std::size_t bytes) {
             return data;
         }
     }
-    void* data = ::operator new(size, std::align_val_t{huge_page_size});
+    void* data = ::operator new (size, std::align_val_t{huge_page_size});
     prefer_huge_pages(data, size);
     return data;
 }

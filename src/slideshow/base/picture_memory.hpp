@@ -46,13 +46,16 @@ struct picture_allocator {
 
     T* allocate(std::size_t n) {
         const std::size_t bytes = n * sizeof(T) + picture_padding;
-        if (bytes < large_picture_bytes) return static_cast<T*>(::operator new(bytes, std::align_val_t{picture_alignment}));
+        if (bytes < large_picture_bytes)
+            return static_cast<T*>(::operator new (bytes, std::align_val_t{picture_alignment}));
         return static_cast<T*>(allocate_picture(bytes));
     }
     void deallocate(T* data, std::size_t n) {
         const std::size_t bytes = n * sizeof(T) + picture_padding;
-        if (bytes < large_picture_bytes) ::operator delete(data, std::align_val_t{picture_alignment});
-        else free_picture(data, bytes);
+        if (bytes < large_picture_bytes)
+            ::operator delete (data, std::align_val_t{picture_alignment});
+        else
+            free_picture(data, bytes);
     }
     friend bool operator==(const picture_allocator&, const picture_allocator&) { return true; }
 };

@@ -3,11 +3,10 @@
 // programs to put into the user's words: a sentence's English text, marked
 // with TQ_WORDS("library", ...) so the programs' catalogues carry its
 // translations in their context "library" (lupdate reads TQ_WORDS as
-// QT_TRANSLATE_NOOP), with
-// places %1, %2, ... for its values. A value is shown as it is (a quoted
-// name, a number, a reason given by the system or by FFmpeg) or is a
-// sentence of its own. The library never translates; a program looks the
-// text up in its catalogue and fills the places.
+// QT_TRANSLATE_NOOP), with places %1, %2, ... for its values. A value is
+// shown as it is (a quoted name, a number, a reason given by the system or
+// by FFmpeg) or is a sentence of its own. The library never translates; a
+// program looks the text up in its catalogue and fills the places.
 #pragma once
 
 #include <cstdint>

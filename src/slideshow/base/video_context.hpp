@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "slideshow/base/video_settings.hpp"
 #include "slideshow/base/machine.hpp"
+#include "slideshow/base/video_settings.hpp"
 #include "slideshow/base/video_timing.hpp"
 
 namespace tarnquill {

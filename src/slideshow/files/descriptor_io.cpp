@@ -63,17 +63,13 @@ std::int64_t seek_to(void* opaque, std::int64_t offset, int whence) {
     case AVSEEK_SIZE:
         if (::fstat(state->fd, &info) != 0) return AVERROR(errno);
         return info.st_size;
-    case SEEK_SET:
-        break;
-    case SEEK_CUR:
-        offset += state->position;
-        break;
+    case SEEK_SET: break;
+    case SEEK_CUR: offset += state->position; break;
     case SEEK_END:
         if (::fstat(state->fd, &info) != 0) return AVERROR(errno);
         offset += info.st_size;
         break;
-    default:
-        return AVERROR(EINVAL);
+    default: return AVERROR(EINVAL);
     }
     if (offset < 0) return AVERROR(EINVAL);
     state->position = offset;

@@ -21,7 +21,8 @@ bool is_temporary_video_name(const std::string& name);
 
 // `name` in the folder `folder_fd` is still the file or folder open as `fd`.
 inline bool still_named(int folder_fd, const std::string& name, int fd) {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     return ::fstat(fd, &opened) == 0 && ::fstatat(folder_fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "slideshow/base/names.hpp"
+#include "slideshow/base/sentence.hpp"
 #include "slideshow/base/unique_fd.hpp"
 #include "slideshow/files/folder_entries.hpp"
-#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -90,8 +90,10 @@ int remove_stale_temporary_videos(const std::string& folder) {
         if (::fstat(fd.get(), &info) != 0) continue;
         // A writer holds its lock until the video is renamed or removed:
         // what nobody holds belongs to a batch that is gone.
-        if (S_ISDIR(info.st_mode)) removed += remove_stale_folder(dir_fd, name, fd.get());
-        else if (S_ISREG(info.st_mode)) removed += remove_stale_file(dir_fd, name, fd.get());
+        if (S_ISDIR(info.st_mode))
+            removed += remove_stale_folder(dir_fd, name, fd.get());
+        else if (S_ISREG(info.st_mode))
+            removed += remove_stale_file(dir_fd, name, fd.get());
     }
     ::closedir(dir);
     return removed;
@@ -101,14 +103,17 @@ void require_output_folder(const std::string& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return;
-        throw failure(sentence(TQ_WORDS("library", "cannot write videos into %1: it is not a folder"), {quoted_name(folder)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "cannot write videos into %1: it is not a folder"), {quoted_name(folder)}));
     }
     const int error = errno;
     struct stat link {};
     if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-        throw failure(sentence(TQ_WORDS("library", "cannot write videos into %1: it is a link to something that does not exist"),
-                               {quoted_name(folder)}));
-    throw failure(sentence(TQ_WORDS("library", "cannot write videos into %1: %2"), {quoted_name(folder), std::strerror(error)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "cannot write videos into %1: it is a link to something that does not exist"),
+                     {quoted_name(folder)}));
+    throw failure(
+        sentence(TQ_WORDS("library", "cannot write videos into %1: %2"), {quoted_name(folder), std::strerror(error)}));
 }
 
 void make_output_folder(const std::string& folder) {
@@ -123,15 +128,17 @@ void make_output_folder(const std::string& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
-        throw failure(sentence(TQ_WORDS("library", "cannot create the output folder %1: %2"), {quoted_name(folder), ec.message()}));
+        throw failure(sentence(TQ_WORDS("library", "cannot create the output folder %1: %2"),
+                               {quoted_name(folder), ec.message()}));
     for (const fs::path& made : missing) {
         const fs::path parent = made.has_parent_path() ? made.parent_path() : fs::path(".");
         unique_fd fd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         // Some file systems can't sync a folder; the folder is made all the same.
         if (!fd || (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP))
-            throw failure(sentence(
-                TQ_WORDS("library", "cannot create the output folder %1: its folder %2 could not be flushed to disk: %3"),
-                {quoted_name(folder), quoted_name(parent.string()), std::strerror(errno)}));
+            throw failure(
+                sentence(TQ_WORDS("library",
+                                  "cannot create the output folder %1: its folder %2 could not be flushed to disk: %3"),
+                         {quoted_name(folder), quoted_name(parent.string()), std::strerror(errno)}));
     }
 }
 

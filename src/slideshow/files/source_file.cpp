@@ -13,8 +13,7 @@
 
 namespace tarnquill {
 
-source_file::source_file(const std::string& path, file_kind kind, std::int64_t max_bytes)
-    : path_(path), kind_(kind) {
+source_file::source_file(const std::string& path, file_kind kind, std::int64_t max_bytes) : path_(path), kind_(kind) {
     // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
     fd_.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd_) {
@@ -30,8 +29,8 @@ source_file::source_file(const std::string& path, file_kind kind, std::int64_t m
     if (S_ISDIR(info.st_mode)) throw failure_because(sentence(TQ_WORDS("library", "it is a folder, not a file")));
     if (!S_ISREG(info.st_mode)) throw failure_because(sentence(TQ_WORDS("library", "it is not a regular file")));
     if (info.st_size > max_bytes)
-        throw failure_because(
-            sentence(TQ_WORDS("library", "the file is larger than %1 MB, the most supported"), {std::to_string(max_bytes >> 20)}));
+        throw failure_because(sentence(TQ_WORDS("library", "the file is larger than %1 MB, the most supported"),
+                                       {std::to_string(max_bytes >> 20)}));
     // A regular file reads the same either way; plain blocking reads from here.
     ::fcntl(fd_.get(), F_SETFL, ::fcntl(fd_.get(), F_GETFL) & ~O_NONBLOCK);
     identity_ = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
@@ -52,8 +51,8 @@ std::vector<std::uint8_t> source_file::read_all(const stop_flag* stop) {
     std::size_t done = 0;
     while (done < data.size()) {
         throw_if_stopped(stop);
-        const ssize_t n = ::pread(fd_.get(), data.data() + done, std::min(piece, data.size() - done),
-                                  static_cast<off_t>(done));
+        const ssize_t n =
+            ::pread(fd_.get(), data.data() + done, std::min(piece, data.size() - done), static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw failure_because(std::strerror(errno));
         if (n == 0) break;  // the file shrank since it was opened

@@ -13,8 +13,8 @@
 #include <random>
 
 #include "slideshow/base/names.hpp"
-#include "slideshow/files/folder_entries.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/files/folder_entries.hpp"
 
 namespace tarnquill {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 constexpr int attempts = 100;
 
 failure write_failure(const std::string& output_name, int error) {
-    return failure(sentence(TQ_WORDS("library", "cannot write video %1: %2"), {quoted_name(output_name), std::strerror(error)}));
+    return failure(sentence(cannot_write_video, {quoted_name(output_name), std::strerror(error)}));
 }
 
 std::string folder_of(const std::string& path) {
@@ -56,8 +56,9 @@ void video_output::make_hidden_folder() {
     std::uniform_int_distribution<std::size_t> pick(0, sizeof temporary_suffix_letters - 2);
     for (int attempt = 0; !hidden_; ++attempt) {
         if (attempt == attempts)
-            throw failure(sentence(TQ_WORDS("library", "cannot write video %1: its temporary folder keeps being changed by someone else"),
-                                   {quoted_name(output_name_)}));
+            throw failure(sentence(
+                TQ_WORDS("library", "cannot write video %1: its temporary folder keeps being changed by someone else"),
+                {quoted_name(output_name_)}));
         std::string name = "." + final_name_ + ".";
         for (std::size_t i = 0; i < temporary_suffix_length; ++i) name += temporary_suffix_letters[pick(letters)];
         if (::mkdirat(folder_.get(), name.c_str(), 0700) != 0) {
@@ -76,8 +77,9 @@ void video_output::make_hidden_folder() {
         if (::fchmod(hidden.get(), 0700) != 0 || ::flock(hidden.get(), LOCK_EX) != 0) {
             const int error = errno;
             if (still_named(folder_.get(), name, hidden.get())) ::unlinkat(folder_.get(), name.c_str(), AT_REMOVEDIR);
-            throw failure(sentence(TQ_WORDS("library", "cannot write video %1: its temporary folder could not be locked: %2"),
-                                   {quoted_name(output_name_), std::strerror(error)}));
+            throw failure(
+                sentence(TQ_WORDS("library", "cannot write video %1: its temporary folder could not be locked: %2"),
+                         {quoted_name(output_name_), std::strerror(error)}));
         }
         if (!still_named(folder_.get(), name, hidden.get())) continue;  // removed by a clean-up before the lock
         hidden_ = std::move(hidden);
@@ -91,7 +93,7 @@ void video_output::open_muxer(const char* container) {
     io_ = open_descriptor_io(file_.get(), true, nullptr, timing_);
     AVFormatContext* raw = nullptr;
     check_av(avformat_alloc_output_context2(&raw, nullptr, container, file_url(output_name_).c_str()),
-             TQ_WORDS("library", "cannot write video %1: %2"), output_name_);
+             cannot_write_video, output_name_);
     muxer_.reset(raw);
     muxer_->pb = io_.get();
     muxer_->flags |= AVFMT_FLAG_CUSTOM_IO;
@@ -127,7 +129,7 @@ AVStream* video_output::add_stream(const AVCodecContext* encoder) {
     AVStream* stream = avformat_new_stream(muxer_.get(), nullptr);
     if (!stream) throw std::bad_alloc();
     stream->time_base = encoder->time_base;
-    check_av(avcodec_parameters_from_context(stream->codecpar, encoder), TQ_WORDS("library", "cannot write video %1: %2"), output_name_);
+    check_av(avcodec_parameters_from_context(stream->codecpar, encoder), cannot_write_video, output_name_);
     return stream;
 }
 
@@ -142,22 +144,22 @@ void video_output::begin() {
     const timed muxing(timing_, &video_timing::muxing);
     dictionary options;
     options.set("movflags", "+faststart");
-    check_av(avformat_write_header(muxer_.get(), &options.entries), TQ_WORDS("library", "cannot write video %1: %2"), output_name_);
+    check_av(avformat_write_header(muxer_.get(), &options.entries), cannot_write_video, output_name_);
 }
 
 void video_output::write(AVStream* stream, AVPacket* packet, AVRational time_base) {
     const timed muxing(timing_, &video_timing::muxing);
     packet->stream_index = stream->index;
     av_packet_rescale_ts(packet, time_base, stream->time_base);
-    check_av(av_interleaved_write_frame(muxer_.get(), packet), TQ_WORDS("library", "cannot write video %1: %2"), output_name_);
+    check_av(av_interleaved_write_frame(muxer_.get(), packet), cannot_write_video, output_name_);
 }
 
 void video_output::commit() {
     {
         const timed muxing(timing_, &video_timing::muxing);
-        check_av(av_write_trailer(muxer_.get()), TQ_WORDS("library", "cannot write video %1: %2"), output_name_);
+        check_av(av_write_trailer(muxer_.get()), cannot_write_video, output_name_);
         avio_flush(io_.get());
-        check_av(io_->error, TQ_WORDS("library", "cannot write video %1: %2"), output_name_);
+        check_av(io_->error, cannot_write_video, output_name_);
         muxer_.reset();
     }
     // The writing happened inside the muxer's calls: muxing is the rest.
@@ -179,8 +181,9 @@ void video_output::commit() {
     // rename itself has happened.
     const timed folder_sync(timing_, &video_timing::folder_sync);
     if (::fsync(folder_.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
-        throw failure(sentence(TQ_WORDS("library", "video %1 was written, but its folder could not be flushed to disk: %2"),
-                               {quoted_name(output_name_), std::strerror(errno)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "video %1 was written, but its folder could not be flushed to disk: %2"),
+                     {quoted_name(output_name_), std::strerror(errno)}));
 }
 
 }  // namespace tarnquill

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "slideshow/files/descriptor_io.hpp"
 #include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/base/unique_fd.hpp"
+#include "slideshow/files/descriptor_io.hpp"
 
 namespace tarnquill {
 
@@ -69,11 +69,11 @@ private:
     // folder removed (now empty) and its lock released as it is closed,
     // and the output folder closed last.
     std::string output_name_;
-    unique_fd folder_;             // the output folder
-    std::string final_name_;       // the video's name in it
-    unique_fd hidden_;             // the hidden folder, locked while the file is ours and unfinished
+    unique_fd folder_;        // the output folder
+    std::string final_name_;  // the video's name in it
+    unique_fd hidden_;        // the hidden folder, locked while the file is ours and unfinished
     entry_removal hidden_removal_;
-    unique_fd file_;               // the video, in the hidden folder
+    unique_fd file_;  // the video, in the hidden folder
     entry_removal file_removal_;
     video_timing* timing_;
     double writing_before_ = 0;  // timing_'s writing when this file began

@@ -6,9 +6,7 @@
 namespace tarnquill {
 namespace {
 
-std::uint32_t read_u16(const std::uint8_t* p, bool little) {
-    return little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
-}
+std::uint32_t read_u16(const std::uint8_t* p, bool little) { return little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1]; }
 std::uint32_t read_u32(const std::uint8_t* p, bool little) {
     return little ? read_u16(p, true) | (read_u16(p + 2, true) << 16)
                   : (read_u16(p, false) << 16) | read_u16(p + 2, false);
@@ -22,9 +20,12 @@ int exif_orientation(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t* tiff = data + sizeof signature;
     const std::size_t tiff_size = size - sizeof signature;
     bool little;
-    if (tiff[0] == 'I' && tiff[1] == 'I') little = true;
-    else if (tiff[0] == 'M' && tiff[1] == 'M') little = false;
-    else return 1;
+    if (tiff[0] == 'I' && tiff[1] == 'I')
+        little = true;
+    else if (tiff[0] == 'M' && tiff[1] == 'M')
+        little = false;
+    else
+        return 1;
     if (read_u16(tiff + 2, little) != 42) return 1;
     const std::uint32_t ifd = read_u32(tiff + 4, little);
     if (ifd > tiff_size - 2) return 1;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/photos/frame.hpp"
-#include "slideshow/base/sentence.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 
@@ -45,7 +46,8 @@ converted_part part_around(const frame_geometry& f, int left, int top, int width
 }
 
 converted_part part_for(const frame_geometry& f, int width, int height) {
-    if (width > f.width || height > f.height) throw std::logic_error("a photo is larger than the frame it is composed on");
+    if (width > f.width || height > f.height)
+        throw std::logic_error("a photo is larger than the frame it is composed on");
     return part_around(f, (f.width - width) / 2, (f.height - height) / 2, width, height);
 }
 
@@ -74,7 +76,7 @@ frame_ptr yuv420p_frame(int width, int height) {
     frame->format = AV_PIX_FMT_YUV420P;
     frame->width = width;
     frame->height = height;
-    tag_colours(frame.get());
+    tag_colors(frame.get());
     const auto align = [](std::size_t n) { return (n + 63) / 64 * 64; };
     const std::size_t luma_stride = align(static_cast<std::size_t>(width));
     const std::size_t chroma_stride = align(static_cast<std::size_t>(width + 1) / 2);
@@ -86,8 +88,8 @@ frame_ptr yuv420p_frame(int width, int height) {
         return frame;
     }
     auto* data = static_cast<std::uint8_t*>(allocate_picture(bytes));
-    frame->buf[0] = av_buffer_create(data, static_cast<int>(bytes), free_frame_picture,
-                                     reinterpret_cast<void*>(bytes), 0);
+    frame->buf[0] =
+        av_buffer_create(data, static_cast<int>(bytes), free_frame_picture, reinterpret_cast<void*>(bytes), 0);
     if (!frame->buf[0]) {
         free_picture(data, bytes);
         throw std::bad_alloc();
@@ -132,8 +134,8 @@ converted_photo convert_photo(const frame_geometry& f, const rgb_image& image) {
     // back closest to the photo (0.2 dB of RGB PSNR more than bicubic on the
     // real photos of bench/sweep.sh).
     sws_ptr converter(sws_getContext(part.width, part.height, AV_PIX_FMT_RGB24, part.width, part.height,
-                                     AV_PIX_FMT_YUV420P, SWS_SINC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
-                                     nullptr, nullptr, nullptr));
+                                     AV_PIX_FMT_YUV420P, SWS_SINC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr,
+                                     nullptr, nullptr));
     if (!converter) throw failure(sentence(TQ_WORDS("library", "cannot set up the colour conversion")));
     // RGB to YCbCr with JPEG's own BT.601 matrix, limited range: a photo's
     // chroma was made and compressed in that matrix, and halving it there
@@ -163,7 +165,8 @@ frame_ptr compose_frame(const frame_geometry& f, const converted_photo& photo) {
     for (int plane = 0; plane < 3; ++plane) {
         const int shift = plane == 0 ? 0 : 1;
         const int rows = (part.height + shift) >> shift, bytes = (part.width + shift) >> shift;
-        std::uint8_t* target = frame->data[plane] + static_cast<std::ptrdiff_t>(photo.top >> shift) * frame->linesize[plane] +
+        std::uint8_t* target = frame->data[plane] +
+                               static_cast<std::ptrdiff_t>(photo.top >> shift) * frame->linesize[plane] +
                                (photo.left >> shift);
         for (int y = 0; y < rows; ++y)
             std::memcpy(target + static_cast<std::ptrdiff_t>(y) * frame->linesize[plane],

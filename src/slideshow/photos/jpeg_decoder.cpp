@@ -11,8 +11,8 @@
 #include "slideshow/photos/photo_memory.hpp"
 
 extern "C" {
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 }
 
 namespace tarnquill {
@@ -31,9 +31,7 @@ struct jpeg_failure {
     bool stopped;
 };
 
-[[noreturn]] void fail_with(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<jpeg_failure*>(info->err)->jump, 1);
-}
+[[noreturn]] void fail_with(j_common_ptr info) { std::longjmp(reinterpret_cast<jpeg_failure*>(info->err)->jump, 1); }
 
 [[noreturn]] void on_jpeg_error(j_common_ptr info) {
     auto* failure = reinterpret_cast<jpeg_failure*>(info->err);
@@ -67,7 +65,8 @@ void on_jpeg_progress(j_common_ptr info) {
     }
     const int scan = decompress->input_scan_number;
     if (scan > max_jpeg_scans) {
-        reason.words = TQ_WORDS("library", "it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) "
+        reason.words = TQ_WORDS("library",
+                                "it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) "
                                 "JPEG it will work");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%d", max_jpeg_scans);
         fail_with(info);
@@ -81,10 +80,13 @@ void on_jpeg_progress(j_common_ptr info) {
     watch->work += covered * (scan - watch->counted_scans);
     watch->counted_scans = scan;
     if (watch->work > max_jpeg_scan_work) {
-        reason.words = TQ_WORDS("library", "it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that "
-                                "decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work");
+        reason.words =
+            TQ_WORDS("library",
+                     "it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that "
+                     "decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%d", scan);
-        std::snprintf(reason.values[1], sizeof reason.values[1], "%ux%u", decompress->image_width, decompress->image_height);
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%ux%u", decompress->image_width,
+                      decompress->image_height);
         fail_with(info);
     }
 }
@@ -151,10 +153,11 @@ bool holds_its_size(const jpeg_decompress_struct& info, std::size_t file_bytes, 
     if (info.arith_code) return true;
     std::uint64_t fewest_blocks = UINT64_MAX;
     for (int c = 0; c < info.num_components; ++c)
-        fewest_blocks = std::min(fewest_blocks, std::uint64_t{info.comp_info[c].width_in_blocks} *
-                                                     info.comp_info[c].height_in_blocks);
+        fewest_blocks = std::min(fewest_blocks,
+                                 std::uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks);
     if (file_bytes >= fewest_blocks / 8) return true;
-    reason.words = TQ_WORDS("library", "it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short");
+    reason.words =
+        TQ_WORDS("library", "it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short");
     std::snprintf(reason.values[0], sizeof reason.values[0], "%zu", file_bytes);
     std::snprintf(reason.values[1], sizeof reason.values[1], "%ux%u", info.image_width, info.image_height);
     return false;
@@ -170,7 +173,8 @@ bool within_limits(const jpeg_decompress_struct& info, std::size_t file_bytes, j
     if (std::int64_t{info.image_width} * info.image_height > max_photo_pixels) {
         reason.words = TQ_WORDS("library", "the photo is %1 pixels; at most %2 megapixels are supported");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%ux%u", info.image_width, info.image_height);
-        std::snprintf(reason.values[1], sizeof reason.values[1], "%lld", static_cast<long long>(max_photo_pixels / 1000000));
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%lld",
+                      static_cast<long long>(max_photo_pixels / 1000000));
         return false;
     }
     return holds_its_size(info, file_bytes, reason);
@@ -187,7 +191,7 @@ void read_layout(jpeg_decompress_struct& info, jpeg_layout* layout) {
     // As choose_output reckons a decode at 1/8 scale, whose sides are the
     // stored ones divided by 8, rounded up.
     layout->small_check_memory = jpeg_fixed_memory + coefficient_memory(info) +
-                            std::uint64_t{(info.image_width + 7) / 8} * ((info.image_height + 7) / 8) * 3;
+                                 std::uint64_t{(info.image_width + 7) / 8} * ((info.image_height + 7) / 8) * 3;
 }
 
 bool is_cmyk(const jpeg_decompress_struct& info) {
@@ -221,8 +225,10 @@ bool take_memory(memory_budget* budget, std::uint64_t need, const stop_flag* sto
     }
     if (!fits) {
         reason.words = TQ_WORDS("library", "decoding it needs about %1 MB of memory, and %2 MB are available");
-        std::snprintf(reason.values[0], sizeof reason.values[0], "%llu", static_cast<unsigned long long>(megabytes(need)));
-        std::snprintf(reason.values[1], sizeof reason.values[1], "%llu", static_cast<unsigned long long>(megabytes(budget->total())));
+        std::snprintf(reason.values[0], sizeof reason.values[0], "%llu",
+                      static_cast<unsigned long long>(megabytes(need)));
+        std::snprintf(reason.values[1], sizeof reason.values[1], "%llu",
+                      static_cast<unsigned long long>(megabytes(budget->total())));
     }
     return fits;
 }

@@ -11,10 +11,10 @@
 
 namespace tarnquill {
 
-constexpr int max_photo_side = 16384;                        // pixels, either side
-constexpr std::int64_t max_photo_pixels = 16384LL * 12288;   // about 200 megapixels
-constexpr std::int64_t max_photo_file_bytes = 256LL << 20;   // the JPEG file
-constexpr int max_jpeg_scans = 500;                          // progressive scans
+constexpr int max_photo_side = 16384;                       // pixels, either side
+constexpr std::int64_t max_photo_pixels = 16384LL * 12288;  // about 200 megapixels
+constexpr std::int64_t max_photo_file_bytes = 256LL << 20;  // the JPEG file
+constexpr int max_jpeg_scans = 500;                         // progressive scans
 // The decoding work: each scan passes over the blocks of its components, so
 // the work is counted as the pixels each scan covers (a scan of all three
 // components of a 4:2:0 photo covers 1.5 times its pixels), summed over the

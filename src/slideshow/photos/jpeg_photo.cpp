@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "slideshow/base/names.hpp"
+#include "slideshow/base/sentence.hpp"
 #include "slideshow/photos/jpeg_decoder.hpp"
 #include "slideshow/photos/picture_transforms.hpp"
-#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -21,7 +21,8 @@ namespace {
 }
 
 void refuse_empty(std::size_t size, const std::string& name) {
-    if (size == 0) throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: the file is empty"), {quoted_name(name)}));
+    if (size == 0)
+        throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: the file is empty"), {quoted_name(name)}));
 }
 
 // Decodes as `request` says; throws naming `name` when it fails.

@@ -32,8 +32,8 @@ struct jpeg_photo {
     std::string path;
     std::vector<std::uint8_t> data;
     file_identity identity;
-    int width = 0, height = 0;        // upright, before any fitting
-    std::uint64_t decode_memory = 0;  // what a full-size decode takes, picture included
+    int width = 0, height = 0;             // upright, before any fitting
+    std::uint64_t decode_memory = 0;       // what a full-size decode takes, picture included
     std::uint64_t small_check_memory = 0;  // what a decode at 1/8 scale takes
 };
 
@@ -41,7 +41,8 @@ struct jpeg_photo {
 // (a small check), which finds any damage; throws naming the file and the
 // reason.
 jpeg_photo read_jpeg_photo(const std::string& path, const decode_control& control = {});
-jpeg_photo check_jpeg_small(std::vector<std::uint8_t> data, const std::string& path, const decode_control& control = {});
+jpeg_photo check_jpeg_small(std::vector<std::uint8_t> data, const std::string& path,
+                            const decode_control& control = {});
 // The same from the header alone (its size and limits), for a photo whose
 // full decode will be the check.
 jpeg_photo read_jpeg_header(std::vector<std::uint8_t> data, const std::string& path);

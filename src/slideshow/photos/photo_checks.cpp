@@ -6,9 +6,9 @@
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/parallel.hpp"
+#include "slideshow/base/sentence.hpp"
 #include "slideshow/photos/photo_memory.hpp"
 #include "slideshow/photos/photo_records.hpp"
-#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -50,8 +50,9 @@ std::uint64_t kept_bytes_of(const shown_photo& photo, const frame_geometry& fram
 
 // The first failure in showing order, if any.
 void throw_first(const std::vector<std::exception_ptr>& failures) {
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    const auto first =
+        std::find_if(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return f != nullptr; });
+    if (first != failures.end()) std::rethrow_exception(*first);
 }
 
 // Checks `photo` with a decode at 1/8 scale, keeping its bytes for later.
@@ -71,14 +72,15 @@ struct give_up_unless_done {
     }
 };
 
-// A photo failed as it was opened or its header read; one before it may be
-// damaged further in, and then fails the video first. Throws the first
-// failure in showing order.
-[[noreturn]] void fail_in_showing_order(video_photos& set, const std::vector<std::size_t>& read,
-                                        std::vector<std::exception_ptr>& failures, const video_context& video) {
+// When a photo failed as it was opened or its header read: a photo before
+// it may be damaged further in, and then fails the video first. Throws the
+// first failure in showing order.
+void fail_in_showing_order(video_photos& set, const std::vector<std::size_t>& read,
+                           std::vector<std::exception_ptr>& failures, const video_context& video) {
     const auto first_failure = static_cast<std::size_t>(
         std::find_if(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return f != nullptr; }) -
         failures.begin());
+    if (first_failure == failures.size()) return;
     std::vector<std::size_t> before;
     for (std::size_t k : read)
         if (k < first_failure && !failures[k]) before.push_back(k);
@@ -94,7 +96,6 @@ struct give_up_unless_done {
         },
         video.waiting);
     throw_first(failures);
-    throw std::logic_error("no failure to report");
 }
 
 }  // namespace
@@ -154,7 +155,8 @@ int video_photos::read_count() const {
     return static_cast<int>(std::count_if(photos.begin(), photos.end(), [](const shown_photo& p) { return !p.known; }));
 }
 
-video_photos read_photos(const std::vector<std::string>& paths, const video_context& video, const photo_records* records) {
+video_photos read_photos(const std::vector<std::string>& paths, const video_context& video,
+                         const photo_records* records) {
     video_photos result;
     std::vector<shown_photo>& photos = result.photos;
     photos.resize(paths.size());
@@ -192,8 +194,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
         },
         video.waiting);
 
-    if (std::any_of(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return f != nullptr; }))
-        fail_in_showing_order(result, unknown, failures, video);
+    fail_in_showing_order(result, unknown, failures, video);
 
     std::vector<picture_size> sizes;
     for (const shown_photo& p : photos) sizes.push_back({p.width, p.height});
@@ -222,8 +223,8 @@ std::vector<bool> photos_to_keep(const video_photos& set, const std::vector<std:
 
 // Checks one photo: decoded in full and converted for the frame when it
 // keeps its picture and the work fits now, else at 1/8 scale.
-void check_photo(shown_photo& photo, bool keep, const frame_geometry& frame, const fit_box& fit,
-                 memory_budget& memory, const stop_flag& stop) {
+void check_photo(shown_photo& photo, bool keep, const frame_geometry& frame, const fit_box& fit, memory_budget& memory,
+                 const stop_flag& stop) {
     // The part kept is counted apart; the work is taken here.
     const std::uint64_t work = conversion_bytes(photo, frame);
     if (!keep || !memory.take(work, &stop)) {
@@ -235,7 +236,8 @@ void check_photo(shown_photo& photo, bool keep, const frame_geometry& frame, con
         std::uint64_t bytes;
         ~given_back() { memory.give(bytes); }
     } work_taken{memory, work};
-    photo.picture = std::make_shared<converted_photo>(convert_photo(frame, decode_photo(photo.file, fit, {&stop, nullptr})));
+    photo.picture =
+        std::make_shared<converted_photo>(convert_photo(frame, decode_photo(photo.file, fit, {&stop, nullptr})));
     photo.file.data = {};
 }
 

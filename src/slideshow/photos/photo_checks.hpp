@@ -92,15 +92,16 @@ struct photo_check_memory {
 };
 
 // `records`: what the batch learnt of its photos (none: every photo is read).
-video_photos read_photos(const std::vector<std::string>& paths, const video_context& video, const photo_records* records);
+video_photos read_photos(const std::vector<std::string>& paths, const video_context& video,
+                         const photo_records* records);
 
-// Checks the photos read_photos read within `memory`, keeping their
-// pictures within its `keep` (in showing order), and records them in the
-// batch's records; each is marked ready once it is checked. The frame's
-// photos are checked first. A photo that is
-// ready may be taken by the work that waits on it (its bytes and picture
-// moved away); its path, size and identity stay.
-void check_photos(video_photos& photos, const video_context& video, const photo_check_memory& memory,
+// Checks the photos of `set` that read_photos read, within `budget`,
+// keeping their pictures within its `keep` (in showing order), and records
+// them in the batch's records; each is marked ready once it is checked, the
+// frame's photos first. A photo that is ready may be taken by the work
+// that waits on it (its bytes and picture moved away); its path, size and
+// identity stay.
+void check_photos(video_photos& set, const video_context& video, const photo_check_memory& budget,
                   photo_records* records);
 
 // Reads a photo again whose bytes were not kept (the records knew it), when

@@ -11,7 +11,7 @@ std::string key_of(const std::string& path, const fit_box& fit) {
 }  // namespace
 
 std::optional<photo_records::record> photo_records::find(const std::string& path, const fit_box& fit,
-                                                          const file_identity& identity) const {
+                                                         const file_identity& identity) const {
     const auto found = records_.find(key_of(path, fit));
     if (found == records_.end() || !(found->second.identity == identity)) return std::nullopt;
     return found->second;

@@ -36,14 +36,15 @@ rgb_image apply_orientation(const rgb_image& image, int orientation) {
         std::int64_t ax, bx, cx, ay, by, cy;
     };
     const mapping maps[9] = {
-        {}, {0, 1, 0, 0, 0, 1},                 // 1 upright
-        {w - 1, -1, 0, 0, 0, 1},                // 2 mirrored left-right
-        {w - 1, -1, 0, h - 1, 0, -1},           // 3 rotated 180
-        {0, 1, 0, h - 1, 0, -1},                // 4 mirrored top-bottom
-        {0, 0, 1, 0, 1, 0},                     // 5 transposed
-        {0, 0, 1, h - 1, -1, 0},                // 6 needs 90 clockwise
-        {w - 1, 0, -1, h - 1, -1, 0},           // 7 transversed
-        {w - 1, 0, -1, 0, 1, 0},                // 8 needs 90 counter-clockwise
+        {},
+        {0, 1, 0, 0, 0, 1},            // 1 upright
+        {w - 1, -1, 0, 0, 0, 1},       // 2 mirrored left-right
+        {w - 1, -1, 0, h - 1, 0, -1},  // 3 rotated 180
+        {0, 1, 0, h - 1, 0, -1},       // 4 mirrored top-bottom
+        {0, 0, 1, 0, 1, 0},            // 5 transposed
+        {0, 0, 1, h - 1, -1, 0},       // 6 needs 90 clockwise
+        {w - 1, 0, -1, h - 1, -1, 0},  // 7 transversed
+        {w - 1, 0, -1, 0, 1, 0},       // 8 needs 90 counter-clockwise
     };
     const mapping& m = maps[orientation];
     const bool swaps = orientation >= 5;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/pictures/encoder_settings.hpp"
-#include "slideshow/base/sentence.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -34,7 +35,7 @@ codec_context_ptr open_x264(const x264_setup& setup, const std::string& output_n
     venc->pix_fmt = AV_PIX_FMT_YUV420P;
     venc->time_base = AVRational{1, frames_per_second};
     venc->framerate = AVRational{frames_per_second, 1};
-    tag_colours(venc);
+    tag_colors(venc);
     venc->thread_count = threads;
     if (threads > 0) venc->thread_type = FF_THREAD_SLICE;
     if (global_header) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -45,7 +46,8 @@ codec_context_ptr open_x264(const x264_setup& setup, const std::string& output_n
     x264_options.set(rate.substr(0, equals).c_str(), rate.substr(equals + 1));
     x264_options.set("forced-idr", "1");
     x264_options.set("x264-params", params);
-    check_av(avcodec_open2(venc, x264, &x264_options.entries), TQ_WORDS("library", "cannot open the libx264 encoder for %1: %2"), output_name, venc);
+    check_av(avcodec_open2(venc, x264, &x264_options.entries),
+             TQ_WORDS("library", "cannot open the libx264 encoder for %1: %2"), output_name, venc);
     return encoder;
 }
 
@@ -102,7 +104,7 @@ void set_video_parameters(AVCodecParameters* p, const frame_geometry& frame, con
     p->width = frame.even_width;
     p->height = frame.even_height;
     p->format = AV_PIX_FMT_YUV420P;
-    tag_colours(p);
+    tag_colors(p);
     p->sample_aspect_ratio = AVRational{0, 1};
     p->field_order = AV_FIELD_PROGRESSIVE;
     p->video_delay = 0;

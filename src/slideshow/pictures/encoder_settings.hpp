@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/pictures/encoder_tuning.hpp"
-#include "slideshow/base/ffmpeg.hpp"
 
 namespace tarnquill {
 
@@ -52,8 +52,8 @@ struct key_picture_settings {
     std::string preset = x264_preset;
     double crf = key_picture_crf;  // used unless qp > 0
     int qp = 0;
-    std::string params;          // x264-params
-    int refinement_pictures = 0; // P pictures of the same photo after the IDR picture
+    std::string params;           // x264-params
+    int refinement_pictures = 0;  // P pictures of the same photo after the IDR picture
     // Slices of each picture, each coded by a thread of its own. Fixed, so a
     // picture's bits are the same on every machine whatever its cores.
     int slices = key_picture_slices;

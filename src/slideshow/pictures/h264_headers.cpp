@@ -96,8 +96,19 @@ void parse_sps(bit_reader r, h264_parameters& p) {
     p.level_idc = static_cast<int>(r.u(8));
     p.sps_id = static_cast<int>(r.ue());
     switch (profile) {
-    case 100: case 110: case 122: case 244: case 44: case 83: case 86: case 118: case 128: case 138:
-    case 139: case 134: case 135: {
+    case 100:
+    case 110:
+    case 122:
+    case 244:
+    case 44:
+    case 83:
+    case 86:
+    case 118:
+    case 128:
+    case 138:
+    case 139:
+    case 134:
+    case 135: {
         p.chroma_format_idc = static_cast<int>(r.ue());
         if (p.chroma_format_idc == 3 && r.u(1)) throw std::runtime_error("separate colour planes are not supported");
         r.ue();
@@ -109,8 +120,7 @@ void parse_sps(bit_reader r, h264_parameters& p) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     // Both lie in [4, 16] (7.4.2.1.1); anything else is no stream to follow,
     // and would shift past the width of the numbers they size.

@@ -17,7 +17,7 @@ struct h264_parameters {
     int chroma_format_idc = 1;
     int log2_max_frame_num = 4;  // 4..16
     int poc_type = 0;
-    int log2_max_poc_lsb = 4;    // 4..16
+    int log2_max_poc_lsb = 4;  // 4..16
     bool delta_pic_order_always_zero = false;
     int max_num_ref_frames = 0;
     int width_mbs = 0;

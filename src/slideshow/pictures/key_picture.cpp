@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/pictures/key_picture.hpp"
-#include "slideshow/base/sentence.hpp"
 
 #include <numeric>
+
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 
@@ -17,12 +18,12 @@ key_picture encode_key_picture(const AVFrame* frame, const key_picture_settings&
     key_picture result;
     result.headers.assign(encoder->extradata, encoder->extradata + encoder->extradata_size);
     frame_ptr picture = make_frame();
-    check_av(av_frame_ref(picture.get(), frame), TQ_WORDS("library", "encoding failed for %1: %2"), output_name);
+    check_av(av_frame_ref(picture.get(), frame), encoding_failed, output_name);
     packet_ptr packet = make_packet();
     auto keep = [&](const AVPacket* p) {
         const bool key = (p->flags & AV_PKT_FLAG_KEY) != 0;
         if (key != result.pictures.empty())
-            throw failure(sentence(TQ_WORDS("library", "encoding failed for %1: %2"),
+            throw failure(sentence(encoding_failed,
                                    {quoted_name(output_name), "libx264 did not give a keyframe where one was forced"}));
         result.pictures.emplace_back(p->data, p->data + p->size);
     };
@@ -33,8 +34,7 @@ key_picture encode_key_picture(const AVFrame* frame, const key_picture_settings&
     }
     encode_and_drain(encoder.get(), nullptr, packet.get(), output_name, keep);
     if (result.pictures.size() != static_cast<std::size_t>(settings.refinement_pictures) + 1)
-        throw failure(
-            sentence(TQ_WORDS("library", "encoding failed for %1: %2"), {quoted_name(output_name), "libx264 gave too few pictures"}));
+        throw failure(sentence(encoding_failed, {quoted_name(output_name), "libx264 gave too few pictures"}));
     return result;
 }
 

@@ -4,22 +4,28 @@
 #include <algorithm>
 #include <chrono>
 
-#include "slideshow/pictures/key_picture_store.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
+#include "slideshow/pictures/key_picture_store.hpp"
 
 namespace tarnquill {
 
 key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_settings& settings,
                                    const video_context& video, key_picture_store* store)
-    : photos_(photos), frame_(photos.frame), frame_photos_(photos.frame_photos()), settings_(settings),
-      video_(video), store_(store), jobs_(photos.photos.size()) {
+    : photos_(photos),
+      frame_(photos.frame),
+      frame_photos_(photos.frame_photos()),
+      settings_(settings),
+      video_(video),
+      store_(store),
+      jobs_(photos.photos.size()) {
     // Reckoned before the checks: as if no photo kept its picture. A photo
     // known from the batch's records is read again by its worker.
     std::uint64_t largest_decode = 0, largest_reread = 0;
     for (std::size_t k = 0; k < jobs_.size(); ++k) {
         job& j = jobs_[k];
         const shown_photo& photo = photos.photos[k];
-        if (store_) j.result = store_->find({photo.file.path, video_.settings.fit, frame_, settings_}, photo.file.identity);
+        if (store_)
+            j.result = store_->find({photo.file.path, video_.settings.fit, frame_, settings_}, photo.file.identity);
         if (j.result) {
             j.done = true;
             continue;

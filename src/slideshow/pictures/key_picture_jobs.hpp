@@ -17,12 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "slideshow/base/video_context.hpp"
 #include "slideshow/photos/frame.hpp"
+#include "slideshow/photos/photo_checks.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/key_picture.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
-#include "slideshow/base/video_context.hpp"
-#include "slideshow/photos/photo_checks.hpp"
 
 namespace tarnquill {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "slideshow/base/names.hpp"
-#include "slideshow/photos/photo_memory.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/photos/photo_memory.hpp"
 
 namespace tarnquill {
 namespace {
@@ -24,7 +24,8 @@ constexpr std::uint64_t key_picture_work_budget = std::uint64_t{640} << 20;
 }  // namespace
 
 std::uint64_t key_picture_memory(const frame_geometry& frame, std::uint64_t photo_decode_memory) {
-    const auto frame_pixels = static_cast<std::uint64_t>(frame.even_width) * static_cast<std::uint64_t>(frame.even_height);
+    const auto frame_pixels =
+        static_cast<std::uint64_t>(frame.even_width) * static_cast<std::uint64_t>(frame.even_height);
     const std::uint64_t canvas = frame_pixels * 3, yuv = frame_pixels * 3 / 2;
     const auto x264 = static_cast<std::uint64_t>(x264_bytes_per_pixel * static_cast<double>(frame_pixels));
     // The decoded photo is freed once it is on the canvas, the canvas once
@@ -49,10 +50,12 @@ video_memory share_video_memory(const machine_resources& machine, const video_ph
     if (available < needed) {
         const frame_geometry& f = photos.frame;
         throw video_memory_shortfall(
-            sentence(TQ_WORDS("library", "cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; "
-                              "photos scaled down to a smaller video size need less"),
-                     {quoted_name(output_name), std::to_string(f.even_width) + "x" + std::to_string(f.even_height),
-                      std::to_string(megabytes(needed)), std::to_string(megabytes(available))}),
+            sentence(
+                TQ_WORDS("library",
+                         "cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; "
+                         "photos scaled down to a smaller video size need less"),
+                {quoted_name(output_name), std::to_string(f.even_width) + "x" + std::to_string(f.even_height),
+                 std::to_string(megabytes(needed)), std::to_string(megabytes(available))}),
             needed, available);
     }
     const std::uint64_t spare = available - held;
@@ -68,7 +71,8 @@ video_memory share_video_memory(const machine_resources& machine, const video_ph
     shared.checks.total = spare - shared.key_picture_work;
     // Photos are kept decoded only with what is left once every thread can
     // check a photo in full.
-    const auto check_threads = static_cast<std::uint64_t>(std::max(1, std::min(usable_threads(machine), photos.read_count())));
+    const auto check_threads =
+        static_cast<std::uint64_t>(std::max(1, std::min(usable_threads(machine), photos.read_count())));
     const std::uint64_t full_checks = check_threads * photos.largest_check();
     shared.checks.keep = shared.checks.total > full_checks ? shared.checks.total - full_checks : 0;
     return shared;

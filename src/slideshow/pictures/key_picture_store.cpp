@@ -57,7 +57,9 @@ std::uint64_t key_picture_store::disk_free_space(const std::string& folder) {
 
 key_picture_store::key_picture_store(std::string spill_folder, std::size_t memory_budget, std::uint64_t spill_budget,
                                      free_space_query free_space)
-    : spill_folder_(std::move(spill_folder)), memory_budget_(memory_budget), spill_budget_(spill_budget),
+    : spill_folder_(std::move(spill_folder)),
+      memory_budget_(memory_budget),
+      spill_budget_(spill_budget),
       free_space_(std::move(free_space)) {}
 
 void key_picture_store::leave_room(std::uint64_t bytes) {

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "slideshow/base/fit_box.hpp"
+#include "slideshow/base/unique_fd.hpp"
+#include "slideshow/files/source_file.hpp"
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
-#include "slideshow/base/fit_box.hpp"
 #include "slideshow/pictures/key_picture.hpp"
-#include "slideshow/files/source_file.hpp"
-#include "slideshow/base/unique_fd.hpp"
 
 namespace tarnquill {
 

@@ -54,8 +54,10 @@ struct cabac_writer {
     bool first = true;
 
     void put(int b) {
-        if (first) first = false;
-        else out.u(1, static_cast<unsigned>(b));
+        if (first)
+            first = false;
+        else
+            out.u(1, static_cast<unsigned>(b));
         for (; outstanding > 0; --outstanding) out.u(1, static_cast<unsigned>(1 - b));
     }
     void renormalise() {
@@ -150,14 +152,14 @@ void write_slice_header(bit_writer& w, const h264_parameters& p, std::int64_t in
     }
     w.u(1, 0);  // ref_pic_list_modification_flag_l0
     if (p.weighted_pred) {
-        w.ue(0);             // luma_log2_weight_denom
-        if (chroma) w.ue(0); // chroma_log2_weight_denom
-        w.u(1, 0);           // luma_weight_l0_flag
+        w.ue(0);              // luma_log2_weight_denom
+        if (chroma) w.ue(0);  // chroma_log2_weight_denom
+        w.u(1, 0);            // luma_weight_l0_flag
         if (chroma) w.u(1, 0);
     }
-    w.u(1, 0);  // adaptive_ref_pic_marking_mode_flag: sliding window
-    if (p.cabac) w.ue(0);  // cabac_init_idc
-    w.se(0);               // slice_qp_delta
+    w.u(1, 0);                                         // adaptive_ref_pic_marking_mode_flag: sliding window
+    if (p.cabac) w.ue(0);                              // cabac_init_idc
+    w.se(0);                                           // slice_qp_delta
     if (p.deblocking_filter_control_present) w.ue(1);  // no deblocking: nothing to filter
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/sound/music_decoder.hpp"
+
 #include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
@@ -17,8 +18,9 @@ int refuse_to_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictiona
 void refuse_beyond_limit(const music_source& source) {
     if (!reading_limit_reached(source.io.get())) return;
     take_ffmpeg_message();
-    throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that "
-                                               "large is not read)"),
+    throw failure(sentence(TQ_WORDS("library",
+                                    "cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that "
+                                    "large is not read)"),
                            {quoted_name(source.path), std::to_string(max_music_bytes_without_sound >> 20)}));
 }
 
@@ -27,8 +29,9 @@ void refuse_beyond_limit(const music_source& source) {
 void refuse_soundless(int code, const std::string& path) {
     if (code != AVERROR_INVALIDDATA && code != AVERROR(EINVAL)) return;
     const std::string detail = take_ffmpeg_message();
-    throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: it holds no sound that can be played (%2)"),
-                           {quoted_name(path), av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail))}));
+    throw failure(
+        sentence(TQ_WORDS("library", "cannot use audio %1: it holds no sound that can be played (%2)"),
+                 {quoted_name(path), av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail))}));
 }
 
 }  // namespace
@@ -47,7 +50,8 @@ bool next_music_frame(music_source& source) {
             source.drained = true;
             break;
         }
-        if (received != AVERROR(EAGAIN)) check_av(received, TQ_WORDS("library", "cannot decode audio %1: %2"), source.path);
+        if (received != AVERROR(EAGAIN))
+            check_av(received, TQ_WORDS("library", "cannot decode audio %1: %2"), source.path);
         if (source.input_done) {
             avcodec_send_packet(source.decoder.get(), nullptr);
             continue;
@@ -62,7 +66,8 @@ bool next_music_frame(music_source& source) {
         check_av(read, TQ_WORDS("library", "cannot read audio %1: %2"), source.path);
         if (source.packet->stream_index == source.stream_index) {
             const int sent = avcodec_send_packet(source.decoder.get(), source.packet.get());
-            if (sent < 0 && sent != AVERROR_INVALIDDATA) check_av(sent, TQ_WORDS("library", "cannot decode audio %1: %2"), source.path);
+            if (sent < 0 && sent != AVERROR_INVALIDDATA)
+                check_av(sent, TQ_WORDS("library", "cannot decode audio %1: %2"), source.path);
         }
         av_packet_unref(source.packet.get());
     }
@@ -71,7 +76,8 @@ bool next_music_frame(music_source& source) {
 
 music_source open_music_file(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop) {
     if (file->identity().size == 0)
-        throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {quoted_name(file->path())}));
+        throw failure(
+            sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {quoted_name(file->path())}));
     music_source source;
     source.path = file->path();
     source.stop = std::move(stop);
@@ -103,17 +109,20 @@ music_source open_music_file(std::unique_ptr<source_file> file, std::shared_ptr<
     const AVCodec* codec = nullptr;
     source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (source.stream_index == AVERROR_STREAM_NOT_FOUND)
-        throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: it has no audio stream"), {quoted_name(path)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "cannot use audio %1: it has no audio stream"), {quoted_name(path)}));
     check_av(source.stream_index, TQ_WORDS("library", "cannot decode audio %1: %2"), path);
     source.decoder.reset(avcodec_alloc_context3(codec));
     if (!source.decoder) throw std::bad_alloc();
     check_av(avcodec_parameters_to_context(source.decoder.get(), raw->streams[source.stream_index]->codecpar),
              TQ_WORDS("library", "cannot decode audio %1: %2"), path);
-    check_av(avcodec_open2(source.decoder.get(), codec, nullptr), TQ_WORDS("library", "cannot open the audio decoder for %1: %2"), path);
+    check_av(avcodec_open2(source.decoder.get(), codec, nullptr),
+             TQ_WORDS("library", "cannot open the audio decoder for %1: %2"), path);
     // A file is only accepted once it has given sound, and soon.
     if (!next_music_frame(source)) {
         refuse_beyond_limit(source);
-        throw failure(sentence(TQ_WORDS("library", "cannot decode audio %1: it holds no decodable sound"), {quoted_name(path)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "cannot decode audio %1: it holds no decodable sound"), {quoted_name(path)}));
     }
     source.have_frame = true;
     return source;

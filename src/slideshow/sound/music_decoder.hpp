@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "slideshow/files/descriptor_io.hpp"
 #include "slideshow/base/ffmpeg.hpp"
-#include "slideshow/files/source_file.hpp"
 #include "slideshow/base/stop.hpp"
+#include "slideshow/files/descriptor_io.hpp"
+#include "slideshow/files/source_file.hpp"
 
 namespace tarnquill {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/sound/sound_encoding.hpp"
-#include "slideshow/base/sentence.hpp"
 
 #include <algorithm>
+
+#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -24,7 +25,8 @@ void prepare_frame(AVFrame* frame, const AVCodecContext* encoder, int samples, c
     frame->format = encoder->sample_fmt;
     frame->nb_samples = samples;
     frame->sample_rate = encoder->sample_rate;
-    check_av(av_channel_layout_copy(&frame->ch_layout, &encoder->ch_layout), TQ_WORDS("library", "cannot convert audio %1: %2"), file);
+    check_av(av_channel_layout_copy(&frame->ch_layout, &encoder->ch_layout),
+             TQ_WORDS("library", "cannot convert audio %1: %2"), file);
     check_av(av_frame_get_buffer(frame, 0), TQ_WORDS("library", "cannot convert audio %1: %2"), file);
 }
 
@@ -49,13 +51,15 @@ sound_encoding::sound_encoding(music_source music) : music_(std::move(music)) {
     // rates the difference is not audible.
     dictionary aac_options;
     aac_options.set("aac_coder", "fast");
-    check_av(avcodec_open2(enc, codec, &aac_options.entries), TQ_WORDS("library", "cannot open the AAC encoder for %1: %2"), music_.path);
+    check_av(avcodec_open2(enc, codec, &aac_options.entries),
+             TQ_WORDS("library", "cannot open the AAC encoder for %1: %2"), music_.path);
 
     AVChannelLayout in_layout{};
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&in_layout, decoder->ch_layout.nb_channels);
     else
-        check_av(av_channel_layout_copy(&in_layout, &decoder->ch_layout), TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
+        check_av(av_channel_layout_copy(&in_layout, &decoder->ch_layout),
+                 TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
     SwrContext* swr = nullptr;
     const int made = swr_alloc_set_opts2(&swr, &enc->ch_layout, enc->sample_fmt, enc->sample_rate, &in_layout,
                                          decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
@@ -84,7 +88,8 @@ std::int64_t sound_encoding::covered() const {
 
 void sound_encoding::encode_until(std::int64_t samples, const stop_flag* stop) {
     // Once broken, it stays so: a frame can't be encoded after one failed.
-    if (broken()) throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(music_.path)}));
+    if (broken())
+        throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(music_.path)}));
     try {
         // Frames are never cut short: the encoder looks one frame ahead, so
         // a packet depends only on the music, never on where a video ends.
@@ -106,7 +111,8 @@ void sound_encoding::encode_frame(int samples) {
     fill_fifo(samples);
     prepare_frame(frame_.get(), encoder_.get(), samples, music_.path);
     if (av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(frame_->data), samples) != samples)
-        throw failure(sentence(TQ_WORDS("library", "cannot convert audio %1: samples went missing"), {quoted_name(music_.path)}));
+        throw failure(
+            sentence(TQ_WORDS("library", "cannot convert audio %1: samples went missing"), {quoted_name(music_.path)}));
     frame_->pts = sent_;
     sent_ += samples;
     packet_ptr packet = make_packet();
@@ -132,7 +138,8 @@ packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, 
         return nullptr;
     }
     packet_ptr copy = make_packet();
-    check_av(av_packet_ref(copy.get(), packets_[index].get()), TQ_WORDS("library", "cannot read the sound of %1: %2"), music_.path);
+    check_av(av_packet_ref(copy.get(), packets_[index].get()), TQ_WORDS("library", "cannot read the sound of %1: %2"),
+             music_.path);
     return copy;
 }
 
@@ -153,10 +160,10 @@ void sound_encoding::fill_fifo(int wanted) {
         int produced = 0;
         if (capacity > 0) {
             prepare_frame(converted, enc, capacity, music_.path);
-            produced = check_av(swr_convert(swr, converted->data, capacity,
-                                            in ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
-                                            in ? in->nb_samples : 0),
-                                TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
+            produced = check_av(
+                swr_convert(swr, converted->data, capacity,
+                            in ? const_cast<const uint8_t**>(in->extended_data) : nullptr, in ? in->nb_samples : 0),
+                TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
             if (produced > 0) keep(produced);
         }
         if (in) av_frame_unref(music_.frame.get());
@@ -220,7 +227,8 @@ void sound_track::take_until(std::int64_t until, const std::function<void(AVPack
                     // why; until then the wait is a tenth of a second at a
                     // time, as every other.
                     if (finished_)
-                        throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(encoding_->path())}));
+                        throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"),
+                                               {quoted_name(encoding_->path())}));
                     ended_.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished_; });
                     if (finished_) continue;
                 }

@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include "slideshow/sound/music_decoder.hpp"
 #include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/base/video_timing.hpp"
+#include "slideshow/sound/music_decoder.hpp"
 
 namespace tarnquill {
 

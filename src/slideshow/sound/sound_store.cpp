@@ -29,9 +29,8 @@ void sound_store::keep(std::shared_ptr<sound_encoding> encoding) {
     };
     // The newest stays, whatever it costs: the video in progress needs it.
     while (entries_.size() > 1 && (entries_.size() > max_files || total_bytes() > max_bytes)) {
-        entries_.erase(std::min_element(entries_.begin(), entries_.end() - 1, [](const entry& a, const entry& b) {
-            return a.last_used < b.last_used;
-        }));
+        entries_.erase(std::min_element(entries_.begin(), entries_.end() - 1,
+                                        [](const entry& a, const entry& b) { return a.last_used < b.last_used; }));
     }
 }
 

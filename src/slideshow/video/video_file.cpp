@@ -29,9 +29,7 @@ void video_file::begin(const std::function<void(AVCodecParameters*)>& describe_v
     sound_.start();
 }
 
-void video_file::write_video(AVPacket* packet) {
-    out_.write(video_stream_, packet, AVRational{1, frames_per_second});
-}
+void video_file::write_video(AVPacket* packet) { out_.write(video_stream_, packet, AVRational{1, frames_per_second}); }
 
 void video_file::write_sound_to_end_of_photo(std::size_t k) {
     write_sound_until(static_cast<std::int64_t>(k + 1) * time_.samples_per_image);

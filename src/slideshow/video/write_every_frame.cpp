@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slideshow/video/writers.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/video/writers.hpp"
 
 namespace tarnquill {
 
@@ -11,7 +11,7 @@ void write_every_frame(video_file& file, video_photos& set, const encoder_tuning
     codec_context_ptr encoder =
         open_video_encoder(frame.even_width, frame.even_height, file.wants_global_headers(), tuning, file.name());
     file.begin([&](AVCodecParameters* parameters) {
-        check_av(avcodec_parameters_from_context(parameters, encoder.get()), TQ_WORDS("library", "cannot write video %1: %2"), file.name());
+        check_av(avcodec_parameters_from_context(parameters, encoder.get()), cannot_write_video, file.name());
     });
     const timeline& time = file.time();
     packet_ptr packet = make_packet();

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <memory>
 
+#include "slideshow/base/sentence.hpp"
 #include "slideshow/pictures/skip_pictures.hpp"
 #include "slideshow/video/writers.hpp"
-#include "slideshow/base/sentence.hpp"
 
 namespace tarnquill {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // A packet of `bytes` at frame `index`, one frame long.
 void write_picture(video_file& file, const std::vector<std::uint8_t>& bytes, std::int64_t index, bool key,
                    AVPacket* packet) {
-    check_av(av_new_packet(packet, static_cast<int>(bytes.size())), TQ_WORDS("library", "cannot write video %1: %2"), file.name());
+    check_av(av_new_packet(packet, static_cast<int>(bytes.size())), cannot_write_video, file.name());
     std::memcpy(packet->data, bytes.data(), bytes.size());
     packet->pts = packet->dts = index;
     packet->duration = 1;
@@ -38,7 +38,7 @@ void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std:
         for (std::int64_t i = first_skip; i < time.frames_per_image; ++i) skips.push_back(make_skip_picture(h264, i));
     } catch (const std::runtime_error& unusable) {
         // Headers the skipped pictures can't follow: the encoder's doing.
-        throw failure(sentence(TQ_WORDS("library", "encoding failed for %1: %2"), {quoted_name(file.name()), unusable.what()}));
+        throw failure(sentence(encoding_failed, {quoted_name(file.name()), unusable.what()}));
     }
     file.begin([&](AVCodecParameters* parameters) { set_video_parameters(parameters, file.frame(), first->headers); });
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "slideshow/photos/frame.hpp"
+#include "slideshow/photos/photo_checks.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/key_picture_jobs.hpp"
-#include "slideshow/photos/photo_checks.hpp"
 #include "slideshow/video/video_file.hpp"
 
 namespace tarnquill {
@@ -19,6 +19,6 @@ void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std:
 // Every frame through the encoder: the reference the fast path is measured
 // against. Each photo's picture is the one its check kept, or is decoded
 // when its turn comes.
-void write_every_frame(video_file& file, video_photos& photos, const encoder_tuning& tuning);
+void write_every_frame(video_file& file, video_photos& set, const encoder_tuning& tuning);
 
 }  // namespace tarnquill

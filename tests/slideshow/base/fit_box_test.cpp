@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include "slideshow/base/fit_box.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace tarnquill;
 TEST(FitBox, SizesKeepTheAspectAndNeverGrow) {
@@ -11,12 +11,10 @@ TEST(FitBox, SizesKeepTheAspectAndNeverGrow) {
         int fitted_width, fitted_height;
     };
     const fit_case cases[] = {
-        {4000, 3000, {1920, 1080}, 1440, 1080},  // the height binds
-        {3000, 4000, {1920, 1080}, 810, 1080},
-        {4000, 1000, {1920, 1080}, 1920, 480},   // the width binds
-        {4032, 3024, {3840, 2160}, 2880, 2160},
-        {1920, 1080, {1920, 1080}, 1920, 1080},  // exactly the box
-        {800, 600, {1920, 1080}, 800, 600},      // smaller: as it is
+        {4000, 3000, {1920, 1080}, 1440, 1080},                                          // the height binds
+        {3000, 4000, {1920, 1080}, 810, 1080},  {4000, 1000, {1920, 1080}, 1920, 480},   // the width binds
+        {4032, 3024, {3840, 2160}, 2880, 2160}, {1920, 1080, {1920, 1080}, 1920, 1080},  // exactly the box
+        {800, 600, {1920, 1080}, 800, 600},                                              // smaller: as it is
         {1921, 1081, {1920, 1080}, 1919, 1080},  // 1919.2: a hair narrower than the box
         {3001, 4001, {1920, 1080}, 810, 1080},   // 809.8 rounds to 810
         {100000, 10, {1920, 1080}, 1920, 1},     // never below one pixel

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/base/machine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <map>
 
 #include "media_check.hpp"
-#include "slideshow/base/machine.hpp"
 
 using namespace tarnquill;
 namespace fs = std::filesystem;
@@ -46,7 +47,8 @@ TEST(Machine, ControlGroupV2LeavesTheLimitLessTheWorkingSet) {
     g.group("", {{"memory.current", number(5 * gib)}});  // the root has no limit file
     EXPECT_EQ(g.left("0::/job/task\n"), 2 * gib - (19 * gib / 10 - 15 * gib / 10));
     // A parent's tighter limit wins.
-    g.group("/job", {{"memory.max", number(gib)}, {"memory.current", number(900 * mib)},
+    g.group("/job", {{"memory.max", number(gib)},
+                     {"memory.current", number(900 * mib)},
                      {"memory.stat", "inactive_file " + number(100 * mib)}});
     EXPECT_EQ(g.left("0::/job/task\n"), gib - 800 * mib);
     // Used beyond the limit leaves nothing; no group with a limit leaves all.
@@ -64,8 +66,8 @@ TEST(Machine, ControlGroupV1MemoryControllerIsHonoured) {
     g.group("/memory/batch/one", {{"memory.limit_in_bytes", number(3 * gib)},
                                   {"memory.usage_in_bytes", number(2 * gib)},
                                   {"memory.stat", "inactive_file 1\ntotal_inactive_file " + number(gib)}});
-    g.group("/memory/batch", {{"memory.limit_in_bytes", "9223372036854771712"},
-                              {"memory.usage_in_bytes", number(4 * gib)}});
+    g.group("/memory/batch",
+            {{"memory.limit_in_bytes", "9223372036854771712"}, {"memory.usage_in_bytes", number(4 * gib)}});
     const std::string lines = "9:name=systemd:/\n4:cpu,memory:/batch/one\n1:cpuset:/\n0::/\n";
     EXPECT_EQ(g.left(lines), 2 * gib);
     g.group("/memory", {{"memory.limit_in_bytes", number(gib)}, {"memory.usage_in_bytes", number(gib / 2)}});

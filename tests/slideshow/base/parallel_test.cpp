@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/base/parallel.hpp"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <atomic>
 #include <stdexcept>
-
-#include "slideshow/base/parallel.hpp"
 
 using namespace tarnquill;
 // Work on helper threads: a failure in it, or a stop asked for while the

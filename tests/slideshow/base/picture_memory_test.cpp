@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/base/picture_memory.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "slideshow/base/picture_memory.hpp"
 
 using namespace tarnquill;
 
@@ -11,8 +11,8 @@ using namespace tarnquill;
 // may be read and written past its end as far as FFmpeg's SIMD code goes
 // (AddressSanitizer reports it otherwise).
 TEST(PictureMemory, BuffersAreAlignedAndPaddedForFFmpeg) {
-    for (std::size_t bytes : {std::size_t{1}, std::size_t{321 * 241 * 3}, large_picture_bytes - 1,
-                              large_picture_bytes, huge_page_size * 3, huge_page_size * 3 - picture_padding}) {
+    for (std::size_t bytes : {std::size_t{1}, std::size_t{321 * 241 * 3}, large_picture_bytes - 1, large_picture_bytes,
+                              huge_page_size * 3, huge_page_size * 3 - picture_padding}) {
         SCOPED_TRACE(bytes);
         picture_bytes buffer(bytes, 7);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.data()) % picture_alignment, 0u);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/files/output_folder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -6,7 +8,6 @@
 #include <filesystem>
 
 #include "media_check.hpp"
-#include "slideshow/files/output_folder.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/files/video_output.hpp"
+
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,10 +21,9 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/slideshow.hpp"
 #include "slideshow/files/output_folder.hpp"
-#include "slideshow/files/video_output.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
+#include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;
@@ -106,10 +107,7 @@ TEST(VideoOutput, FailedSetUpLeavesNothing) {
     EXPECT_EQ(read_file(root / "created_video_0.mp4"), "earlier video");
 }
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // Faults where the system refuses a call, each in a child process in which
 // that call fails: nothing of ours is left behind, and no descriptor leaks.
@@ -124,7 +122,8 @@ TEST(VideoOutput, RefusedSystemCallsLeaveNothingBehind) {
             try {
                 video_output out(root / "created_video_0.mp4");
             } catch (const std::exception& e) {
-                return std::string(e.what()).find("could not be locked: No locks available") != std::string::npos ? 0 : 2;
+                return std::string(e.what()).find("could not be locked: No locks available") != std::string::npos ? 0
+                                                                                                                  : 2;
             }
             return 1;
         });

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/photos/exif.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "samples/sample_media.hpp"
-#include "slideshow/photos/exif.hpp"
 
 using namespace tarnquill;
 namespace samples = tarnquill::samples;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/photos/frame.hpp"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/photos/frame.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -21,7 +22,8 @@ TEST(Frame, SmallMixedPhotosFittedIntoABox) {
     std::vector<std::string> photos;
     for (int i = 0; i < 7; ++i) {
         photos.push_back(root / ("p" + std::to_string(i) + ".jpg"));
-        samples::write_jpeg(photos.back(), samples::photo_like_picture(sizes[i][0], sizes[i][1], static_cast<std::uint32_t>(i)),
+        samples::write_jpeg(photos.back(),
+                            samples::photo_like_picture(sizes[i][0], sizes[i][1], static_cast<std::uint32_t>(i)),
                             {90, i % 2 == 1});
     }
     samples::write_music(root / "song.mp3", {2, 22050, 1});

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/photos/jpeg_photo.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/photos/exif.hpp"
-#include "slideshow/photos/jpeg_photo.hpp"
 #include "slideshow/photos/picture_transforms.hpp"
 
 using namespace tarnquill;
@@ -67,8 +68,8 @@ TEST(JpegPhoto, EveryJpegColourModelDecodesToItsColours) {
     const mode modes[] = {
         {"baseline", {}},
         {"progressive", {90, true}},
-        {"greyscale", {90, false, samples::jpeg_colour::grey}},
-        {"inverted CMYK (Adobe YCCK)", {90, false, samples::jpeg_colour::adobe_cmyk}},
+        {"greyscale", {90, false, samples::jpeg_color::grey}},
+        {"inverted CMYK (Adobe YCCK)", {90, false, samples::jpeg_color::adobe_cmyk}},
     };
     for (const mode& m : modes) {
         SCOPED_TRACE(m.name);
@@ -77,9 +78,11 @@ TEST(JpegPhoto, EveryJpegColourModelDecodesToItsColours) {
         const rgb_image image = load_jpeg(root / "p.jpg");
         ASSERT_EQ(image.width, 64);
         ASSERT_EQ(image.height, 48);
-        if (m.settings.colour == samples::jpeg_colour::grey) {
-            const rgb greys[4] = {{grey(red), grey(red), grey(red)}, {grey(green), grey(green), grey(green)},
-                                  {grey(blue), grey(blue), grey(blue)}, {grey(yellow), grey(yellow), grey(yellow)}};
+        if (m.settings.color == samples::jpeg_color::grey) {
+            const rgb greys[4] = {{grey(red), grey(red), grey(red)},
+                                  {grey(green), grey(green), grey(green)},
+                                  {grey(blue), grey(blue), grey(blue)},
+                                  {grey(yellow), grey(yellow), grey(yellow)}};
             expect_quadrants(image, greys, 4);
         } else {
             expect_quadrants(image, upright, 8);
@@ -105,7 +108,7 @@ TEST(JpegPhoto, ExifOrientationIsApplied) {
         scratch_folder root;
         const bool turned = c.orientation >= 5;
         samples::write_jpeg(root / "p.jpg", quadrants(turned ? 32 : 48, turned ? 48 : 32, c.q),
-                            {92, false, samples::jpeg_colour::rgb, c.orientation});
+                            {92, false, samples::jpeg_color::rgb, c.orientation});
         const rgb_image image = load_jpeg(root / "p.jpg");
         ASSERT_EQ(image.width, 48);
         ASSERT_EQ(image.height, 32);
@@ -120,17 +123,16 @@ TEST(JpegPhoto, FuzzInputsDecodeOrFailCleanly) {
     for (const char* folder : {"fuzz/corpus/jpeg", "fuzz/regressions"}) {
         for (const auto& entry : fs::directory_iterator(fs::path(TARNQUILL_SOURCE_DIR) / folder)) {
             if (!entry.is_regular_file() || entry.path().filename().string()[0] == '.') continue;
-            const std::vector<std::uint8_t> data = source_file(entry.path().string(), file_kind::photo, max_photo_file_bytes).read_all();
+            const std::vector<std::uint8_t> data =
+                source_file(entry.path().string(), file_kind::photo, max_photo_file_bytes).read_all();
             exif_orientation(data.data(), data.size());
             try {
                 check_jpeg_small(data, entry.path().string());
-            } catch (const std::runtime_error&) {
-            }
+            } catch (const std::runtime_error&) {}
             try {
                 const rgb_image image = decode_jpeg(data.data(), data.size(), entry.path().string());
                 EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height * 3);
-            } catch (const std::runtime_error&) {
-            }
+            } catch (const std::runtime_error&) {}
             ++replayed;
         }
     }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/h264_headers.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "media_check.hpp"
-#include "slideshow/pictures/h264_headers.hpp"
 #include "slideshow/pictures/skip_pictures.hpp"
 
 using namespace tarnquill;
@@ -43,14 +44,14 @@ std::vector<std::uint8_t> crafted_headers(unsigned frame_num_bits, unsigned poc_
     u(8, 66), u(8, 0), u(8, 30);  // profile, constraints, level
     ue(0);                        // sps id
     ue(frame_num_bits - 4);
-    ue(0);                        // poc type 0
+    ue(0);  // poc type 0
     ue(poc_bits - 4);
-    ue(1), u(1, 0);               // one reference frame, no gaps
-    ue(3), ue(2), u(1, 1);        // 4 x 3 macroblocks, frames only
-    u(1, 0), u(1, 0), u(1, 0);    // direct 8x8, no cropping, no VUI
+    ue(1), u(1, 0);             // one reference frame, no gaps
+    ue(3), ue(2), u(1, 1);      // 4 x 3 macroblocks, frames only
+    u(1, 0), u(1, 0), u(1, 0);  // direct 8x8, no cropping, no VUI
     std::vector<std::uint8_t> stream = unit(0x67);
     ue(0), ue(0), u(1, 0), u(1, 0), ue(0), ue(0), ue(0), u(1, 0), u(2, 0);  // PPS ids, CAVLC, one slice group
-    ue(0), ue(0), ue(0), u(1, 0), u(1, 0), u(1, 0);                        // QP, deblocking, no redundancy
+    ue(0), ue(0), ue(0), u(1, 0), u(1, 0), u(1, 0);                         // QP, deblocking, no redundancy
     const std::vector<std::uint8_t> pps = unit(0x68);
     stream.insert(stream.end(), pps.begin(), pps.end());
     return stream;
@@ -82,7 +83,9 @@ TEST(H264Headers, BeyondTheStandardAreRefused) {
             EXPECT_EQ(p.level_idc, 30);
             // Far past the field widths, the numbers wrap: a skipped picture
             // repeats itself every 2^bits pictures, and differs from the next.
-            const std::int64_t far = std::int64_t{1} << 20, period = std::int64_t{1} << std::max(c.frame_num_bits, c.poc_bits);  // both numbers wrap within it
+            const std::int64_t far = std::int64_t{1} << 20,
+                               period = std::int64_t{1}
+                                        << std::max(c.frame_num_bits, c.poc_bits);  // both numbers wrap within it
             EXPECT_EQ(make_skip_picture(p, far + period), make_skip_picture(p, far));
             EXPECT_NE(make_skip_picture(p, far + 1), make_skip_picture(p, far));
             continue;

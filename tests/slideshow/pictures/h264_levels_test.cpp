@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/h264_levels.hpp"
+
 #include <gtest/gtest.h>
 
 #include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/h264_headers.hpp"
-#include "slideshow/pictures/h264_levels.hpp"
 
 using namespace tarnquill;
 // The level of a frame, worked out in one place, is the level libx264 gives
@@ -15,16 +16,17 @@ TEST(H264Levels, AreTheEncodersOwn) {
         int width, height, level;
     };
     const level_case cases[] = {
-        {640, 480, 30},    {1920, 1080, 40},  {1080, 1920, 40},  {1440, 1080, 40}, {810, 1080, 31},
-        {3840, 2160, 51},  {2880, 2160, 51},  {1620, 2160, 50},  {4032, 3024, 60}, {4032, 4032, 60},
-        {8688, 16, 51},    {8704, 16, 60},    {9000, 1000, 60},  {16384, 240, 60}, {320, 16384, 60},
+        {640, 480, 30},   {1920, 1080, 40}, {1080, 1920, 40}, {1440, 1080, 40}, {810, 1080, 31},
+        {3840, 2160, 51}, {2880, 2160, 51}, {1620, 2160, 50}, {4032, 3024, 60}, {4032, 4032, 60},
+        {8688, 16, 51},   {8704, 16, 60},   {9000, 1000, 60}, {16384, 240, 60}, {320, 16384, 60},
     };
     for (const level_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         EXPECT_EQ(h264_level(c.width, c.height, frames_per_second), c.level);
         const codec_context_ptr encoder =
             open_key_picture_encoder(c.width, c.height, key_picture_settings_for({}), "out.mp4");
-        const h264_parameters written = parse_h264_headers(encoder->extradata, static_cast<std::size_t>(encoder->extradata_size));
+        const h264_parameters written =
+            parse_h264_headers(encoder->extradata, static_cast<std::size_t>(encoder->extradata_size));
         EXPECT_EQ(written.level_idc, c.level);
     }
     EXPECT_EQ(h264_level(8000, 8000, frames_per_second), beyond_every_h264_level);

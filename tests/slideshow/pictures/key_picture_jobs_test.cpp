@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/key_picture_jobs.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/pictures/key_picture_jobs.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/key_picture_memory.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/render_setup.hpp"
 
 using namespace tarnquill;
@@ -122,10 +123,12 @@ TEST(VideoMemory, ABatchGivesUpItsCachesBeforeRefusingAVideo) {
     std::vector<std::string> photos[3];
     for (int i = 0; i < 21; ++i) {
         photos[i / 7].push_back(root / ("photo" + std::to_string(i) + ".jpg"));
-        samples::write_jpeg(photos[i / 7].back(), samples::photo_like_picture(1280, 720, static_cast<std::uint32_t>(i)));
+        samples::write_jpeg(photos[i / 7].back(),
+                            samples::photo_like_picture(1280, 720, static_cast<std::uint32_t>(i)));
     }
     samples::write_music(root / "song.mp3", {2, 44100, 2});
-    const slideshow_plan one = plan_of(photos[0], 2, root / "song.mp3"), other = plan_of(photos[1], 2, root / "song.mp3"),
+    const slideshow_plan one = plan_of(photos[0], 2, root / "song.mp3"),
+                         other = plan_of(photos[1], 2, root / "song.mp3"),
                          third = plan_of(photos[2], 2, root / "song.mp3");
     const std::uint64_t need = stated_need(other, root / "out.mp4", {}, {});
 
@@ -145,7 +148,8 @@ TEST(VideoMemory, ABatchGivesUpItsCachesBeforeRefusingAVideo) {
 
     // Not even with them: refused, and what was kept is given up all the same.
     ASSERT_GT(stores.pictures.memory_bytes(), 0u);
-    setup.machine.memory_available = stated_need(third, root / "out.mp4", {}, {}) - stores.pictures.memory_bytes() - (1 << 20);
+    setup.machine.memory_available =
+        stated_need(third, root / "out.mp4", {}, {}) - stores.pictures.memory_bytes() - (1 << 20);
     const std::string message = failure_of([&] { render_slideshow(third, root / "refused.mp4", {}, setup); });
     EXPECT_NE(message.find(" frame needs about "), std::string::npos) << message;
     EXPECT_EQ(stores.pictures.memory_bytes(), 0u);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/key_picture_store.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sys/syscall.h>
@@ -9,7 +11,6 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/pictures/key_picture_store.hpp"
 #include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
 
@@ -89,10 +90,10 @@ TEST(KeyPictureStore, StoreNoticesFrameSizeAndChangedOrRemovedPhotos) {
     shared_photos f;
     batch_stores stores(f.videos);
     const key_picture_store& store = stores.pictures;
-    f.render({0, 4}, &stores, "a.mp4");   // 96x96 frame
-    f.render({0, 1}, &stores, "b.mp4");   // 96x96 again: photo 0 reused
+    f.render({0, 4}, &stores, "a.mp4");  // 96x96 frame
+    f.render({0, 1}, &stores, "b.mp4");  // 96x96 again: photo 0 reused
     EXPECT_EQ(store.reused(), 1u);
-    f.render({0, 3}, &stores, "c.mp4");   // 96x64: made again
+    f.render({0, 3}, &stores, "c.mp4");  // 96x64: made again
     EXPECT_EQ(store.reused(), 1u);
 
     f.write(0, samples::flat_picture(96, 64, 200, 30, 30));  // same size, new content

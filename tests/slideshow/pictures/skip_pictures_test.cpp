@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/pictures/skip_pictures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/pictures/h264_headers.hpp"
-#include "slideshow/pictures/skip_pictures.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -31,7 +32,8 @@ TEST(SkipPictures, FollowTheStreamsFraming) {
     ASSERT_TRUE(key->flags & AV_PKT_FLAG_KEY);
 
     const AVCodecParameters* parameters = raw->streams[video]->codecpar;
-    h264_parameters h264 = parse_h264_headers(parameters->extradata, static_cast<std::size_t>(parameters->extradata_size));
+    h264_parameters h264 =
+        parse_h264_headers(parameters->extradata, static_cast<std::size_t>(parameters->extradata_size));
     ASSERT_EQ(h264.nal_length_size, 4);
     const std::vector<std::uint8_t> framed = make_skip_picture(h264, 1);
     ASSERT_GT(framed.size(), 5u);

@@ -4,14 +4,13 @@
 #include <sys/syscall.h>
 
 #include <chrono>
-
 #include <filesystem>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
-#include "slideshow/slideshow.hpp"
 #include "slideshow/render_setup.hpp"
+#include "slideshow/slideshow.hpp"
 #include "slideshow/sound/music_check.hpp"
 #include "slideshow/sound/sound_store.hpp"
 
@@ -99,7 +98,8 @@ TEST(SoundEncoding, ABrokenEncodingFailsAtOnce) {
             track.start();
             const auto started = std::chrono::steady_clock::now();
             try {
-                track.take_until(INT64_MAX, [](AVPacket*) {}, waiting);
+                track.take_until(
+                    INT64_MAX, [](AVPacket*) {}, waiting);
                 return 1;
             } catch (const std::runtime_error& e) {
                 if (std::string(e.what()).find(f.song) == std::string::npos) return 2;

@@ -24,7 +24,9 @@
 //                                           all cores, nothing else (no checks, sound or file)
 // recipe takes another CRF from BENCH_RECIPE_CRF (a point of its curve).
 // render takes key picture settings from BENCH_CRF, BENCH_QP, BENCH_PRESET,
-// BENCH_PARAMS, BENCH_REFINE, BENCH_SLICES and BENCH_THREADS.
+// BENCH_PARAMS, BENCH_REFINE, BENCH_SLICES and BENCH_THREADS, and the video
+// size and background from BENCH_FIT (WIDTHxHEIGHT) and BENCH_BACKGROUND
+// (black or blur); quality takes BENCH_FIT too.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -300,6 +302,14 @@ void floor(const slideshow_plan& plan, const render_setup& setup) {
     std::printf("%zu photos on %d workers, %zu bytes of key pictures\n", files.size(), threads, bytes.load());
 }
 
+video_settings settings_from_environment() {
+    video_settings settings;
+    if (const char* fit = std::getenv("BENCH_FIT")) std::sscanf(fit, "%dx%d", &settings.fit.width, &settings.fit.height);
+    if (const char* background = std::getenv("BENCH_BACKGROUND"); background && std::string(background) == "blur")
+        settings.background = frame_background::blurred_photo;
+    return settings;
+}
+
 render_setup setup_from_environment() {
     render_setup options;
     auto number = [](const char* name, int& field) {
@@ -335,7 +345,7 @@ int main(int argc, char** argv) {
             render_setup setup = setup_from_environment();
             setup.mode =
                 std::string(argv[2]) == "every-frame" ? render_mode::every_frame : render_mode::repeat_by_skipping;
-            render_slideshow(plan_for(argv[3], argv[4]), argv[5], {}, setup);
+            render_slideshow(plan_for(argv[3], argv[4]), argv[5], settings_from_environment(), setup);
         } else if (command == "soak" && argc == 5) {
             soak(argv[2], argv[3], argv[4]);
         } else if (command == "recipe" && argc == 5) {

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     w->audio_label->setText("Music");
     w->entry_number_of_videos->setText("3");
     w->video_size->setCurrentIndex(2);
+    w->background->setCurrentIndex(1);
     save(*w->view, folder + "/window.png");
 
     tarnquill::batch_summary made;
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         translated->audio_label->setText("Music");
         translated->entry_number_of_videos->setText("3");
         translated->video_size->setCurrentIndex(2);
+        translated->background->setCurrentIndex(1);
         save(*translated->view, folder + "/window-" + language + ".png");
     }
     return 0;

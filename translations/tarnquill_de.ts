@@ -4,56 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         scale photos larger than W x H down to fit inside it,
-                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
-                    (default: never scale)
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>Aufruf: tarnquill-batch [--seed N] [--output ORDNER] [--first-index K] [--fit BREITExHÖHE]
-                        BILDERORDNER AUDIOORDNER ANZAHL
-
-Schreibt ANZAHL zufällig gemischte Diashow-Videos (created_video_0.mp4, ...) aus
-den „.jpg“-Bildern im BILDERORDNER und der „.mp3“-Musik im AUDIOORDNER.
-
-  --seed N            Startwert der Zufallsauswahl (0 bis 18446744073709551615):
-                      dieselben Ordner ergeben auf jedem Rechner dieselben Pläne
-  --output ORDNER     Ordner für die Videos (Vorgabe: videos)
-  --first-index K     Videos ab K nummerieren: created_video_K.mp4, K+1, ...
-                      (Vorgabe 0), damit mehrere Aufträge einen Ordner teilen
-  --fit BxH           Fotos, die größer als B x H sind, passend verkleinern,
-                      z. B. 1920x1080, 1080x1920 (hochkant) oder 3840x2160
-                      (Vorgabe: nie verkleinern)
-  --version           Version anzeigen
-  --help              diesen Text anzeigen
-
-Eine ANZAHL oder ein Ordner, die mit „-“ beginnen, gehören hinter „--“; eine
-negative ANZAHL wie -4 (kein Video) wird als ANZAHL gelesen.
-
-Rückgabewert: 0 fertig, 1 Erstellung fehlgeschlagen, 2 falscher Aufruf, 3 die
-Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
--fehlerausgabe geschrieben werden, 130 oder 143 durch SIGINT oder SIGTERM beendet.
-</translation>
-    </message>
-    <message>
         <source>the seed %1 is not a whole number</source>
         <translation>der Startwert %1 ist keine ganze Zahl</translation>
     </message>
@@ -102,16 +52,76 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
         <translation>%1: Bild %2 von %3</translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
-        <translation>--fit 3840x2160 (oder 1920x1080 für Handys, 1080x1920 hochkant) verkleinert die Fotos auf ein Bildformat, das sie abspielen</translation>
-    </message>
-    <message>
         <source>a line could not be written to standard output or error</source>
         <translation>eine Zeile konnte nicht in die Standardausgabe oder -fehlerausgabe geschrieben werden</translation>
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>durch %1 beendet; das angefangene Video wurde verworfen, fertige Videos bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>Aufruf: tarnquill-batch [--seed N] [--output ORDNER] [--first-index K] [--fit BREITExHÖHE]
+                        [--background black|blur] BILDERORDNER AUDIOORDNER ANZAHL
+
+Schreibt ANZAHL zufällig gemischte Diashow-Videos (created_video_0.mp4, …) aus
+den „.jpg“-Fotos im BILDERORDNER und der „.mp3“-Musik im AUDIOORDNER.
+
+  --seed N            Startwert der Zufallsauswahl (0 bis 18446744073709551615):
+                      dieselben Ordner ergeben auf jedem Rechner dieselben Pläne
+  --output ORDNER     Ordner für die Videos (Vorgabe: videos)
+  --first-index K     Videos ab K nummerieren: created_video_K.mp4, K+1, …
+                      (Vorgabe 0), damit mehrere Aufträge einen Ordner teilen
+  --fit BxH           jedes Video B x H groß machen, jedes Foto passend darin:
+                      1920x1080 (Full HD), 1080x1920 (hochkant, für Reels,
+                      Shorts, TikTok) oder 3840x2160 (4K) (Vorgabe: die Größe
+                      der größten Fotos, Fotos nie skaliert)
+  --background H      um ein Foto herum: black (schwarz, Vorgabe) oder blur:
+                      das Foto selbst, unscharf und abgedunkelt
+  --version           Version anzeigen
+  --help              diesen Text anzeigen
+
+Eine ANZAHL oder ein Ordner, die mit „-“ beginnen, gehören hinter „--“; eine
+negative ANZAHL wie -4 (kein Video) wird als ANZAHL gelesen.
+
+Rückgabewert: 0 fertig, 1 Erstellung fehlgeschlagen, 2 falscher Aufruf, 3 die
+Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
+-fehlerausgabe geschrieben werden, 130 oder 143 durch SIGINT oder SIGTERM beendet.
+</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (oder 1920x1080 für Handys, 1080x1920 hochkant) ergibt ein Videobild, das sie abspielen</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>der Hintergrund %1 ist weder black noch blur</translation>
     </message>
 </context>
 <context>
@@ -476,10 +486,6 @@ Für Skripte gibt es tarnquill-batch.
         <translation>4K: Fernseher und YouTube</translation>
     </message>
     <message>
-        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
-        <translation>Fotos in Originalgröße können Videos ergeben, die für Handys und Fernseher zu groß sind (4032x4032 bei Handyfotos); Full HD (1920x1080), Full HD hochkant (1080x1920, für hochkant angesehene Clips) und 4K (3840x2160) verkleinern größere Fotos passend.</translation>
-    </message>
-    <message>
         <source>Select image folder</source>
         <translation>Bilderordner auswählen</translation>
     </message>
@@ -564,12 +570,24 @@ Für Skripte gibt es tarnquill-batch.
         </translation>
     </message>
     <message>
-        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
-        <translation>Die meisten Videos sind hochkant: Mit Full HD hochkant wären ihre Fotos größer zu sehen.</translation>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
+        <translation>Fotos in Originalgröße können Videos ergeben, die für Handys und Fernseher zu groß sind (4032x4032 bei Handyfotos); Full HD (1920x1080), Full HD hochkant (1080x1920, für hochkant angesehene Clips) und 4K (3840x2160) machen jedes Video genau so groß, jedes Foto passend darin.</translation>
     </message>
     <message>
-        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
-        <translation>Die meisten Videos sind breiter als hoch: Mit Full HD wären ihre Fotos größer zu sehen.</translation>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Blurred photo</source>
+        <translation>Unscharfes Foto</translation>
+    </message>
+    <message>
+        <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
+        <translation>Was das Video um ein Foto herum füllt: Schwarz oder das Foto selbst, unscharf und abgedunkelt.</translation>
     </message>
 </context>
 </TS>

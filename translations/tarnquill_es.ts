@@ -4,56 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         scale photos larger than W x H down to fit inside it,
-                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
-                    (default: never scale)
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>uso: tarnquill-batch [--seed N] [--output CARPETA] [--first-index K] [--fit ANCHOxALTO]
-                     CARPETA_IMÁGENES CARPETA_AUDIO CANTIDAD
-
-Escribe CANTIDAD vídeos de presentación aleatorios (created_video_0.mp4, ...) con
-las imágenes «.jpg» de CARPETA_IMÁGENES y la música «.mp3» de CARPETA_AUDIO.
-
-  --seed N            semilla de las elecciones al azar (0 a 18446744073709551615):
-                      las mismas carpetas dan los mismos planes en cualquier equipo
-  --output CARPETA    carpeta de los vídeos (por omisión: videos)
-  --first-index K     numerar los vídeos desde K: created_video_K.mp4, K+1, ...
-                      (por omisión 0), para que varios trabajos compartan carpeta
-  --fit AxL           reducir las fotos mayores que A x L hasta que quepan,
-                      p. ej. 1920x1080, 1080x1920 (vertical) o 3840x2160
-                      (por omisión: no reducir nunca)
-  --version           mostrar la versión
-  --help              mostrar este texto
-
-Una CANTIDAD o carpeta que empiece por «-» va detrás de «--»; una CANTIDAD
-negativa como -4 (ningún vídeo) se lee como CANTIDAD.
-
-Estado de salida: 0 hecho, 1 la serie falló, 2 error de uso, 3 los vídeos se
-crearon pero no se pudo escribir una línea en la salida estándar o de errores,
-130 o 143 detenido por SIGINT o SIGTERM.
-</translation>
-    </message>
-    <message>
         <source>the seed %1 is not a whole number</source>
         <translation>la semilla %1 no es un número entero</translation>
     </message>
@@ -102,16 +52,76 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
         <translation>%1: fotograma %2 de %3</translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
-        <translation>--fit 3840x2160 (o 1920x1080 para móviles, 1080x1920 en vertical) reduce las fotos a un tamaño que reproducen</translation>
-    </message>
-    <message>
         <source>a line could not be written to standard output or error</source>
         <translation>no se pudo escribir una línea en la salida estándar o de errores</translation>
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>detenido por %1; el vídeo en curso no se ha guardado, los vídeos terminados se conservan</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>uso: tarnquill-batch [--seed N] [--output CARPETA] [--first-index K] [--fit ANCHOxALTO]
+                     [--background black|blur] CARPETA_IMÁGENES CARPETA_AUDIO CANTIDAD
+
+Escribe CANTIDAD vídeos de diapositivas aleatorios (created_video_0.mp4, …) con
+las fotos «.jpg» de CARPETA_IMÁGENES y la música «.mp3» de CARPETA_AUDIO.
+
+  --seed N            semilla de las elecciones al azar (0 a 18446744073709551615):
+                      las mismas carpetas dan los mismos planes en cualquier equipo
+  --output CARPETA    carpeta de los vídeos (por omisión: videos)
+  --first-index K     numerar los vídeos desde K: created_video_K.mp4, K+1, …
+                      (por omisión 0), para que varios trabajos compartan carpeta
+  --fit ANCHOxALTO    hacer cada vídeo de ANCHO x ALTO, cada foto ajustada dentro:
+                      1920x1080 (Full HD), 1080x1920 (vertical, para Reels,
+                      Shorts, TikTok) o 3840x2160 (4K) (por omisión: el tamaño
+                      de las fotos más grandes, sin escalarlas)
+  --background F      alrededor de una foto: black (negro, por omisión) o blur:
+                      la propia foto, desenfocada y oscurecida
+  --version           mostrar la versión
+  --help              mostrar este texto
+
+Una CANTIDAD o carpeta que empiece por «-» va detrás de «--»; una CANTIDAD
+negativa como -4 (ningún vídeo) se lee como CANTIDAD.
+
+Estado de salida: 0 hecho, 1 el lote falló, 2 error de uso, 3 los vídeos se
+crearon pero no se pudo escribir una línea en la salida estándar o de errores,
+130 o 143 detenido por SIGINT o SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (o 1920x1080 para móviles, 1080x1920 en vertical) da una imagen que reproducen</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>el fondo %1 no es black ni blur</translation>
     </message>
 </context>
 <context>
@@ -476,10 +486,6 @@ véase tarnquill-batch.
         <translation>4K: televisores y YouTube</translation>
     </message>
     <message>
-        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
-        <translation>Las fotos a su tamaño original pueden dar vídeos demasiado grandes para móviles y televisores (4032x4032 con fotos de móvil); Full HD (1920x1080), Full HD vertical (1080x1920, para clips que se ven en vertical) y 4K (3840x2160) reducen las fotos más grandes para que quepan.</translation>
-    </message>
-    <message>
         <source>Select image folder</source>
         <translation>Elegir la carpeta de imágenes</translation>
     </message>
@@ -564,12 +570,24 @@ véase tarnquill-batch.
         </translation>
     </message>
     <message>
-        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
-        <translation>La mayoría de los vídeos son verticales: Full HD vertical mostraría sus fotos más grandes.</translation>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
+        <translation>Las fotos a su tamaño original pueden dar vídeos demasiado grandes para móviles y televisores (4032x4032 con fotos de móvil); Full HD (1920x1080), Full HD vertical (1080x1920, para clips que se ven en vertical) y 4K (3840x2160) hacen cada vídeo exactamente de ese tamaño, con cada foto ajustada dentro.</translation>
     </message>
     <message>
-        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
-        <translation>La mayoría de los vídeos son más anchos que altos: Full HD mostraría sus fotos más grandes.</translation>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Blurred photo</source>
+        <translation>Foto desenfocada</translation>
+    </message>
+    <message>
+        <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
+        <translation>Lo que rellena el vídeo alrededor de una foto: negro, o la propia foto, desenfocada y oscurecida.</translation>
     </message>
 </context>
 </TS>

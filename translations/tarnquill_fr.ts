@@ -4,56 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         scale photos larger than W x H down to fit inside it,
-                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
-                    (default: never scale)
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>usage : tarnquill-batch [--seed N] [--output DOSSIER] [--first-index K] [--fit LARGEURxHAUTEUR]
-                        DOSSIER_IMAGES DOSSIER_AUDIO NOMBRE
-
-Crée NOMBRE diaporamas vidéo aléatoires (created_video_0.mp4, ...) à partir des
-images « .jpg » de DOSSIER_IMAGES et de la musique « .mp3 » de DOSSIER_AUDIO.
-
-  --seed N            graine des tirages (0 à 18446744073709551615) : les mêmes
-                      dossiers donnent les mêmes plans sur toute machine
-  --output DOSSIER    dossier des vidéos (par défaut : videos)
-  --first-index K     numéroter les vidéos à partir de K : created_video_K.mp4,
-                      K+1, ... (par défaut 0), pour partager un dossier
-  --fit LxH           réduire les photos plus grandes que L x H pour qu&apos;elles y
-                      tiennent, par ex. 1920x1080, 1080x1920 (vertical) ou
-                      3840x2160 (par défaut : jamais réduire)
-  --version           afficher la version
-  --help              afficher ce texte
-
-Un NOMBRE ou un dossier qui commence par « - » se place après « -- » ; un
-NOMBRE négatif comme -4 (aucune vidéo) est lu comme un NOMBRE.
-
-Code de sortie : 0 terminé, 1 la série a échoué, 2 erreur d&apos;usage, 3 les
-vidéos sont faites mais une ligne n&apos;a pas pu être écrite sur la sortie standard
-ou d&apos;erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
-</translation>
-    </message>
-    <message>
         <source>the seed %1 is not a whole number</source>
         <translation>la graine %1 n&apos;est pas un nombre entier</translation>
     </message>
@@ -102,16 +52,77 @@ ou d&apos;erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
         <translation>%1 : image %2 sur %3</translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
-        <translation>--fit 3840x2160 (ou 1920x1080 pour les mobiles, 1080x1920 en vertical) réduit les photos à une taille qu&apos;ils lisent</translation>
-    </message>
-    <message>
         <source>a line could not be written to standard output or error</source>
         <translation>une ligne n&apos;a pas pu être écrite sur la sortie standard ou la sortie d&apos;erreur</translation>
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>arrêté par %1 ; la vidéo en cours n&apos;a pas été gardée, les vidéos terminées restent</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>usage : tarnquill-batch [--seed N] [--output DOSSIER] [--first-index K] [--fit LARGEURxHAUTEUR]
+                        [--background black|blur] DOSSIER_IMAGES DOSSIER_AUDIO NOMBRE
+
+Crée NOMBRE diaporamas vidéo aléatoires (created_video_0.mp4, …) à partir des
+photos « .jpg » de DOSSIER_IMAGES et de la musique « .mp3 » de DOSSIER_AUDIO.
+
+  --seed N            graine des tirages (0 à 18446744073709551615) : les mêmes
+                      dossiers donnent les mêmes plans sur toute machine
+  --output DOSSIER    dossier des vidéos (par défaut : videos)
+  --first-index K     numéroter les vidéos à partir de K : created_video_K.mp4,
+                      K+1, … (par défaut 0), pour que plusieurs tâches
+                      partagent un dossier
+  --fit LxH           donner à chaque vidéo L x H, chaque photo ajustée dedans :
+                      1920x1080 (Full HD), 1080x1920 (vertical, pour Reels,
+                      Shorts, TikTok) ou 3840x2160 (4K) (par défaut : la taille
+                      des plus grandes photos, jamais redimensionnées)
+  --background F      autour d'une photo : black (noir, par défaut) ou blur :
+                      la photo elle-même, floutée et assombrie
+  --version           afficher la version
+  --help              afficher ce texte
+
+Un NOMBRE ou un dossier qui commence par « - » se place après « -- » ; un
+NOMBRE négatif comme -4 (aucune vidéo) est lu comme un NOMBRE.
+
+Code de sortie : 0 terminé, 1 le lot a échoué, 2 erreur d'utilisation, 3 les
+vidéos sont faites mais une ligne n'a pas pu être écrite sur la sortie standard
+ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (ou 1920x1080 pour les mobiles, 1080x1920 en vertical) donne une image qu'ils lisent</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>le fond %1 n'est ni black ni blur</translation>
     </message>
 </context>
 <context>
@@ -329,11 +340,11 @@ ou d&apos;erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
     <message>
         <source>it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short</source>
-        <translation>il contient %1 octets, trop peu pour les %2 pixels annoncés : le fichier est endommagé ou tronqué</translation>
+        <translation>il contient %1 octets, trop peu pour les %2 pixels annoncés&#xa0;: le fichier est endommagé ou tronqué</translation>
     </message>
     <message>
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
-        <translation>impossible d'utiliser le fichier audio %1 : ses %2 premiers Mo ne contiennent aucun son (une pochette ou une balise aussi grande n'est pas lue)</translation>
+        <translation>impossible d&apos;utiliser le fichier audio %1&#xa0;: ses %2 premiers Mo ne contiennent aucun son (une pochette ou une balise aussi grande n&apos;est pas lue)</translation>
     </message>
 </context>
 <context>
@@ -476,10 +487,6 @@ les scripts, voir tarnquill-batch.
         <translation>4K : téléviseurs et YouTube</translation>
     </message>
     <message>
-        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
-        <translation>Les photos à leur taille d&apos;origine peuvent donner des vidéos trop grandes pour les mobiles et les téléviseurs (4032x4032 pour des photos de mobile) ; Full HD (1920x1080), Full HD vertical (1080x1920, pour les clips regardés à la verticale) et 4K (3840x2160) réduisent les photos plus grandes pour qu&apos;elles tiennent.</translation>
-    </message>
-    <message>
         <source>Select image folder</source>
         <translation>Choisir le dossier d&apos;images</translation>
     </message>
@@ -564,12 +571,24 @@ les scripts, voir tarnquill-batch.
         </translation>
     </message>
     <message>
-        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
-        <translation>La plupart des vidéos sont verticales : Full HD vertical montrerait leurs photos en plus grand.</translation>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
+        <translation>Les photos à leur taille d'origine peuvent donner des vidéos trop grandes pour les mobiles et les téléviseurs (4032x4032 pour des photos de mobile) ; Full HD (1920x1080), Full HD vertical (1080x1920, pour les clips regardés à la verticale) et 4K (3840x2160) donnent à chaque vidéo exactement cette taille, chaque photo ajustée dedans.</translation>
     </message>
     <message>
-        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
-        <translation>La plupart des vidéos sont plus larges que hautes : Full HD montrerait leurs photos en plus grand.</translation>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Blurred photo</source>
+        <translation>Photo floutée</translation>
+    </message>
+    <message>
+        <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
+        <translation>Ce qui remplit la vidéo autour d'une photo : du noir, ou la photo elle-même, floutée et assombrie.</translation>
     </message>
 </context>
 </TS>

@@ -4,56 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         scale photos larger than W x H down to fit inside it,
-                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
-                    (default: never scale)
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>uso: tarnquill-batch [--seed N] [--output PASTA] [--first-index K] [--fit LARGURAxALTURA]
-                     PASTA_IMAGENS PASTA_ÁUDIO QUANTIDADE
-
-Grava QUANTIDADE vídeos de apresentação aleatórios (created_video_0.mp4, ...) com
-as imagens &quot;.jpg&quot; de PASTA_IMAGENS e as músicas &quot;.mp3&quot; de PASTA_ÁUDIO.
-
-  --seed N            semente das escolhas aleatórias (0 a 18446744073709551615):
-                      as mesmas pastas dão os mesmos planos em qualquer máquina
-  --output PASTA      pasta dos vídeos (padrão: videos)
-  --first-index K     numerar os vídeos a partir de K: created_video_K.mp4, K+1,
-                      ... (padrão 0), para vários trabalhos dividirem uma pasta
-  --fit LxA           reduzir as fotos maiores que L x A até caberem,
-                      p. ex. 1920x1080, 1080x1920 (vertical) ou 3840x2160
-                      (padrão: nunca reduzir)
-  --version           mostrar a versão
-  --help              mostrar este texto
-
-Uma QUANTIDADE ou pasta que comece com &quot;-&quot; vem depois de &quot;--&quot;; uma QUANTIDADE
-negativa como -4 (nenhum vídeo) é lida como QUANTIDADE.
-
-Código de saída: 0 concluído, 1 a série falhou, 2 erro de uso, 3 os vídeos foram
-criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 ou
-143 interrompido por SIGINT ou SIGTERM.
-</translation>
-    </message>
-    <message>
         <source>the seed %1 is not a whole number</source>
         <translation>a semente %1 não é um número inteiro</translation>
     </message>
@@ -102,16 +52,76 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
         <translation>%1: quadro %2 de %3</translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
-        <translation>--fit 3840x2160 (ou 1920x1080 para celulares, 1080x1920 na vertical) reduz as fotos a um tamanho que eles reproduzem</translation>
-    </message>
-    <message>
         <source>a line could not be written to standard output or error</source>
         <translation>não foi possível escrever uma linha na saída padrão ou de erro</translation>
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>interrompido por %1; o vídeo em andamento não foi mantido, os vídeos concluídos permanecem</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>uso: tarnquill-batch [--seed N] [--output PASTA] [--first-index K] [--fit LARGURAxALTURA]
+                     [--background black|blur] PASTA_IMAGENS PASTA_ÁUDIO QUANTIDADE
+
+Grava QUANTIDADE vídeos de slides aleatórios (created_video_0.mp4, …) com
+as fotos “.jpg” de PASTA_IMAGENS e as músicas “.mp3” de PASTA_ÁUDIO.
+
+  --seed N            semente das escolhas aleatórias (0 a 18446744073709551615):
+                      as mesmas pastas dão os mesmos planos em qualquer máquina
+  --output PASTA      pasta dos vídeos (padrão: videos)
+  --first-index K     numerar os vídeos a partir de K: created_video_K.mp4, K+1,
+                      … (padrão 0), para vários trabalhos compartilharem uma pasta
+  --fit LxA           fazer cada vídeo com L x A, cada foto ajustada dentro dele:
+                      1920x1080 (Full HD), 1080x1920 (vertical, para Reels,
+                      Shorts, TikTok) ou 3840x2160 (4K) (padrão: o tamanho das
+                      maiores fotos, fotos nunca redimensionadas)
+  --background F      em volta de uma foto: black (preto, padrão) ou blur:
+                      a própria foto, desfocada e escurecida
+  --version           mostrar a versão
+  --help              mostrar este texto
+
+Uma QUANTIDADE ou pasta que comece com “-” vem depois de “--”; uma QUANTIDADE
+negativa como -4 (nenhum vídeo) é lida como QUANTIDADE.
+
+Código de saída: 0 concluído, 1 o lote falhou, 2 erro de uso, 3 os vídeos foram
+criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 ou
+143 interrompido por SIGINT ou SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (ou 1920x1080 para celulares, 1080x1920 na vertical) gera uma imagem que eles reproduzem</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>o fundo %1 não é black nem blur</translation>
     </message>
 </context>
 <context>
@@ -476,10 +486,6 @@ tarnquill-batch.
         <translation>4K: TVs e YouTube</translation>
     </message>
     <message>
-        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
-        <translation>Fotos no tamanho original podem gerar vídeos grandes demais para celulares e TVs (4032x4032 com fotos de celular); Full HD (1920x1080), Full HD vertical (1080x1920, para clipes assistidos na vertical) e 4K (3840x2160) reduzem as fotos maiores para caber.</translation>
-    </message>
-    <message>
         <source>Select image folder</source>
         <translation>Escolher a pasta de imagens</translation>
     </message>
@@ -564,12 +570,24 @@ tarnquill-batch.
         </translation>
     </message>
     <message>
-        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
-        <translation>A maioria dos vídeos está na vertical: Full HD vertical mostraria as fotos maiores.</translation>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
+        <translation>Fotos no tamanho original podem gerar vídeos grandes demais para celulares e TVs (4032x4032 com fotos de celular); Full HD (1920x1080), Full HD vertical (1080x1920, para clipes vistos na vertical) e 4K (3840x2160) fazem cada vídeo exatamente desse tamanho, com cada foto ajustada dentro dele.</translation>
     </message>
     <message>
-        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
-        <translation>A maioria dos vídeos é mais larga que alta: Full HD mostraria as fotos maiores.</translation>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Blurred photo</source>
+        <translation>Foto desfocada</translation>
+    </message>
+    <message>
+        <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
+        <translation>O que preenche o vídeo em volta de uma foto: preto, ou a própria foto, desfocada e escurecida.</translation>
     </message>
 </context>
 </TS>

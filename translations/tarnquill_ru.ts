@@ -4,57 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         scale photos larger than W x H down to fit inside it,
-                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160
-                    (default: never scale)
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>использование: tarnquill-batch [--seed N] [--output ПАПКА] [--first-index K] [--fit ШИРИНАxВЫСОТА]
-                               ПАПКА_ИЗОБРАЖЕНИЙ ПАПКА_АУДИО КОЛИЧЕСТВО
-
-Создаёт КОЛИЧЕСТВО случайных видео-слайдшоу (created_video_0.mp4, ...) из
-изображений «.jpg» в ПАПКЕ_ИЗОБРАЖЕНИЙ и музыки «.mp3» в ПАПКЕ_АУДИО.
-
-  --seed N            начальное значение случайного выбора (от 0 до
-                      18446744073709551615): одни и те же папки дают одни и те
-                      же планы на любом компьютере
-  --output ПАПКА      папка для видео (по умолчанию: videos)
-  --first-index K     нумеровать видео с K: created_video_K.mp4, K+1, ...
-                      (по умолчанию 0), чтобы несколько заданий делили папку
-  --fit ШxВ           уменьшать фото больше Ш x В, чтобы они помещались,
-                      например 1920x1080, 1080x1920 (вертикально) или 3840x2160
-                      (по умолчанию: никогда не уменьшать)
-  --version           показать версию
-  --help              показать этот текст
-
-КОЛИЧЕСТВО или папка, начинающиеся с «-», пишутся после «--»; отрицательное
-КОЛИЧЕСТВО, например -4 (ни одного видео), читается как КОЛИЧЕСТВО.
-
-Код выхода: 0 готово, 1 создание не удалось, 2 ошибка вызова, 3 видео созданы,
-но строку не удалось записать в стандартный вывод или поток ошибок, 130 или 143
-остановлено сигналом SIGINT или SIGTERM.
-</translation>
-    </message>
-    <message>
         <source>the seed %1 is not a whole number</source>
         <translation>начальное значение %1 не является целым числом</translation>
     </message>
@@ -103,16 +52,77 @@ made but a line could not be written to standard output or error,
         <translation>%1: кадр %2 из %3</translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) scales photos down to a frame they play</source>
-        <translation>--fit 3840x2160 (или 1920x1080 для телефонов, 1080x1920 вертикально) уменьшает фото до размера, который они воспроизводят</translation>
-    </message>
-    <message>
         <source>a line could not be written to standard output or error</source>
         <translation>не удалось записать строку в стандартный вывод или поток ошибок</translation>
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>остановлено сигналом %1; незаконченное видео не сохранено, готовые видео остались</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
+                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>использование: tarnquill-batch [--seed N] [--output ПАПКА] [--first-index K] [--fit ШИРИНАxВЫСОТА]
+                               [--background black|blur] ПАПКА_ФОТО ПАПКА_АУДИО КОЛИЧЕСТВО
+
+Создаёт КОЛИЧЕСТВО случайных видео-слайд-шоу (created_video_0.mp4, …) из
+фото «.jpg» в ПАПКЕ_ФОТО и музыки «.mp3» в ПАПКЕ_АУДИО.
+
+  --seed N            начальное значение случайного выбора (от 0 до
+                      18446744073709551615): одни и те же папки дают одни и те
+                      же планы на любом компьютере
+  --output ПАПКА      папка для видео (по умолчанию: videos)
+  --first-index K     нумеровать видео с K: created_video_K.mp4, K+1, …
+                      (по умолчанию 0), чтобы несколько заданий делили папку
+  --fit ШxВ           делать каждое видео размером Ш x В, вписывая в него каждое
+                      фото: 1920x1080 (Full HD), 1080x1920 (вертикально, для
+                      Reels, Shorts, TikTok) или 3840x2160 (4K) (по умолчанию:
+                      размер самых больших фото, без масштабирования)
+  --background Ф      вокруг фото: black (чёрный, по умолчанию) или blur:
+                      само фото, размытое и затемнённое
+  --version           показать версию
+  --help              показать этот текст
+
+КОЛИЧЕСТВО или папка, начинающиеся с «-», пишутся после «--»; отрицательное
+КОЛИЧЕСТВО, например -4 (ни одного видео), читается как КОЛИЧЕСТВО.
+
+Код выхода: 0 готово, 1 создание не удалось, 2 ошибка вызова, 3 видео созданы,
+но строку не удалось записать в стандартный вывод или поток ошибок, 130 или 143
+остановлено сигналом SIGINT или SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (или 1920x1080 для телефонов, 1080x1920 вертикально) даёт кадр, который они воспроизводят</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>фон %1 — не black и не blur</translation>
     </message>
 </context>
 <context>
@@ -479,10 +489,6 @@ tarnquill-batch.
         <translation>4K: телевизоры и YouTube</translation>
     </message>
     <message>
-        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) scale larger photos down to fit.</source>
-        <translation>Фото в исходном размере могут дать видео, слишком большие для телефонов и телевизоров (4032x4032 для фото с телефона); Full HD (1920x1080), вертикальный Full HD (1080x1920, для роликов, которые смотрят вертикально) и 4K (3840x2160) уменьшают большие фото, чтобы они поместились.</translation>
-    </message>
-    <message>
         <source>Select image folder</source>
         <translation>Выбрать папку с фото</translation>
     </message>
@@ -569,12 +575,24 @@ tarnquill-batch.
         </translation>
     </message>
     <message>
-        <source>Most of the videos are upright: Vertical Full HD would show their photos larger.</source>
-        <translation>Большинство видео вертикальные: вертикальный Full HD показал бы их фото крупнее.</translation>
+        <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
+        <translation>Фото в исходном размере могут дать видео, слишком большие для телефонов и телевизоров (4032x4032 для фото с телефона); Full HD (1920x1080), вертикальное Full HD (1080x1920, для клипов, которые смотрят вертикально) и 4K (3840x2160) делают каждое видео ровно такого размера, вписывая в него каждое фото.</translation>
     </message>
     <message>
-        <source>Most of the videos are wider than tall: Full HD would show their photos larger.</source>
-        <translation>Большинство видео шире, чем выше: Full HD показал бы их фото крупнее.</translation>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Blurred photo</source>
+        <translation>Размытое фото</translation>
+    </message>
+    <message>
+        <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
+        <translation>Чем заполнено видео вокруг фото: чёрным или самим фото, размытым и затемнённым.</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,7 @@ std::string usage_text() {
     return QCoreApplication::translate(
                "batch",
                "usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]\n"
-               "                       IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
+               "                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
                "\n"
                "Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of\n"
                "the \".jpg\" images of IMAGE_FOLDER and the \".mp3\" music of AUDIO_FOLDER.\n"
@@ -36,9 +36,12 @@ std::string usage_text() {
                "  --output DIR      folder for the videos (default: videos)\n"
                "  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...\n"
                "                    (default 0), so several jobs can share one folder\n"
-               "  --fit WxH         scale photos larger than W x H down to fit inside it,\n"
-               "                    e.g. 1920x1080, 1080x1920 (upright) or 3840x2160\n"
-               "                    (default: never scale)\n"
+               "  --fit WxH         make every video W x H, each photo scaled to fit inside\n"
+               "                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,\n"
+               "                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest\n"
+               "                    photos' size, photos never scaled)\n"
+               "  --background B    around a photo: black (default), or blur: the photo\n"
+               "                    itself, blurred and darkened\n"
                "  --version         show the version\n"
                "  --help            show this text\n"
                "\n"
@@ -59,7 +62,7 @@ public:
         : printer("tarnquill-batch: ",
                   said(QT_TRANSLATE_NOOP("batch",
                                          "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
-                                         "scales photos down to a frame they play"))),
+                                         "makes a frame they play"))),
           terminal_(isatty(STDERR_FILENO) == 1) {}
 
     void video_started(std::uint64_t, std::uint64_t, const std::string& name) override { video_ = name; }
@@ -167,7 +170,8 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit")
+        if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit" &&
+            name != "--background")
             return usage_error(lines, QCoreApplication::translate("batch", "unknown option %1")
                                           .arg(QString::fromStdString(tarnquill::quoted_name(arg)))
                                           .toStdString());
@@ -198,6 +202,13 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
             if (const std::string problem = number_problem(first_index_value, value, o.request.first_index);
                 !problem.empty())
                 return usage_error(lines, problem);
+        } else if (name == "--background") {
+            if (value == "black") o.request.video.background = tarnquill::frame_background::black;
+            else if (value == "blur") o.request.video.background = tarnquill::frame_background::blurred_photo;
+            else
+                return usage_error(lines, QCoreApplication::translate("batch", "the background %1 is not black or blur")
+                                              .arg(QString::fromStdString(tarnquill::quoted_name(value)))
+                                              .toStdString());
         } else if (name == "--fit") {
             if (!parse_box(value, o.request.video.fit))
                 return usage_error(lines, QCoreApplication::translate(

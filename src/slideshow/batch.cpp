@@ -102,9 +102,7 @@ namespace {
 class batch_run {
 public:
     batch_run(const batch_request& request, std::uint64_t count, batch_observer& observer)
-        : request_(request), count_(count), observer_(observer), stores_(request.output_folder) {
-        made_.video = request.video;
-    }
+        : request_(request), count_(count), observer_(observer), stores_(request.output_folder) {}
 
     // Makes the video at `place` in the batch.
     void make(std::uint64_t place) {

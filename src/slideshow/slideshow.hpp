@@ -106,7 +106,6 @@ struct batch_progress {
 // What a finished batch made, in the order it made it.
 struct batch_summary {
     std::vector<made_video> videos;
-    video_settings video;  // how their frames were made
 };
 
 // What a batch reports as it goes; the programs put it into words. Each is

@@ -259,7 +259,13 @@ void add_items(main_window& window) {
         "window",
         "Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone "
         "photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K "
-        "(3840x2160) scale larger photos down to fit.")));
+        "(3840x2160) make every video exactly that size, each photo fitted inside it.")));
+    add_text(window, background_heading, {in_words(QT_TRANSLATE_NOOP("window", "Background")), 10});
+    window.background = add_widget(window, background, new QComboBox);
+    window.background->addItems({in_words(QT_TRANSLATE_NOOP("window", "Black")),
+                                 in_words(QT_TRANSLATE_NOOP("window", "Blurred photo"))});
+    window.background->setToolTip(in_words(QT_TRANSLATE_NOOP(
+        "window", "What fills the video around a photo: black, or the photo itself, blurred and darkened.")));
 }
 
 // For screen readers, and for the keyboard: Tab follows the layout.
@@ -271,9 +277,11 @@ void name_for_screen_readers(main_window& window) {
     window.entry_number_of_videos->setAccessibleName(QCoreApplication::translate("window", "Number of videos"));
     window.start_button->setAccessibleName(QCoreApplication::translate("window", "Start"));
     window.video_size->setAccessibleName(QCoreApplication::translate("window", "Video size"));
+    window.background->setAccessibleName(QCoreApplication::translate("window", "Background"));
     window.training_button->setAccessibleName(QCoreApplication::translate("window", "Training"));
     const QWidget* order[] = {window.image_button, window.audio_button, window.entry_number_of_videos,
-                              window.start_button, window.video_size,   window.training_button};
+                              window.start_button, window.video_size,   window.background,
+                              window.training_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QGraphicsWidget::setTabOrder(order[i]->graphicsProxyWidget(), order[i + 1]->graphicsProxyWidget());
 }
@@ -398,6 +406,7 @@ void start_batch(main_window& window) {
         request.count_text = window.entry_number_of_videos->text().toStdString();
         request.output_folder = batch_progress_window::output_folder;
         request.video.fit = video_size_box(window.video_size->currentIndex());
+        request.video.background = background_of(window.background->currentIndex());
         batch_progress_window shown(window);
         create_multiple_videos(request, shown);
     } catch (const batch_cancelled&) {
@@ -408,6 +417,10 @@ void start_batch(main_window& window) {
         lines.failed(failure);
         window.services.warn(window.view.get(), "Tarnquill", QString::fromStdString(messages::failure_text(failure)));
     }
+}
+
+frame_background background_of(int choice) {
+    return choice == 1 ? frame_background::blurred_photo : frame_background::black;
 }
 
 fit_box video_size_box(int choice) {
@@ -421,7 +434,8 @@ fit_box video_size_box(int choice) {
 
 QString completion_details(const batch_summary& made) {
     QStringList said;
-    // Videos too large for phones and TVs, and what to choose instead.
+    // Videos too large for phones and TVs, and what to choose instead (a
+    // chosen video size is the frame: it is never what to change).
     QStringList sizes;
     int large = 0;
     for (const made_video& v : made.videos) {
@@ -457,20 +471,6 @@ QString completion_details(const batch_summary& made) {
                                .arg(count)
                                .arg(listed));
     }
-    // Upright videos in a landscape box, or the other way round: the other
-    // Full HD box would show their photos larger.
-    int upright = 0, wide = 0;
-    for (const made_video& v : made.videos) {
-        upright += v.height > v.width;
-        wide += v.width > v.height;
-    }
-    const bool most_upright = upright * 2 > count, most_wide = wide * 2 > count;
-    if (made.video.fit == full_hd_box && most_upright)
-        said.push_back(QCoreApplication::translate(
-            "window", "Most of the videos are upright: Vertical Full HD would show their photos larger."));
-    if (made.video.fit == vertical_full_hd_box && most_wide)
-        said.push_back(QCoreApplication::translate(
-            "window", "Most of the videos are wider than tall: Full HD would show their photos larger."));
     return said.join(" ");
 }
 

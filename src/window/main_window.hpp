@@ -64,26 +64,13 @@ struct canvas_place {
 
 // The canvas's items, in the order they are made: later ones lie above
 // earlier ones, embedded widgets above them all.
+// clang-format off
 enum class canvas_item {
-    backdrop,
-    logo,
-    family_line,
-    product_name,
-    image_heading,
-    image_hint,
-    image_button,
-    image_label,
-    audio_heading,
-    audio_hint,
-    audio_button,
-    audio_label,
-    count_heading,
-    count_hint,
-    count_entry,
-    start,
-    training,
-    video_size_heading,
-    video_size,
+    backdrop, logo, family_line, product_name,
+    image_heading, image_hint, image_button, image_label,
+    audio_heading, audio_hint, audio_button, audio_label,
+    count_heading, count_hint, count_entry, start, training,
+    video_size_heading, video_size, background_heading, background,
 };
 constexpr int canvas_width = 600, canvas_height = 800;
 
@@ -91,26 +78,19 @@ constexpr int canvas_width = 600, canvas_height = 800;
 constexpr canvas_place canvas_layout[] = {
     {0, 0, canvas_width, canvas_height},  // the gradient
     {300, 125},                           // the logo
-    {300, 185},
-    {300, 225},  // "Quorlith", "Tarnquill"
-    {150, 300},
-    {150, 325},
-    {150, 350, 150, 25},
-    {150, 375, 150, 25},
-    {450, 300},
-    {450, 325},
-    {450, 350, 150, 25},
-    {450, 375, 150, 25},
-    {300, 450},
-    {300, 475},
-    {300, 512.5, 150, 25},
-    {300, 600, 150, 25},  // START
-    {500, 775, 125, 25},  // Training
+    {300, 185}, {300, 225},               // "Quorlith", "Tarnquill"
+    {150, 300}, {150, 325}, {150, 350, 150, 25}, {150, 375, 150, 25},
+    {450, 300}, {450, 325}, {450, 350, 150, 25}, {450, 375, 150, 25},
+    {300, 450}, {300, 475}, {300, 512.5, 150, 25},
+    {300, 600, 150, 25},                  // START
+    {500, 775, 125, 25},                  // Training
     // Between START and Training, clear of both: what the videos will be
-    // played on decides how large their frame is.
-    {300, 650},
-    {300, 677.5, 300, 25},
+    // played on decides how large their frame is, then what fills it
+    // around a photo.
+    {300, 650}, {300, 677.5, 300, 25},
+    {300, 712}, {300, 739.5, 300, 25},
 };
+// clang-format on
 constexpr const canvas_place& place_of(canvas_item item) { return canvas_layout[static_cast<int>(item)]; }
 
 // The window, its canvas items (in creation order) and its state.
@@ -125,6 +105,7 @@ struct main_window {
     QPushButton* audio_button = nullptr;
     QPushButton* start_button = nullptr;
     QComboBox* video_size = nullptr;  // the frame size: the photos' own, Full HD, Vertical Full HD or 4K
+    QComboBox* background = nullptr;  // around a photo: black, or a blurred copy of it
     QPushButton* training_button = nullptr;
     std::optional<std::string> image_folder, audio_folder;
     QString image_folder_name, audio_folder_name;
@@ -156,10 +137,11 @@ constexpr fit_box full_hd_box{1920, 1080};
 constexpr fit_box vertical_full_hd_box{1080, 1920};
 constexpr fit_box four_k_box{3840, 2160};
 fit_box video_size_box(int choice);
+// The backgrounds offered: black, then the blurred photo.
+frame_background background_of(int choice);
 
 // What the completion box adds: which videos are too large for phones and
-// TVs, and whether the other Full HD box (upright or wide) would suit most
-// of them better; empty when there is nothing to say.
+// TVs, and what to choose instead; empty when there is nothing to say.
 QString completion_details(const batch_summary& made);
 
 }  // namespace tarnquill

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/base/names.hpp"
@@ -13,17 +15,17 @@ using namespace tarnquill;
 using namespace tarnquill::check;
 namespace samples = tarnquill::samples;
 
-// Photos larger than the box are scaled into it (after their EXIF turn);
-// smaller ones keep their size; the frame is the largest width by the largest
-// height of what is shown, each photo centred; the stream's level is one
-// that phones and TVs play, and it decodes strictly.
-TEST(VideoSizes, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
+// A chosen video size is the frame; each photo (after its EXIF turn) is
+// scaled to fit inside it, down when larger and up when smaller, centred,
+// black around it; the stream's level is one that phones and TVs play, and
+// it decodes strictly.
+TEST(VideoSizes, TheBoxIsTheFrameAndPhotosFitInside) {
     struct box_case {
         fit_box box;
         int frame_width, frame_height;
         int max_level;  // level_idc: 42 is level 4.2
     };
-    for (const box_case& c : {box_case{{1920, 1080}, 1440, 1080, 42}, box_case{{3840, 2160}, 2880, 2160, 51}}) {
+    for (const box_case& c : {box_case{{1920, 1080}, 1920, 1080, 40}, box_case{{3840, 2160}, 3840, 2160, 51}}) {
         SCOPED_TRACE(c.box.width);
         scratch_folder root;
         struct photo {
@@ -55,10 +57,9 @@ TEST(VideoSizes, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
         ASSERT_GT(avcc.size(), 4u);
         EXPECT_LE(avcc[3], c.max_level);
 
-        // Where each photo's edges fall: the landscape fills the frame; the
-        // portrait is as tall as the frame and centred; the small photo keeps
-        // its 640x360, centred.
-        const int portrait_width = c.frame_height * 3 / 4;
+        // Where each photo's edges fall: the landscape and the portrait are as
+        // tall as the frame, centred; the small 16:9 photo, scaled up, fills it.
+        const int landscape_width = c.frame_height * 4 / 3, portrait_width = c.frame_height * 3 / 4;
         struct edge {
             std::size_t image;
             int left, top, width, height;
@@ -66,8 +67,8 @@ TEST(VideoSizes, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
         };
         const int W = c.frame_width, H = c.frame_height;
         for (const edge& e :
-             {edge{0, 0, 0, W, H, photos[0]}, edge{1, (W - portrait_width) / 2, 0, portrait_width, H, photos[1]},
-              edge{2, (W - 640) / 2, (H - 360) / 2, 640, 360, photos[2]}}) {
+             {edge{0, (W - landscape_width) / 2, 0, landscape_width, H, photos[0]},
+              edge{1, (W - portrait_width) / 2, 0, portrait_width, H, photos[1]}, edge{2, 0, 0, W, H, photos[2]}}) {
             SCOPED_TRACE(e.image);
             const AVFrame* f = v.distinct_frames.at(e.image).get();
             const yuv inside = expected_yuv(e.color.r, e.color.g, e.color.b), black = expected_yuv(0, 0, 0);
@@ -89,8 +90,8 @@ TEST(VideoSizes, PhotosScaledIntoTheBoxGiveAPlayableLevel) {
 
 // The window's four video sizes with upright, landscape and mixed phone
 // photos (4032x3024 and 3024x4032): each video's frame and level, decoded
-// strictly. Vertical Full HD gives an upright photo 1080x1440, twice the
-// pixels Full HD gives it, at level 4.0.
+// strictly. A chosen size is the frame whatever the photos; at their own
+// size, the frame is the largest photos' width by their largest height.
 TEST(VideoSizes, EachVideoSizeWithUprightLandscapeAndMixedPhotos) {
     scratch_folder root;
     const std::string landscape = root / "landscape.jpg", upright = root / "upright.jpg", song = root / "song.mp3";
@@ -107,15 +108,15 @@ TEST(VideoSizes, EachVideoSizeWithUprightLandscapeAndMixedPhotos) {
         {own, {upright}, 3024, 4032, 60},
         {own, {landscape}, 4032, 3024, 60},
         {own, {upright, landscape}, 4032, 4032, 60},
-        {full_hd, {upright}, 810, 1080, 31},
-        {full_hd, {landscape}, 1440, 1080, 40},
-        {full_hd, {upright, landscape}, 1440, 1080, 40},
-        {vertical, {upright}, 1080, 1440, 40},
-        {vertical, {landscape}, 1080, 810, 31},
-        {vertical, {upright, landscape}, 1080, 1440, 40},
-        {uhd, {upright}, 1620, 2160, 50},
-        {uhd, {landscape}, 2880, 2160, 51},
-        {uhd, {upright, landscape}, 2880, 2160, 51},
+        {full_hd, {upright}, 1920, 1080, 40},
+        {full_hd, {landscape}, 1920, 1080, 40},
+        {full_hd, {upright, landscape}, 1920, 1080, 40},
+        {vertical, {upright}, 1080, 1920, 40},
+        {vertical, {landscape}, 1080, 1920, 40},
+        {vertical, {upright, landscape}, 1080, 1920, 40},
+        {uhd, {upright}, 3840, 2160, 51},
+        {uhd, {landscape}, 3840, 2160, 51},
+        {uhd, {upright, landscape}, 3840, 2160, 51},
     };
     for (const size_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.box.width << "x" << c.box.height << ", " << c.photos.size()
@@ -132,4 +133,58 @@ TEST(VideoSizes, EachVideoSizeWithUprightLandscapeAndMixedPhotos) {
         ASSERT_GT(avcc.size(), 4u);
         EXPECT_EQ(avcc[3], c.level);
     }
+}
+
+namespace {
+
+// Luma of the frame at (x, y).
+int luma(const AVFrame* frame, int x, int y) { return frame->data[0][y * frame->linesize[0] + x]; }
+
+// How much luma changes between neighbours, on average, over a region.
+double detail(const AVFrame* frame, int left, int top, int width, int height) {
+    double sum = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x + 1 < left + width; ++x) sum += std::abs(luma(frame, x + 1, y) - luma(frame, x, y));
+    return sum / (static_cast<double>(width - 1) * height);
+}
+
+}  // namespace
+
+// Blurred photo: around a landscape photo in a Vertical Full HD frame lies
+// the photo itself, neither black nor sharp, and darker than the photo;
+// the photo's own region is the Black video's.
+TEST(VideoSizes, ABlurredPhotoFillsTheFrameAroundIt) {
+    scratch_folder root;
+    const std::string photo = root / "landscape.jpg", song = root / "song.mp3";
+    samples::write_jpeg(photo, samples::photo_like_picture(1600, 1200, 7));
+    samples::write_music(song, {2, 22050, 1});
+    const slideshow_plan plan = plan_of({photo}, 1, song);
+    render_slideshow(plan, root / "black.mp4", {{1080, 1920}, frame_background::black});
+    render_slideshow(plan, root / "blurred.mp4", {{1080, 1920}, frame_background::blurred_photo});
+    const decoded_video black = decode_video(root / "black.mp4"), blurred = decode_video(root / "blurred.mp4");
+    ASSERT_TRUE(blurred.decoder_messages.empty());
+    ASSERT_EQ(blurred.width, 1080);
+    ASSERT_EQ(blurred.height, 1920);
+    const AVFrame *with = blurred.distinct_frames.at(0).get(), *without = black.distinct_frames.at(0).get();
+    // The photo is 1080x810, rows 555 to 1364.
+    const int top = 555, bottom = 1365;
+    const double photo_detail = detail(without, 0, top, 1080, bottom - top);
+    double photo_luma = 0, background_luma = 0;
+    for (int x = 0; x < 1080; x += 8) {
+        photo_luma += luma(without, x, (top + bottom) / 2);
+        background_luma += (luma(with, x, 100) + luma(with, x, 1820)) / 2.0;
+        EXPECT_EQ(luma(without, x, 100), 16);  // limited-range black
+    }
+    for (const auto& [region_top, region_height] : {std::pair{0, top - 40}, std::pair{bottom + 40, 1920 - bottom - 40}}) {
+        SCOPED_TRACE(region_top);
+        EXPECT_LT(detail(with, 0, region_top, 1080, region_height), photo_detail / 8);
+        for (int x = 0; x < 1080; x += 120) EXPECT_GT(luma(with, x, region_top + region_height / 2), 40) << x;
+    }
+    EXPECT_LT(background_luma, photo_luma);
+    // The photo's own pixels, away from its edges, as on black.
+    double differences = 0;
+    int samples_taken = 0;
+    for (int y = top + 16; y < bottom - 16; y += 3)
+        for (int x = 0; x < 1080; x += 3, ++samples_taken) differences += std::abs(luma(with, x, y) - luma(without, x, y));
+    EXPECT_LT(differences / samples_taken, 1.0);
 }

@@ -161,6 +161,8 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
         {"Training"},
         {"Video size", 10},
         {""},
+        {"Background", 10},
+        {""},
     };
     ASSERT_EQ(std::size(canvas_layout), std::size(table));
     ASSERT_EQ(w->items.size(), std::size(table));
@@ -229,20 +231,21 @@ TEST(Window, LooksRightWhenGrabbedAndWhenEnlarged) {
 
 // The video size choice sits between START and Training and moves nothing:
 // with it hidden, every other pixel of the window is as it was.
-TEST(Window, VideoSizeChoiceMovesNothing) {
+TEST(Window, VideoSizeAndBackgroundChoicesMoveNothing) {
     fake_desktop desktop;
     auto w = lay_out_main_window(desktop.services());
     w->view->show();
     QApplication::processEvents();
-    QGraphicsItem* heading = w->items[17];
-    QGraphicsItem* choice = w->video_size->graphicsProxyWidget();
-    const QRectF added = heading->sceneBoundingRect().united(choice->sceneBoundingRect()).adjusted(-2, -2, 2, 2);
+    const std::vector<QGraphicsItem*> choices = {w->items[17], w->video_size->graphicsProxyWidget(), w->items[19],
+                                                 w->background->graphicsProxyWidget()};
+    QRectF added;
+    for (QGraphicsItem* item : choices) added = added.united(item->sceneBoundingRect());
+    added.adjust(-2, -2, 2, 2);
     // Clear of every item but the backdrop (item 1), which lies under all.
     for (std::size_t i = 1; i < 17; ++i)
         EXPECT_FALSE(w->items[i]->sceneBoundingRect().intersects(added)) << "item " << i + 1;
     const QImage with = w->view->grab().toImage();
-    heading->hide();
-    choice->hide();
+    for (QGraphicsItem* item : choices) item->hide();
     QApplication::processEvents();
     const QImage without = w->view->grab().toImage();
     ASSERT_EQ(with.size(), without.size());
@@ -253,9 +256,9 @@ TEST(Window, VideoSizeChoiceMovesNothing) {
             ++differ;
             differ_outside += !added.contains(x + 0.5, y + 0.5);
         }
-    EXPECT_GT(differ, 100);  // the choice is drawn
+    EXPECT_GT(differ, 100);  // the choices are drawn
     EXPECT_EQ(differ_outside, 0);
-    // The photos' own size first; the choice lasts while the window does.
+    // The photos' own size and black first; the choices last while the window does.
     EXPECT_EQ(w->video_size->currentIndex(), 0);
     EXPECT_EQ(w->video_size->count(), 4);
     EXPECT_EQ(w->video_size->itemText(2), "Vertical Full HD: Reels, Shorts, TikTok");
@@ -263,6 +266,9 @@ TEST(Window, VideoSizeChoiceMovesNothing) {
     EXPECT_EQ(video_size_box(1), (fit_box{1920, 1080}));
     EXPECT_EQ(video_size_box(2), (fit_box{1080, 1920}));
     EXPECT_EQ(video_size_box(3), (fit_box{3840, 2160}));
+    EXPECT_EQ(w->background->currentIndex(), 0);
+    EXPECT_EQ(w->background->count(), 2);
+    EXPECT_EQ(w->background->itemText(1), "Blurred photo");
 }
 
 TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
@@ -502,33 +508,35 @@ TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
               "or 4K for those.");
 }
 
-// Where each size is for: most videos upright at Full HD, or most wider than
-// tall at Vertical Full HD, and the box says the other Full HD would show
-// the photos larger; half and half, or the matching box, says nothing.
-TEST(Window, CompletionBoxSuggestsTheFullHdThatSuitsTheVideos) {
-    const QString upright_hint = "Most of the videos are upright: Vertical Full HD would show their photos larger.";
-    const QString wide_hint = "Most of the videos are wider than tall: Full HD would show their photos larger.";
-    struct hint_case {
-        fit_box box;
-        std::vector<made_video> videos;
-        QString details;
-    };
-    const hint_case cases[] = {
-        {full_hd_box, {video_of(810, 1080), video_of(810, 1080), video_of(1440, 1080)}, upright_hint},
-        {full_hd_box, {video_of(810, 1080), video_of(1440, 1080)}, ""},
-        {full_hd_box, {video_of(1440, 1080), video_of(1920, 1080)}, ""},
-        {vertical_full_hd_box, {video_of(1080, 810), video_of(1080, 810), video_of(1080, 1440)}, wide_hint},
-        {vertical_full_hd_box, {video_of(1080, 1440)}, ""},
-        {{3840, 2160}, {video_of(1620, 2160), video_of(1620, 2160)}, ""},  // 4K shows upright photos larger still
-        {{}, {video_of(600, 800), video_of(600, 800)}, ""},                // photos at their own size: no box to change
-    };
-    for (const hint_case& c : cases) {
-        batch_summary made;
-        made.video.fit = c.box;
-        made.videos = c.videos;
-        EXPECT_EQ(completion_details(made), c.details)
-            << c.box.width << "x" << c.box.height << ", " << c.videos.size() << " videos";
-    }
+// The window's choices reach the batch: Vertical Full HD with Blurred photo
+// makes 1080x1920 videos of landscape photos, the space around each photo
+// filled; the completion box has nothing more to say (the chosen size is
+// what the user wants, never advice to change).
+TEST(Window, VideoSizeAndBackgroundReachTheBatch) {
+    in_scratch_folder here;
+    fs::create_directories(here.root / "wide");
+    for (int i = 0; i < 13; ++i)
+        samples::write_jpeg(here.root / ("wide/p" + std::to_string(i) + ".jpg"),
+                            samples::photo_like_picture(160, 120, static_cast<std::uint32_t>(i)));
+    fs::create_directories(here.root / "music");
+    samples::write_music(here.root / "music/a.mp3", {1, 22050, 1});
+    fake_desktop desktop;
+    desktop.folder_answers = {QString::fromStdString(here.root / "wide"), QString::fromStdString(here.root / "music")};
+    auto w = lay_out_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    w->entry_number_of_videos->setText("1");
+    w->video_size->setCurrentIndex(2);
+    w->background->setCurrentIndex(1);
+    capture([&] { w->start_button->click(); });
+    ASSERT_EQ(desktop.details, std::vector<QString>{""});
+    const check::decoded_video v = check::decode_video("videos/created_video_0.mp4");
+    EXPECT_EQ(v.width, 1080);
+    EXPECT_EQ(v.height, 1920);
+    // Above the photo (rows 555 to 1364), not black.
+    EXPECT_GT(check::pixel_at(v.distinct_frames.at(0).get(), 540, 200).y, 40);
+    EXPECT_EQ(background_of(0), frame_background::black);
+    EXPECT_EQ(background_of(1), frame_background::blurred_photo);
 }
 
 // START is flat "#35CDFF" with the default text colour, and still shows when
@@ -602,8 +610,8 @@ TEST(Window, KeyboardAndScreenReaders) {
     w->view->activateWindow();
     QApplication::setActiveWindow(w->view.get());
     QApplication::processEvents();
-    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos,
-                                         w->start_button, w->video_size,   w->training_button};
+    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos, w->start_button,
+                                         w->video_size,   w->background,   w->training_button};
     // Embedded in the canvas, a control has the focus when its proxy is the
     // scene's focus item.
     w->image_button->setFocus(Qt::TabFocusReason);
@@ -620,15 +628,19 @@ TEST(Window, KeyboardAndScreenReaders) {
                                 {w->entry_number_of_videos, "Number of videos"},
                                 {w->start_button, "Start"},
                                 {w->video_size, "Video size"},
+                                {w->background, "Background"},
                                 {w->training_button, "Training"}})
         EXPECT_EQ(widget->accessibleName(), name);
-    // The arrow keys change the video size, as on any drop-down.
+    // The arrow keys change the video size and the background, as on any drop-down.
     w->video_size->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->video_size, Qt::Key_Down);
     EXPECT_EQ(w->video_size->currentIndex(), 1);
     QTest::keyClick(w->video_size, Qt::Key_Down);
     QTest::keyClick(w->video_size, Qt::Key_Up);
     EXPECT_EQ(w->video_size->currentIndex(), 1);
+    w->background->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->background, Qt::Key_Down);
+    EXPECT_EQ(w->background->currentIndex(), 1);
     w->entry_number_of_videos->setFocus();
     capture([&] { QTest::keyClick(w->entry_number_of_videos, Qt::Key_Return); });
     ASSERT_EQ(desktop.warnings.size(), 1u);  // START ran: no folders chosen yet
@@ -841,7 +853,7 @@ TEST(Window, SpeaksTheUsersLanguage) {
 
 // In every language, every text of the canvas stays inside its place (its
 // half of the window, or the whole width for the centred ones) and every
-// button and the drop-down show their whole text.
+// button and drop-down shows its whole text.
 TEST(Window, EveryTextFitsItsPlaceInEveryLanguage) {
     std::vector<std::string> languages = messages::translated_languages();
     languages.push_back("en");
@@ -862,7 +874,8 @@ TEST(Window, EveryTextFitsItsPlaceInEveryLanguage) {
         }
         for (const QPushButton* button : {w->image_button, w->audio_button, w->start_button, w->training_button})
             EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-        // The drop-down's own reckoning of the room its longest item needs.
-        EXPECT_LE(w->video_size->sizeHint().width(), w->video_size->width());
+        // The drop-downs' own reckoning of the room their longest items need.
+        for (const QComboBox* choice : {w->video_size, w->background})
+            EXPECT_LE(choice->sizeHint().width(), choice->width()) << choice->accessibleName().toStdString();
     }
 }

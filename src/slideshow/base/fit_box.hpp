@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fitting photos into a box: a larger photo is scaled down to fit, keeping
-// its aspect ratio; a smaller one keeps its size.
+// Fitting photos into a box: each is scaled, keeping its aspect ratio, to
+// the largest size that fits inside it (down for a larger photo, up for a
+// smaller one), so it fills the box's width or its height.
 #pragma once
 
 #include <algorithm>
@@ -18,7 +19,7 @@ struct fit_box {
 // The size a width x height photo is shown at inside `box` (sides rounded to
 // the nearest pixel, at least 1).
 inline void fitted_size(int& width, int& height, const fit_box& box) {
-    if (box.empty() || (width <= box.width && height <= box.height)) return;
+    if (box.empty() || width <= 0 || height <= 0) return;
     const std::int64_t w = width, h = height;
     if (w * box.height >= h * box.width) {  // the width is what binds
         height = static_cast<int>(std::clamp<std::int64_t>((h * box.width + w / 2) / w, 1, box.height));

@@ -6,11 +6,17 @@
 #include <stdexcept>
 
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/photos/blurred_background.hpp"
 
 namespace tarnquill {
 
-frame_geometry frame_for(const std::vector<picture_size>& sizes) {
+frame_geometry frame_for(const std::vector<picture_size>& sizes, const video_settings& settings) {
     frame_geometry f;
+    f.background = settings.background;
+    if (!settings.fit.empty()) {
+        f.width = settings.fit.width;
+        f.height = settings.fit.height;
+    }
     for (const picture_size& size : sizes) {
         f.width = std::max(f.width, size.width);
         f.height = std::max(f.height, size.height);
@@ -48,6 +54,7 @@ converted_part part_around(const frame_geometry& f, int left, int top, int width
 converted_part part_for(const frame_geometry& f, int width, int height) {
     if (width > f.width || height > f.height)
         throw std::logic_error("a photo is larger than the frame it is composed on");
+    if (f.background == frame_background::blurred_photo) return {0, 0, f.even_width, f.even_height};
     return part_around(f, (f.width - width) / 2, (f.height - height) / 2, width, height);
 }
 
@@ -119,9 +126,12 @@ converted_photo convert_photo(const frame_geometry& f, const rgb_image& image) {
     const int left = (f.width - image.width) / 2;
     const int top = (f.height - image.height) / 2;
 
-    // The photo on a black canvas the size of the converted part.
+    // The photo on a canvas the size of the converted part: black, or its
+    // own blurred copy.
     const std::size_t canvas_stride = static_cast<std::size_t>(part.width) * 3;
     picture_bytes canvas(canvas_stride * static_cast<std::size_t>(part.height), 0);
+    if (f.background == frame_background::blurred_photo)
+        paint_blurred_background(canvas.data(), canvas_stride, part.width, part.height, image);
     const auto photo_left = static_cast<std::size_t>(left - part.left);
     const auto photo_top = static_cast<std::size_t>(top - part.top);
     const std::size_t image_stride = static_cast<std::size_t>(image.width) * 3;

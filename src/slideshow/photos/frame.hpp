@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Frames: each photo centred on a black canvas, converted once to yuv420p.
+// Frames: each photo centred on the frame, black around it or a blurred
+// copy of itself, converted once to yuv420p.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/base/video_settings.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
 
 namespace tarnquill {
@@ -14,25 +16,29 @@ struct picture_size {
     int width, height;
 };
 
-// The video's frame for a set of photos: the largest width by the largest
-// height; an odd side gains one black column on the right or one black row at
-// the bottom (yuv420p needs even sides).
+// The video's frame: the box of its settings, or without one the largest
+// width of its photos (as shown) by the largest height; an odd side gains
+// one column on the right or one row at the bottom (yuv420p needs even
+// sides). What fills it around a photo is the settings' too.
 struct frame_geometry {
-    int width = 0, height = 0;            // largest photo width and height
+    int width = 0, height = 0;            // the box, or the largest photo width and height
     int even_width = 0, even_height = 0;  // the video's
+    frame_background background = frame_background::black;
 };
-frame_geometry frame_for(const std::vector<picture_size>& sizes);
+frame_geometry frame_for(const std::vector<picture_size>& sizes, const video_settings& settings = {});
 
 // A photo converted for one frame: the part of the frame around it (the
-// photo and a black border), in the frame's colours and at its place. The
-// rest of the frame is plain black.
+// photo and a black border; on a blurred background, the whole frame), in
+// the frame's colours and at its place. The rest of the frame is plain
+// black.
 struct converted_photo {
     int left = 0, top = 0;  // where the part sits in the frame (even)
     frame_ptr part;         // yuv420p
 };
 
 // The photo centred on the frame (an odd margin puts the extra pixel right
-// or below), converted. Safe to call from several threads at once.
+// or below) over its background, converted. Safe to call from several
+// threads at once.
 converted_photo convert_photo(const frame_geometry& frame, const rgb_image& image);
 
 // Bytes convert_photo keeps for a width x height photo on `frame`, and what

@@ -36,6 +36,10 @@ shown_photo read_photo_header(source_file& file, const fit_box& fit, const stop_
     photo.width = photo.file.width;
     photo.height = photo.file.height;
     fitted_size(photo.width, photo.height, fit);
+    // Scaled up, its copy at the shown size is larger than the decoded
+    // picture the decode's memory counts twice.
+    const std::int64_t grown = std::int64_t{photo.width} * photo.height - std::int64_t{photo.file.width} * photo.file.height;
+    if (grown > 0) photo.file.decode_memory += static_cast<std::uint64_t>(grown) * 3;
     return photo;
 }
 
@@ -198,7 +202,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
 
     std::vector<picture_size> sizes;
     for (const shown_photo& p : photos) sizes.push_back({p.width, p.height});
-    result.frame = frame_for(sizes);
+    result.frame = frame_for(sizes, video.settings);
     for (std::size_t k = 0; k < photos.size(); ++k)
         if (photos[k].known) result.readiness->mark_ready(k);
     return result;

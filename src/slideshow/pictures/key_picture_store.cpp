@@ -17,7 +17,7 @@ std::string photo_key(const std::string& path, const fit_box& fit) {
 
 std::string picture_key(const key_picture_store::picture_id& id) {
     return photo_key(id.path, id.fit) + '\n' + std::to_string(id.frame.width) + "x" + std::to_string(id.frame.height) +
-           '\n' + id.settings.id();
+           (id.frame.background == frame_background::blurred_photo ? " blurred" : " black") + '\n' + id.settings.id();
 }
 
 // The whole of `size` bytes at `offset`, through pread or pwrite.

@@ -32,7 +32,7 @@ TEST(Frame, SmallMixedPhotosFittedIntoABox) {
         render_slideshow(plan_of(photos, 2, root / "song.mp3"), root / "out.mp4", {box});
         const decoded_video v = decode_video(root / "out.mp4");
         EXPECT_TRUE(v.decoder_messages.empty());
-        EXPECT_EQ(v.width, box.empty() ? 1200 : 540);  // 1200x800 shown 540x360
+        EXPECT_EQ(v.width, box.empty() ? 1200 : 640);  // the box is the frame
         EXPECT_EQ(v.height, box.empty() ? 1200 : 360);
         EXPECT_EQ(v.run_lengths.size(), photos.size());
     }

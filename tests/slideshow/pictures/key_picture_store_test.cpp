@@ -38,10 +38,11 @@ struct shared_photos {
         for (int i : photos) images.push_back(photo(i));
         return plan_of(images, 2, root / "song.mp3");
     }
-    decoded_video render(const std::vector<int>& photos, batch_stores* stores, const std::string& name) const {
+    decoded_video render(const std::vector<int>& photos, batch_stores* stores, const std::string& name,
+                         const video_settings& settings = {}) const {
         render_setup setup;
         setup.stores = stores;
-        render_slideshow(plan(photos), videos + "/" + name, {}, setup);
+        render_slideshow(plan(photos), videos + "/" + name, settings, setup);
         return decode_video(videos + "/" + name);
     }
 };
@@ -104,6 +105,16 @@ TEST(KeyPictureStore, StoreNoticesFrameSizeAndChangedOrRemovedPhotos) {
 
     f.write(1, samples::flat_picture(200, 100, 30, 200, 30));  // a new size: a new frame
     EXPECT_EQ(f.render({1, 4}, &stores, "e.mp4").width, 200);
+
+    // On a blurred background a photo is another key picture, kept apart;
+    // shown again on one, it is not encoded again.
+    const std::size_t before = store.reused();
+    const video_settings blurred{{}, frame_background::blurred_photo};
+    f.render({0, 4}, &stores, "g.mp4", blurred);
+    EXPECT_EQ(store.reused(), before);
+    const decoded_video again = f.render({4, 0}, &stores, "h.mp4", blurred);
+    EXPECT_EQ(store.reused(), before + 2);
+    EXPECT_EQ(again.frame_hashes, f.render({4, 0}, nullptr, "h-alone.mp4", blurred).frame_hashes);
 
     fs::remove(f.photo(4));
     const std::string failure = failure_of([&] { f.render({0, 4}, &stores, "f.mp4"); });

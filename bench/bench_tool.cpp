@@ -19,6 +19,9 @@
 //   bench_tool need FOLDER PLAN             the memory the plan's video says it needs, and what it took:
 //                                           the stated need and the peak resident memory it added when
 //                                           made with just that much (MiB)
+//   bench_tool reused-encoder FOLDER PLAN   each photo's key picture from one libx264 opened for all of
+//                                           them in turn, against one opened for it alone: bytes of each,
+//                                           and whether they are the same
 //   bench_tool floor FOLDER PLAN            the least the machine can do for the plan: each distinct
 //                                           photo decoded once and its key picture encoded once, on
 //                                           all cores, nothing else (no checks, sound or file)
@@ -129,9 +132,17 @@ void exif_turn(const std::string& in, const std::string& out, int orientation) {
     std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(result.data()), result.size());
 }
 
+video_settings settings_from_environment() {
+    video_settings settings;
+    if (const char* fit = std::getenv("BENCH_FIT")) std::sscanf(fit, "%dx%d", &settings.fit.width, &settings.fit.height);
+    if (const char* background = std::getenv("BENCH_BACKGROUND"); background && std::string(background) == "blur")
+        settings.background = frame_background::blurred_photo;
+    return settings;
+}
+
 void quality(const slideshow_plan& plan, const std::string& video) {
     const std::vector<bench::image_quality> q =
-        bench::measure_quality(plan.selected_images, 24 * plan.random_time, video);
+        bench::measure_quality(plan.selected_images, 24 * plan.random_time, video, settings_from_environment().fit);
     double psnr_mean = 0, psnr_worst = 1e9, ssim_mean = 0, ssim_worst = 1;
     for (const auto& image : q) {
         psnr_mean += image.psnr / static_cast<double>(q.size());
@@ -196,6 +207,38 @@ std::pair<long, int> resources() {
     int descriptors = 0;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) descriptors += entry.path().filename() != ".";
     return {rss, descriptors};
+}
+
+// Key pictures from one encoder kept open, each forced to be an IDR
+// picture, against the shipped way (an encoder of its own for each).
+void reused_encoder(const slideshow_plan& plan) {
+    std::vector<std::string> photos = plan.selected_images;
+    std::vector<picture_size> sizes;
+    std::vector<jpeg_photo> files;
+    for (const std::string& path : photos) {
+        files.push_back(read_jpeg_header(source_file(path, file_kind::photo, max_photo_file_bytes).read_all(), path));
+        sizes.push_back({files.back().width, files.back().height});
+    }
+    const frame_geometry frame = frame_for(sizes);
+    const key_picture_settings settings = key_picture_settings_for({});
+    codec_context_ptr kept = open_key_picture_encoder(frame.even_width, frame.even_height, settings, "reused");
+    packet_ptr packet = make_packet();
+    std::vector<std::vector<std::uint8_t>> alone, reused(files.size());
+    const auto keep = [&](const AVPacket* p) {
+        if (p->pts >= 0 && static_cast<std::size_t>(p->pts) < reused.size())
+            reused[static_cast<std::size_t>(p->pts)].assign(p->data, p->data + p->size);
+    };
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const frame_ptr picture = compose_frame(frame, decode_photo(files[k]));
+        alone.push_back(encode_key_picture(picture.get(), settings, "alone").pictures.at(0));
+        picture->pts = static_cast<std::int64_t>(k);
+        picture->pict_type = AV_PICTURE_TYPE_I;
+        encode_and_drain(kept.get(), picture.get(), packet.get(), "reused", keep);
+    }
+    encode_and_drain(kept.get(), nullptr, packet.get(), "reused", keep);
+    for (std::size_t k = 0; k < files.size(); ++k)
+        std::printf("photo %zu: alone %zu bytes, reused encoder %zu bytes, %s\n", k, alone[k].size(), reused[k].size(),
+                    reused[k] == alone[k] ? "the same" : "different");
 }
 
 // Resident memory (kB) at its peak since the last reset_peak_memory().
@@ -302,14 +345,6 @@ void floor(const slideshow_plan& plan, const render_setup& setup) {
     std::printf("%zu photos on %d workers, %zu bytes of key pictures\n", files.size(), threads, bytes.load());
 }
 
-video_settings settings_from_environment() {
-    video_settings settings;
-    if (const char* fit = std::getenv("BENCH_FIT")) std::sscanf(fit, "%dx%d", &settings.fit.width, &settings.fit.height);
-    if (const char* background = std::getenv("BENCH_BACKGROUND"); background && std::string(background) == "blur")
-        settings.background = frame_background::blurred_photo;
-    return settings;
-}
-
 render_setup setup_from_environment() {
     render_setup options;
     auto number = [](const char* name, int& field) {
@@ -358,6 +393,8 @@ int main(int argc, char** argv) {
             recipe(argv[2], plan);
         } else if (command == "quality" && argc == 5) {
             quality(plan_for(argv[2], argv[3]), argv[4]);
+        } else if (command == "reused-encoder" && argc == 4) {
+            reused_encoder(plan_for(argv[2], argv[3]));
         } else if (command == "need" && argc == 4) {
             need(plan_for(argv[2], argv[3]), setup_from_environment());
         } else if (command == "floor" && argc == 4) {

@@ -180,11 +180,16 @@ void compare(reference& r, const AVFrame* frame) {
 }  // namespace
 
 std::vector<image_quality> measure_quality(const std::vector<std::string>& photos, int frames_each,
-                                           const std::string& video) {
+                                           const std::string& video, const fit_box& box) {
     std::vector<reference> refs(photos.size());
-    int width = 0, height = 0;
+    int width = box.width, height = box.height;
     for (std::size_t k = 0; k < photos.size(); ++k) {
         refs[k].photo = reference_photo(photos[k]);
+        if (!box.empty()) {
+            int w = refs[k].photo.width, h = refs[k].photo.height;
+            fitted_size(w, h, box);
+            refs[k].photo = resize_picture(std::move(refs[k].photo), w, h, photos[k]);
+        }
         width = std::max(width, refs[k].photo.width);
         height = std::max(height, refs[k].photo.height);
     }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "slideshow/base/fit_box.hpp"
+
 namespace bench {
 
 struct image_quality {
@@ -20,8 +22,10 @@ struct image_quality {
     double ssim = 0;  // luma
 };
 
-// Photo k is shown on frames [k * frames_each, (k + 1) * frames_each).
+// Photo k is shown on frames [k * frames_each, (k + 1) * frames_each). In a
+// `box`, the photos are fitted into it (Lanczos, as a player's scaler would)
+// and the frame is the box; only each photo's own region is compared.
 std::vector<image_quality> measure_quality(const std::vector<std::string>& photos, int frames_each,
-                                           const std::string& video);
+                                           const std::string& video, const tarnquill::fit_box& box = {});
 
 }  // namespace bench

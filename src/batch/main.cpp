@@ -239,7 +239,7 @@ void command_lines::progress(const tarnquill::batch_progress& p) {
                              : QCoreApplication::translate("batch", "%1: frame %2 of %3")
                                    .arg(video, QString::number(p.done), QString::number(p.total));
     // Clears what a longer line before left.
-    err_raw("\r" + line.toStdString() + "\x1b[K");
+    err_raw(std::string("\r").append(line.toStdString()).append("\x1b[K"));
     line_open_ = true;
     if (p.done == p.total) end_progress_line();
 }

@@ -9,9 +9,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libjpeg62-turbo-dev
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-league-spartan fonts-dejavu-core
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-league-spartan fonts-dejavu-core fonts-noto-cjk
   libgtest-dev
-  lintian desktop-file-utils appstream locales
+  lintian desktop-file-utils appstream locales po4a
 )
 # Extra packages for one purpose: "bench" (the ffmpeg command line to compare
 # against, TurboJPEG to judge pictures, jpegtran to cut photos) and "fuzz"

@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>%1: frame %2 of %3, %4</source>
-        <translation>%1: Bild %2 von %3, %4</translation>
+        <translation>%1: Einzelbild %2 von %3, %4</translation>
     </message>
     <message>
         <source>%1: frame %2 of %3</source>
-        <translation>%1: Bild %2 von %3</translation>
+        <translation>%1: Einzelbild %2 von %3</translation>
     </message>
     <message>
         <source>a line could not be written to standard output or error</source>
@@ -128,7 +128,7 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     <name>library</name>
     <message>
         <source>encoding failed for %1: %2</source>
-        <translation>die Kodierung ist für %1 fehlgeschlagen: %2</translation>
+        <translation>das Kodieren ist für %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>the number of videos %1 is not a whole number</source>
@@ -152,11 +152,11 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message>
         <source>cannot write videos into %1: it is not a folder</source>
-        <translation>in %1 können keine Videos geschrieben werden: es ist kein Ordner</translation>
+        <translation>in %1 können keine Videos geschrieben werden: das ist kein Ordner</translation>
     </message>
     <message>
         <source>cannot write videos into %1: it is a link to something that does not exist</source>
-        <translation>in %1 können keine Videos geschrieben werden: es ist ein Verweis auf etwas, das es nicht gibt</translation>
+        <translation>in %1 können keine Videos geschrieben werden: das ist ein Verweis auf etwas, das es nicht gibt</translation>
     </message>
     <message>
         <source>cannot write videos into %1: %2</source>
@@ -168,15 +168,15 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message>
         <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
-        <translation>der Ausgabeordner %1 kann nicht angelegt werden: sein Ordner %2 konnte nicht auf die Festplatte geschrieben werden: %3</translation>
+        <translation>der Ausgabeordner %1 kann nicht angelegt werden: der übergeordnete Ordner %2 konnte nicht auf die Festplatte geschrieben werden: %3</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
+        <translation>das ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>es ist ein Ordner, keine Datei</translation>
+        <translation>das ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB, the most supported</source>
@@ -184,7 +184,7 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message>
         <source>cannot read image %1: %2</source>
-        <translation>das Bild %1 kann nicht gelesen werden: %2</translation>
+        <translation>das Foto %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot read audio %1: %2</source>
@@ -236,19 +236,19 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message>
         <source>cannot decode image %1: %2</source>
-        <translation>das Bild %1 kann nicht dekodiert werden: %2</translation>
+        <translation>das Foto %1 kann nicht dekodiert werden: %2</translation>
     </message>
     <message>
         <source>cannot decode image %1: the file is empty</source>
-        <translation>das Bild %1 kann nicht dekodiert werden: die Datei ist leer</translation>
+        <translation>das Foto %1 kann nicht dekodiert werden: die Datei ist leer</translation>
     </message>
     <message>
         <source>cannot use image %1: it changed while the video was being made</source>
-        <translation>das Bild %1 kann nicht verwendet werden: es hat sich geändert, während das Video entstand</translation>
+        <translation>das Foto %1 kann nicht verwendet werden: es hat sich geändert, während das Video entstand</translation>
     </message>
     <message>
         <source>cannot scale image %1</source>
-        <translation>das Bild %1 kann nicht skaliert werden</translation>
+        <translation>das Foto %1 kann nicht skaliert werden</translation>
     </message>
     <message>
         <source>FFmpeg has no %1 encoder</source>
@@ -260,13 +260,13 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message>
         <source>cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; photos scaled down to a smaller video size need less</source>
-        <translation>das Video %1 kann nicht erstellt werden: sein Bildformat %2 braucht etwa %3 MB Speicher, und %4 MB sind frei; auf eine kleinere Videogröße verkleinerte Fotos brauchen weniger</translation>
+        <translation>das Video %1 kann nicht erstellt werden: sein Videobild von %2 braucht etwa %3 MB Speicher, und %4 MB sind frei; auf eine kleinere Videogröße verkleinerte Fotos brauchen weniger</translation>
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
         <translation>
-            <numerusform>der Bilderordner %1 enthält %n „.jpg“-Foto; ein Video braucht bis zu 13 (dieses hat %2 gezogen)</numerusform>
-            <numerusform>der Bilderordner %1 enthält %n „.jpg“-Fotos; ein Video braucht bis zu 13 (dieses hat %2 gezogen)</numerusform>
+            <numerusform>der Bilderordner %1 enthält %Ln „.jpg“-Foto; ein Video braucht bis zu 13 (dieses hat %2 gezogen)</numerusform>
+            <numerusform>der Bilderordner %1 enthält %Ln „.jpg“-Fotos; ein Video braucht bis zu 13 (dieses hat %2 gezogen)</numerusform>
         </translation>
     </message>
     <message>
@@ -279,15 +279,15 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message>
         <source>it shows no images</source>
-        <translation>es zeigt keine Bilder</translation>
+        <translation>es zeigt keine Fotos</translation>
     </message>
     <message>
         <source>it counts %1 images and lists %2</source>
-        <translation>es zählt %1 Bilder und nennt %2</translation>
+        <translation>es zählt %1 Fotos und nennt %2</translation>
     </message>
     <message>
         <source>it lasts %1 s, not %2 images x %3 s</source>
-        <translation>es dauert %1 s, nicht %2 Bilder × %3 s</translation>
+        <translation>es dauert %1 s, nicht %2 Fotos × %3 s</translation>
     </message>
     <message>
         <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
@@ -353,38 +353,6 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
         <translation>Videos erstellt.</translation>
     </message>
     <message>
-        <source>more than %1 h left</source>
-        <translation>noch mehr als %1 h</translation>
-    </message>
-    <message>
-        <source>about %1 s left</source>
-        <translation>noch etwa %1 s</translation>
-    </message>
-    <message>
-        <source>about %1 min %2 s left</source>
-        <translation>noch etwa %1 min %2 s</translation>
-    </message>
-    <message>
-        <source>about %1 min left</source>
-        <translation>noch etwa %1 min</translation>
-    </message>
-    <message>
-        <source>about %1 h %2 min left</source>
-        <translation>noch etwa %1 h %2 min</translation>
-    </message>
-    <message>
-        <source>about %1 h left</source>
-        <translation>noch etwa %1 h</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
-        <translation>
-            <numerusform>%1: %n Bild × %2 s, Musik %3, Bild %4</numerusform>
-            <numerusform>%1: %n Bilder × %2 s, Musik %3, Bilder %4</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the names of a list</comment>
         <translation>, </translation>
@@ -396,11 +364,61 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message>
         <source>warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): most players, and all hardware decoders, will refuse it; %4</source>
-        <translation>Warnung: %1: das Bild ist %2 groß, jenseits aller H.264-Level (%3 ist das höchste): die meisten Player und alle Hardware-Decoder lehnen es ab; %4</translation>
+        <translation>Warnung: %1: das Videobild ist %2 groß, jenseits aller H.264-Level (%3 ist das höchste): die meisten Player und alle Hardware-Decoder lehnen das Video ab; %4</translation>
     </message>
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
-        <translation>Warnung: %1: das Bild ist %2 groß, H.264-Level %3, über dem Level %4, das Handys, Fernseher und Hardware-Decoder abspielen; %5</translation>
+        <translation>Warnung: %1: das Videobild ist %2 groß, H.264-Level %3, über dem Level %4, den Handys, Fernseher und Hardware-Decoder abspielen; %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %Ln h left</source>
+        <translation>
+            <numerusform>noch mehr als %Ln h</numerusform>
+            <numerusform>noch mehr als %Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln s left</source>
+        <translation>
+            <numerusform>noch etwa %Ln s</numerusform>
+            <numerusform>noch etwa %Ln s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min %L1 s left</source>
+        <translation>
+            <numerusform>noch etwa %Ln min %L1 s</numerusform>
+            <numerusform>noch etwa %Ln min %L1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min left</source>
+        <translation>
+            <numerusform>noch etwa %Ln min</numerusform>
+            <numerusform>noch etwa %Ln min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h %L1 min left</source>
+        <translation>
+            <numerusform>noch etwa %Ln h %L1 min</numerusform>
+            <numerusform>noch etwa %Ln h %L1 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h left</source>
+        <translation>
+            <numerusform>noch etwa %Ln h</numerusform>
+            <numerusform>noch etwa %Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1: %Ln Foto × %2 s, Musik %3, Foto %4</numerusform>
+            <numerusform>%1: %Ln Fotos × %2 s, Musik %3, Fotos %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -417,8 +435,8 @@ tarnquill-batch.
 
 Öffnet das Fenster von Tarnquill: Wählen Sie einen Ordner mit „.jpg“-Fotos und
 einen Ordner mit „.mp3“-Musik, geben Sie ein, wie viele Videos entstehen sollen,
-und drücken Sie START. Die Videos landen im Ordner „videos“ im aktuellen Ordner.
-Für Skripte gibt es tarnquill-batch.
+und drücken Sie START. Die Videos kommen in den Ordner „videos“ im aktuellen
+Ordner. Für Skripte gibt es tarnquill-batch.
 </translation>
     </message>
     <message>
@@ -427,7 +445,7 @@ Für Skripte gibt es tarnquill-batch.
     </message>
     <message>
         <source>cannot read the logo &apos;%1&apos;</source>
-        <translation>das Logo &apos;%1&apos; kann nicht gelesen werden</translation>
+        <translation>das Logo „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Image Folder</source>
@@ -435,11 +453,11 @@ Für Skripte gibt es tarnquill-batch.
     </message>
     <message>
         <source>Select the folder with images</source>
-        <translation>Wählen Sie den Ordner mit den Bildern</translation>
+        <translation>Wählen Sie den Ordner mit den Fotos</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation>Auswählen</translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Audio Folder</source>
@@ -447,7 +465,7 @@ Für Skripte gibt es tarnquill-batch.
     </message>
     <message>
         <source>Select the folder with audio files</source>
-        <translation>Wählen Sie den Ordner mit Audiodateien</translation>
+        <translation>Wählen Sie den Ordner mit der Musik</translation>
     </message>
     <message>
         <source>Number of Videos</source>
@@ -487,11 +505,11 @@ Für Skripte gibt es tarnquill-batch.
     </message>
     <message>
         <source>Select image folder</source>
-        <translation>Bilderordner auswählen</translation>
+        <translation>Bilderordner wählen</translation>
     </message>
     <message>
         <source>Select audio folder</source>
-        <translation>Audioordner auswählen</translation>
+        <translation>Audioordner wählen</translation>
     </message>
     <message>
         <source>Image folder</source>
@@ -507,27 +525,19 @@ Für Skripte gibt es tarnquill-batch.
     </message>
     <message>
         <source>Start</source>
-        <translation>Starten</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Select Folder with Images</source>
-        <translation>Ordner mit Bildern auswählen</translation>
+        <translation>Ordner mit den Fotos wählen</translation>
     </message>
     <message>
         <source>Select Folder with Audio</source>
-        <translation>Ordner mit Audiodateien auswählen</translation>
+        <translation>Ordner mit der Musik wählen</translation>
     </message>
     <message>
         <source>choose the image folder and the audio folder before pressing START</source>
         <translation>wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken</translation>
-    </message>
-    <message>
-        <source>Preparing...</source>
-        <translation>Vorbereitung …</translation>
-    </message>
-    <message>
-        <source>Writing video %1 of %2</source>
-        <translation>Video %1 von %2 wird geschrieben</translation>
     </message>
     <message>
         <source>Videos created and saved in the videos folder.</source>
@@ -535,7 +545,7 @@ Für Skripte gibt es tarnquill-batch.
     </message>
     <message>
         <source>choose Full HD or 4K under Video size</source>
-        <translation>wählen Sie unter Videogröße Full HD oder 4K</translation>
+        <translation>wählen Sie Full HD oder 4K unter „Videogröße“</translation>
     </message>
     <message>
         <source>The batch was cancelled; the video in progress was not kept.</source>
@@ -554,20 +564,6 @@ Für Skripte gibt es tarnquill-batch.
     <message>
         <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
         <translation>Das Video ist %1 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</translation>
-    </message>
-    <message numerus="yes">
-        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>Das %n Video ist %1 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
-            <numerusform>Alle %n Videos sind %1 groß: Handys und Fernseher spielen sie womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>%n der %1 Videos ist %2 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
-            <numerusform>%n der %1 Videos sind %2 groß: Handys und Fernseher spielen sie womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
@@ -588,6 +584,28 @@ Für Skripte gibt es tarnquill-batch.
     <message>
         <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
         <translation>Was das Video um ein Foto herum füllt: Schwarz oder das Foto selbst, unscharf und abgedunkelt.</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Writing video %L1 of %L2</source>
+        <translation>Video %L1 von %L2 wird geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>Das %Ln Video ist %1 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
+            <numerusform>Alle %Ln Videos sind %1 groß: Handys und Fernseher spielen sie womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%Ln der %L1 Videos ist %2 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
+            <numerusform>%Ln der %L1 Videos sind %2 groß: Handys und Fernseher spielen sie womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
-        <translation>detenido por %1; el vídeo en curso no se ha guardado, los vídeos terminados se conservan</translation>
+        <translation>detenido por %1; el vídeo en curso no se guardó, los vídeos terminados se conservan</translation>
     </message>
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
@@ -168,7 +168,7 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     </message>
     <message>
         <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
-        <translation>no se puede crear la carpeta de salida %1: su carpeta %2 no se pudo escribir en el disco: %3</translation>
+        <translation>no se puede crear la carpeta de salida %1: su carpeta superior %2 no se pudo escribir en el disco: %3</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -265,8 +265,8 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
         <translation>
-            <numerusform>la carpeta de imágenes %1 tiene %n foto «.jpg»; un vídeo necesita hasta 13 (este sacó %2)</numerusform>
-            <numerusform>la carpeta de imágenes %1 tiene %n fotos «.jpg»; un vídeo necesita hasta 13 (este sacó %2)</numerusform>
+            <numerusform>la carpeta de imágenes %1 tiene %Ln foto «.jpg»; un vídeo necesita hasta 13 (este sacó %2)</numerusform>
+            <numerusform>la carpeta de imágenes %1 tiene %Ln fotos «.jpg»; un vídeo necesita hasta 13 (este sacó %2)</numerusform>
         </translation>
     </message>
     <message>
@@ -353,38 +353,6 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
         <translation>Vídeos creados.</translation>
     </message>
     <message>
-        <source>more than %1 h left</source>
-        <translation>quedan más de %1 h</translation>
-    </message>
-    <message>
-        <source>about %1 s left</source>
-        <translation>quedan unos %1 s</translation>
-    </message>
-    <message>
-        <source>about %1 min %2 s left</source>
-        <translation>quedan unos %1 min %2 s</translation>
-    </message>
-    <message>
-        <source>about %1 min left</source>
-        <translation>quedan unos %1 min</translation>
-    </message>
-    <message>
-        <source>about %1 h %2 min left</source>
-        <translation>quedan unas %1 h %2 min</translation>
-    </message>
-    <message>
-        <source>about %1 h left</source>
-        <translation>quedan unas %1 h</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
-        <translation>
-            <numerusform>%1: %n imagen × %2 s, música %3, imagen %4</numerusform>
-            <numerusform>%1: %n imágenes × %2 s, música %3, imágenes %4</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the names of a list</comment>
         <translation>, </translation>
@@ -401,6 +369,56 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>aviso: %1: el fotograma es de %2, nivel H.264 %3, por encima del %4 que reproducen móviles, televisores y decodificadores por hardware; %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %Ln h left</source>
+        <translation>
+            <numerusform>queda más de %Ln h</numerusform>
+            <numerusform>quedan más de %Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln s left</source>
+        <translation>
+            <numerusform>queda aprox. %Ln s</numerusform>
+            <numerusform>quedan aprox. %Ln s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min %L1 s left</source>
+        <translation>
+            <numerusform>queda aprox. %Ln min %L1 s</numerusform>
+            <numerusform>quedan aprox. %Ln min %L1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min left</source>
+        <translation>
+            <numerusform>queda aprox. %Ln min</numerusform>
+            <numerusform>quedan aprox. %Ln min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h %L1 min left</source>
+        <translation>
+            <numerusform>queda aprox. %Ln h %L1 min</numerusform>
+            <numerusform>quedan aprox. %Ln h %L1 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h left</source>
+        <translation>
+            <numerusform>queda aprox. %Ln h</numerusform>
+            <numerusform>quedan aprox. %Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1: %Ln foto × %2 s, música %3, foto %4</numerusform>
+            <numerusform>%1: %Ln fotos × %2 s, música %3, fotos %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -427,7 +445,7 @@ véase tarnquill-batch.
     </message>
     <message>
         <source>cannot read the logo &apos;%1&apos;</source>
-        <translation>no se puede leer el logotipo &apos;%1&apos;</translation>
+        <translation>no se puede leer el logotipo «%1»</translation>
     </message>
     <message>
         <source>Image Folder</source>
@@ -511,23 +529,15 @@ véase tarnquill-batch.
     </message>
     <message>
         <source>Select Folder with Images</source>
-        <translation>Seleccionar la carpeta de imágenes</translation>
+        <translation>Elegir la carpeta de imágenes</translation>
     </message>
     <message>
         <source>Select Folder with Audio</source>
-        <translation>Seleccionar la carpeta de audio</translation>
+        <translation>Elegir la carpeta de audio</translation>
     </message>
     <message>
         <source>choose the image folder and the audio folder before pressing START</source>
         <translation>elija la carpeta de imágenes y la carpeta de audio antes de pulsar INICIAR</translation>
-    </message>
-    <message>
-        <source>Preparing...</source>
-        <translation>Preparando…</translation>
-    </message>
-    <message>
-        <source>Writing video %1 of %2</source>
-        <translation>Escribiendo el vídeo %1 de %2</translation>
     </message>
     <message>
         <source>Videos created and saved in the videos folder.</source>
@@ -535,11 +545,11 @@ véase tarnquill-batch.
     </message>
     <message>
         <source>choose Full HD or 4K under Video size</source>
-        <translation>elija Full HD o 4K en Tamaño de los vídeos</translation>
+        <translation>elija Full HD o 4K en «Tamaño de los vídeos»</translation>
     </message>
     <message>
         <source>The batch was cancelled; the video in progress was not kept.</source>
-        <translation>Se canceló la serie; el vídeo en curso no se ha guardado.</translation>
+        <translation>Se canceló el lote; el vídeo en curso no se guardó.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -554,20 +564,6 @@ véase tarnquill-batch.
     <message>
         <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
         <translation>El vídeo es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</translation>
-    </message>
-    <message numerus="yes">
-        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>El vídeo (%n) es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</numerusform>
-            <numerusform>Los %n vídeos son de %1: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K para ellos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>%n de los %1 vídeos es de %2: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</numerusform>
-            <numerusform>%n de los %1 vídeos son de %2: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K para ellos.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
@@ -588,6 +584,28 @@ véase tarnquill-batch.
     <message>
         <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
         <translation>Lo que rellena el vídeo alrededor de una foto: negro, o la propia foto, desenfocada y oscurecida.</translation>
+    </message>
+    <message>
+        <source>Writing video %L1 of %L2</source>
+        <translation>Escribiendo el vídeo %L1 de %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>El vídeo es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</numerusform>
+            <numerusform>Los %Ln vídeos son de %1: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K para ellos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%Ln de los %L1 vídeos es de %2: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</numerusform>
+            <numerusform>%Ln de los %L1 vídeos son de %2: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K para ellos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Preparando…</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>batch</name>
     <message>
         <source>the seed %1 is not a whole number</source>
-        <translation>la graine %1 n&apos;est pas un nombre entier</translation>
+        <translation>la graine %1 n’est pas un nombre entier</translation>
     </message>
     <message>
         <source>the first index %1 is not a whole number</source>
-        <translation>le premier indice %1 n&apos;est pas un nombre entier</translation>
+        <translation>le premier indice %1 n’est pas un nombre entier</translation>
     </message>
     <message>
         <source>the seed %1 is out of range: it must be from 0 to %2</source>
-        <translation>la graine %1 est hors limites : elle doit être comprise entre 0 et %2</translation>
+        <translation>la graine %1 est hors limites : elle doit être comprise entre 0 et %2</translation>
     </message>
     <message>
         <source>the first index %1 is out of range: it must be from 0 to %2</source>
-        <translation>le premier indice %1 est hors limites : il doit être compris entre 0 et %2</translation>
+        <translation>le premier indice %1 est hors limites : il doit être compris entre 0 et %2</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>le cadre %1 n&apos;est pas de la forme LARGEURxHAUTEUR avec des côtés de 16 à 16384</translation>
+        <translation>le cadre %1 n’est pas de la forme LARGEURxHAUTEUR avec des côtés de 16 à 16384</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -41,23 +41,23 @@
     </message>
     <message>
         <source>expected IMAGE_FOLDER AUDIO_FOLDER COUNT</source>
-        <translation>attendu : DOSSIER_IMAGES DOSSIER_AUDIO NOMBRE</translation>
+        <translation>attendu : DOSSIER_IMAGES DOSSIER_AUDIO NOMBRE</translation>
     </message>
     <message>
         <source>%1: frame %2 of %3, %4</source>
-        <translation>%1 : image %2 sur %3, %4</translation>
+        <translation>%1 : image %2 sur %3, %4</translation>
     </message>
     <message>
         <source>%1: frame %2 of %3</source>
-        <translation>%1 : image %2 sur %3</translation>
+        <translation>%1 : image %2 sur %3</translation>
     </message>
     <message>
         <source>a line could not be written to standard output or error</source>
-        <translation>une ligne n&apos;a pas pu être écrite sur la sortie standard ou la sortie d&apos;erreur</translation>
+        <translation>une ligne n’a pas pu être écrite sur la sortie standard ou la sortie d’erreur</translation>
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
-        <translation>arrêté par %1 ; la vidéo en cours n&apos;a pas été gardée, les vidéos terminées restent</translation>
+        <translation>arrêté par %1 ; la vidéo en cours n’a pas été conservée, les vidéos terminées restent</translation>
     </message>
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
@@ -91,7 +91,7 @@ made but a line could not be written to standard output or error,
                         [--background black|blur] DOSSIER_IMAGES DOSSIER_AUDIO NOMBRE
 
 Crée NOMBRE diaporamas vidéo aléatoires (created_video_0.mp4, …) à partir des
-photos « .jpg » de DOSSIER_IMAGES et de la musique « .mp3 » de DOSSIER_AUDIO.
+images « .jpg » de DOSSIER_IMAGES et de la musique « .mp3 » de DOSSIER_AUDIO.
 
   --seed N            graine des tirages (0 à 18446744073709551615) : les mêmes
                       dossiers donnent les mêmes plans sur toute machine
@@ -103,7 +103,7 @@ photos « .jpg » de DOSSIER_IMAGES et de la musique « .mp3 » de DOSSIER_A
                       1920x1080 (Full HD), 1080x1920 (vertical, pour Reels,
                       Shorts, TikTok) ou 3840x2160 (4K) (par défaut : la taille
                       des plus grandes photos, jamais redimensionnées)
-  --background F      autour d'une photo : black (noir, par défaut) ou blur :
+  --background F      autour d’une photo : black (noir, par défaut) ou blur :
                       la photo elle-même, floutée et assombrie
   --version           afficher la version
   --help              afficher ce texte
@@ -111,33 +111,33 @@ photos « .jpg » de DOSSIER_IMAGES et de la musique « .mp3 » de DOSSIER_A
 Un NOMBRE ou un dossier qui commence par « - » se place après « -- » ; un
 NOMBRE négatif comme -4 (aucune vidéo) est lu comme un NOMBRE.
 
-Code de sortie : 0 terminé, 1 le lot a échoué, 2 erreur d'utilisation, 3 les
-vidéos sont faites mais une ligne n'a pas pu être écrite sur la sortie standard
-ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
+Code de sortie : 0 terminé, 1 le lot a échoué, 2 erreur d’utilisation, 3 les
+vidéos sont faites mais une ligne n’a pas pu être écrite sur la sortie standard
+ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
 </translation>
     </message>
     <message>
         <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
-        <translation>--fit 3840x2160 (ou 1920x1080 pour les mobiles, 1080x1920 en vertical) donne une image qu'ils lisent</translation>
+        <translation>--fit 3840x2160 (ou 1920x1080 pour les mobiles, 1080x1920 en vertical) donne une image qu’ils lisent</translation>
     </message>
     <message>
         <source>the background %1 is not black or blur</source>
-        <translation>le fond %1 n'est ni black ni blur</translation>
+        <translation>le fond %1 n’est ni black ni blur</translation>
     </message>
 </context>
 <context>
     <name>library</name>
     <message>
         <source>encoding failed for %1: %2</source>
-        <translation>l&apos;encodage a échoué pour %1 : %2</translation>
+        <translation>l’encodage a échoué pour %1 : %2</translation>
     </message>
     <message>
         <source>the number of videos %1 is not a whole number</source>
-        <translation>le nombre de vidéos %1 n&apos;est pas un nombre entier</translation>
+        <translation>le nombre de vidéos %1 n’est pas un nombre entier</translation>
     </message>
     <message>
         <source>the number of videos %1 is too large: at most %2 can be counted</source>
-        <translation>le nombre de vidéos %1 est trop grand : au plus %2 peuvent être comptées</translation>
+        <translation>le nombre de vidéos %1 est trop grand : au plus %2 peuvent être comptées</translation>
     </message>
     <message>
         <source>the video numbers would run past %1</source>
@@ -145,39 +145,39 @@ ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
     <message>
         <source>cannot list the image folder %1: %2</source>
-        <translation>impossible de lister le dossier d&apos;images %1 : %2</translation>
+        <translation>impossible de lister le dossier d’images %1 : %2</translation>
     </message>
     <message>
         <source>cannot list the audio folder %1: %2</source>
-        <translation>impossible de lister le dossier audio %1 : %2</translation>
+        <translation>impossible de lister le dossier audio %1 : %2</translation>
     </message>
     <message>
         <source>cannot write videos into %1: it is not a folder</source>
-        <translation>impossible d&apos;écrire les vidéos dans %1 : ce n&apos;est pas un dossier</translation>
+        <translation>impossible d’écrire les vidéos dans %1 : ce n’est pas un dossier</translation>
     </message>
     <message>
         <source>cannot write videos into %1: it is a link to something that does not exist</source>
-        <translation>impossible d&apos;écrire les vidéos dans %1 : c&apos;est un lien vers quelque chose qui n&apos;existe pas</translation>
+        <translation>impossible d’écrire les vidéos dans %1 : c’est un lien vers quelque chose qui n’existe pas</translation>
     </message>
     <message>
         <source>cannot write videos into %1: %2</source>
-        <translation>impossible d&apos;écrire les vidéos dans %1 : %2</translation>
+        <translation>impossible d’écrire les vidéos dans %1 : %2</translation>
     </message>
     <message>
         <source>cannot create the output folder %1: %2</source>
-        <translation>impossible de créer le dossier de sortie %1 : %2</translation>
+        <translation>impossible de créer le dossier de sortie %1 : %2</translation>
     </message>
     <message>
         <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
-        <translation>impossible de créer le dossier de sortie %1 : son dossier %2 n&apos;a pas pu être écrit sur le disque : %3</translation>
+        <translation>impossible de créer le dossier de sortie %1 : son dossier parent %2 n’a pas pu être écrit sur le disque : %3</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>c&apos;est un dossier, pas un fichier</translation>
+        <translation>c’est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB, the most supported</source>
@@ -185,27 +185,27 @@ ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
     <message>
         <source>cannot read image %1: %2</source>
-        <translation>impossible de lire l&apos;image %1 : %2</translation>
+        <translation>impossible de lire l’image %1 : %2</translation>
     </message>
     <message>
         <source>cannot read audio %1: %2</source>
-        <translation>impossible de lire le fichier audio %1 : %2</translation>
+        <translation>impossible de lire le fichier audio %1 : %2</translation>
     </message>
     <message>
         <source>cannot write video %1: %2</source>
-        <translation>impossible d&apos;écrire la vidéo %1 : %2</translation>
+        <translation>impossible d’écrire la vidéo %1 : %2</translation>
     </message>
     <message>
         <source>cannot write video %1: its temporary folder keeps being changed by someone else</source>
-        <translation>impossible d&apos;écrire la vidéo %1 : son dossier temporaire est sans cesse modifié par quelqu&apos;un d&apos;autre</translation>
+        <translation>impossible d’écrire la vidéo %1 : son dossier temporaire est sans cesse modifié par quelqu’un d’autre</translation>
     </message>
     <message>
         <source>cannot write video %1: its temporary folder could not be locked: %2</source>
-        <translation>impossible d&apos;écrire la vidéo %1 : son dossier temporaire n&apos;a pas pu être verrouillé : %2</translation>
+        <translation>impossible d’écrire la vidéo %1 : son dossier temporaire n’a pas pu être verrouillé : %2</translation>
     </message>
     <message>
         <source>video %1 was written, but its folder could not be flushed to disk: %2</source>
-        <translation>la vidéo %1 a été écrite, mais son dossier n&apos;a pas pu être écrit sur le disque : %2</translation>
+        <translation>la vidéo %1 a été écrite, mais son dossier n’a pas pu être écrit sur le disque : %2</translation>
     </message>
     <message>
         <source>cannot set up the colour conversion</source>
@@ -213,23 +213,23 @@ ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
     <message>
         <source>it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) JPEG it will work</source>
-        <translation>il est enregistré en plus de %1 passes progressives ; réenregistré en JPEG ordinaire (baseline), il fonctionnera</translation>
+        <translation>elle est enregistrée en plus de %1 passes progressives ; réenregistrée en JPEG ordinaire (baseline), elle fonctionnera</translation>
     </message>
     <message>
         <source>it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work</source>
-        <translation>il est enregistré en tant de passes progressives (%1 jusqu&apos;ici, chacune sur ses %2 pixels) que le décoder prendrait trop de temps ; réenregistré en JPEG ordinaire (baseline), il fonctionnera</translation>
+        <translation>elle est enregistrée en tant de passes progressives (%1 jusqu’ici, chacune sur ses %2 pixels) que la décoder prendrait trop de temps ; réenregistrée en JPEG ordinaire (baseline), elle fonctionnera</translation>
     </message>
     <message>
         <source>the photo is %1 pixels; at most %2 are supported</source>
-        <translation>la photo fait %1 pixels ; au plus %2 sont pris en charge</translation>
+        <translation>la photo fait %1 pixels ; au plus %2 sont pris en charge</translation>
     </message>
     <message>
         <source>the photo is %1 pixels; at most %2 megapixels are supported</source>
-        <translation>la photo fait %1 pixels ; au plus %2 mégapixels sont pris en charge</translation>
+        <translation>la photo fait %1 pixels ; au plus %2 mégapixels sont pris en charge</translation>
     </message>
     <message>
         <source>decoding it needs about %1 MB of memory, and %2 MB are available</source>
-        <translation>le décoder demande environ %1 Mo de mémoire, et %2 Mo sont disponibles</translation>
+        <translation>la décoder demande environ %1 Mo de mémoire, et %2 Mo sont disponibles</translation>
     </message>
     <message>
         <source>not enough memory for %1 pixels</source>
@@ -237,94 +237,94 @@ ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
     <message>
         <source>cannot decode image %1: %2</source>
-        <translation>impossible de décoder l&apos;image %1 : %2</translation>
+        <translation>impossible de décoder l’image %1 : %2</translation>
     </message>
     <message>
         <source>cannot decode image %1: the file is empty</source>
-        <translation>impossible de décoder l&apos;image %1 : le fichier est vide</translation>
+        <translation>impossible de décoder l’image %1 : le fichier est vide</translation>
     </message>
     <message>
         <source>cannot use image %1: it changed while the video was being made</source>
-        <translation>impossible d&apos;utiliser l&apos;image %1 : elle a changé pendant la création de la vidéo</translation>
+        <translation>impossible d’utiliser l’image %1 : elle a changé pendant la création de la vidéo</translation>
     </message>
     <message>
         <source>cannot scale image %1</source>
-        <translation>impossible de redimensionner l&apos;image %1</translation>
+        <translation>impossible de redimensionner l’image %1</translation>
     </message>
     <message>
         <source>FFmpeg has no %1 encoder</source>
-        <translation>FFmpeg n&apos;a pas d&apos;encodeur %1</translation>
+        <translation>FFmpeg n’a pas d’encodeur %1</translation>
     </message>
     <message>
         <source>cannot open the libx264 encoder for %1: %2</source>
-        <translation>impossible d&apos;ouvrir l&apos;encodeur libx264 pour %1 : %2</translation>
+        <translation>impossible d’ouvrir l’encodeur libx264 pour %1 : %2</translation>
     </message>
     <message>
         <source>cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; photos scaled down to a smaller video size need less</source>
-        <translation>impossible de créer la vidéo %1 : son image de %2 demande environ %3 Mo de mémoire, et %4 Mo sont disponibles ; des photos réduites à une taille de vidéo plus petite en demandent moins</translation>
+        <translation>impossible de créer la vidéo %1 : son image de %2 demande environ %3 Mo de mémoire, et %4 Mo sont disponibles ; des photos réduites à une taille de vidéo plus petite en demandent moins</translation>
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
         <translation>
-            <numerusform>le dossier d&apos;images %1 contient %n photo « .jpg » ; une vidéo en demande jusqu&apos;à 13 (celle-ci en a tiré %2)</numerusform>
-            <numerusform>le dossier d&apos;images %1 contient %n photos « .jpg » ; une vidéo en demande jusqu&apos;à 13 (celle-ci en a tiré %2)</numerusform>
+            <numerusform>le dossier d’images %1 contient %Ln photo « .jpg » ; une vidéo en demande jusqu’à 13 (celle-ci en a tiré %2)</numerusform>
+            <numerusform>le dossier d’images %1 contient %Ln photos « .jpg » ; une vidéo en demande jusqu’à 13 (celle-ci en a tiré %2)</numerusform>
         </translation>
     </message>
     <message>
         <source>the audio folder %1 has no &quot;.mp3&quot; file; a video needs one for its music</source>
-        <translation>le dossier audio %1 ne contient aucun fichier « .mp3 » ; une vidéo en demande un pour sa musique</translation>
+        <translation>le dossier audio %1 ne contient aucun fichier « .mp3 » ; une vidéo en demande un pour sa musique</translation>
     </message>
     <message>
         <source>cannot render %1: %2</source>
-        <translation>impossible de produire %1 : %2</translation>
+        <translation>impossible de produire %1 : %2</translation>
     </message>
     <message>
         <source>it shows no images</source>
-        <translation>il ne montre aucune image</translation>
+        <translation>elle ne montre aucune image</translation>
     </message>
     <message>
         <source>it counts %1 images and lists %2</source>
-        <translation>il compte %1 images et en liste %2</translation>
+        <translation>elle compte %1 images et en liste %2</translation>
     </message>
     <message>
         <source>it lasts %1 s, not %2 images x %3 s</source>
-        <translation>il dure %1 s, et non %2 images × %3 s</translation>
+        <translation>elle dure %1 s, et non %2 images × %3 s</translation>
     </message>
     <message>
         <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
-        <translation>impossible d&apos;utiliser le fichier audio %1 : il ne contient aucun son lisible (%2)</translation>
+        <translation>impossible d’utiliser le fichier audio %1 : il ne contient aucun son lisible (%2)</translation>
     </message>
     <message>
         <source>cannot decode audio %1: %2</source>
-        <translation>impossible de décoder le fichier audio %1 : %2</translation>
+        <translation>impossible de décoder le fichier audio %1 : %2</translation>
     </message>
     <message>
         <source>cannot use audio %1: the file is empty</source>
-        <translation>impossible d&apos;utiliser le fichier audio %1 : le fichier est vide</translation>
+        <translation>impossible d’utiliser le fichier audio %1 : le fichier est vide</translation>
     </message>
     <message>
         <source>cannot open audio %1: %2</source>
-        <translation>impossible d&apos;ouvrir le fichier audio %1 : %2</translation>
+        <translation>impossible d’ouvrir le fichier audio %1 : %2</translation>
     </message>
     <message>
         <source>cannot use audio %1: it has no audio stream</source>
-        <translation>impossible d&apos;utiliser le fichier audio %1 : il n&apos;a pas de piste audio</translation>
+        <translation>impossible d’utiliser le fichier audio %1 : il n’a pas de piste audio</translation>
     </message>
     <message>
         <source>cannot open the audio decoder for %1: %2</source>
-        <translation>impossible d&apos;ouvrir le décodeur audio pour %1 : %2</translation>
+        <translation>impossible d’ouvrir le décodeur audio pour %1 : %2</translation>
     </message>
     <message>
         <source>cannot decode audio %1: it holds no decodable sound</source>
-        <translation>impossible de décoder le fichier audio %1 : il ne contient aucun son décodable</translation>
+        <translation>impossible de décoder le fichier audio %1 : il ne contient aucun son décodable</translation>
     </message>
     <message>
         <source>cannot convert audio %1: %2</source>
-        <translation>impossible de convertir le fichier audio %1 : %2</translation>
+        <translation>impossible de convertir le fichier audio %1 : %2</translation>
     </message>
     <message>
         <source>cannot open the AAC encoder for %1: %2</source>
-        <translation>impossible d&apos;ouvrir l&apos;encodeur AAC pour %1 : %2</translation>
+        <translation>impossible d’ouvrir l’encodeur AAC pour %1 : %2</translation>
     </message>
     <message>
         <source>cannot read the sound of %1</source>
@@ -332,19 +332,19 @@ ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
     <message>
         <source>cannot convert audio %1: samples went missing</source>
-        <translation>impossible de convertir le fichier audio %1 : des échantillons ont disparu</translation>
+        <translation>impossible de convertir le fichier audio %1 : des échantillons ont disparu</translation>
     </message>
     <message>
         <source>cannot read the sound of %1: %2</source>
-        <translation>impossible de lire le son de %1 : %2</translation>
+        <translation>impossible de lire le son de %1 : %2</translation>
     </message>
     <message>
         <source>it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short</source>
-        <translation>il contient %1 octets, trop peu pour les %2 pixels annoncés&#xa0;: le fichier est endommagé ou tronqué</translation>
+        <translation>elle contient %1 octets, trop peu pour les %2 pixels annoncés : le fichier est endommagé ou tronqué</translation>
     </message>
     <message>
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
-        <translation>impossible d&apos;utiliser le fichier audio %1&#xa0;: ses %2 premiers Mo ne contiennent aucun son (une pochette ou une balise aussi grande n&apos;est pas lue)</translation>
+        <translation>impossible d’utiliser le fichier audio %1 : ses %2 premiers Mo ne contiennent aucun son (une pochette ou une balise aussi grande n’est pas lue)</translation>
     </message>
 </context>
 <context>
@@ -352,38 +352,6 @@ ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     <message>
         <source>Videos created.</source>
         <translation>Vidéos créées.</translation>
-    </message>
-    <message>
-        <source>more than %1 h left</source>
-        <translation>plus de %1 h restantes</translation>
-    </message>
-    <message>
-        <source>about %1 s left</source>
-        <translation>environ %1 s restantes</translation>
-    </message>
-    <message>
-        <source>about %1 min %2 s left</source>
-        <translation>environ %1 min %2 s restantes</translation>
-    </message>
-    <message>
-        <source>about %1 min left</source>
-        <translation>environ %1 min restantes</translation>
-    </message>
-    <message>
-        <source>about %1 h %2 min left</source>
-        <translation>environ %1 h %2 min restantes</translation>
-    </message>
-    <message>
-        <source>about %1 h left</source>
-        <translation>environ %1 h restantes</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
-        <translation>
-            <numerusform>%1 : %n image × %2 s, musique %3, image %4</numerusform>
-            <numerusform>%1 : %n images × %2 s, musique %3, images %4</numerusform>
-        </translation>
     </message>
     <message>
         <source>, </source>
@@ -397,11 +365,61 @@ ou d'erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
     <message>
         <source>warning: %1: the frame is %2, beyond every H.264 level (%3 is the highest): most players, and all hardware decoders, will refuse it; %4</source>
-        <translation>avertissement : %1 : l&apos;image fait %2, au-delà de tout niveau H.264 (%3 est le plus haut) : la plupart des lecteurs et tous les décodeurs matériels la refuseront ; %4</translation>
+        <translation>avertissement : %1 : l’image fait %2, au-delà de tout niveau H.264 (%3 est le plus haut) : la plupart des lecteurs et tous les décodeurs matériels la refuseront ; %4</translation>
     </message>
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
-        <translation>avertissement : %1 : l&apos;image fait %2, niveau H.264 %3, au-delà du %4 que lisent les mobiles, téléviseurs et décodeurs matériels ; %5</translation>
+        <translation>avertissement : %1 : l’image fait %2, niveau H.264 %3, au-delà du %4 que lisent les mobiles, les téléviseurs et les décodeurs matériels ; %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %Ln h left</source>
+        <translation>
+            <numerusform>il reste plus de %Ln h</numerusform>
+            <numerusform>il reste plus de %Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln s left</source>
+        <translation>
+            <numerusform>il reste environ %Ln s</numerusform>
+            <numerusform>il reste environ %Ln s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min %L1 s left</source>
+        <translation>
+            <numerusform>il reste environ %Ln min %L1 s</numerusform>
+            <numerusform>il reste environ %Ln min %L1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min left</source>
+        <translation>
+            <numerusform>il reste environ %Ln min</numerusform>
+            <numerusform>il reste environ %Ln min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h %L1 min left</source>
+        <translation>
+            <numerusform>il reste environ %Ln h %L1 min</numerusform>
+            <numerusform>il reste environ %Ln h %L1 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h left</source>
+        <translation>
+            <numerusform>il reste environ %Ln h</numerusform>
+            <numerusform>il reste environ %Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1 : %Ln image × %2 s, musique %3, image %4</numerusform>
+            <numerusform>%1 : %Ln images × %2 s, musique %3, images %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -414,11 +432,11 @@ of &quot;.mp3&quot; music, type how many videos to make and press START. The vid
 go to the folder &quot;videos&quot; under the current folder. For scripts, see
 tarnquill-batch.
 </source>
-        <translation>usage : tarnquill [--help | --version]
+        <translation>usage : tarnquill [--help | --version]
 
-Ouvre la fenêtre de Tarnquill : choisissez un dossier de photos « .jpg » et un
-dossier de musique « .mp3 », indiquez combien de vidéos créer et appuyez sur
-DÉMARRER. Les vidéos vont dans le dossier « videos » du dossier courant. Pour
+Ouvre la fenêtre de Tarnquill : choisissez un dossier de photos « .jpg » et un
+dossier de musique « .mp3 », indiquez combien de vidéos créer et appuyez sur
+DÉMARRER. Les vidéos vont dans le dossier « videos » du dossier courant. Pour
 les scripts, voir tarnquill-batch.
 </translation>
     </message>
@@ -428,11 +446,11 @@ les scripts, voir tarnquill-batch.
     </message>
     <message>
         <source>cannot read the logo &apos;%1&apos;</source>
-        <translation>impossible de lire le logo &apos;%1&apos;</translation>
+        <translation>impossible de lire le logo « %1 »</translation>
     </message>
     <message>
         <source>Image Folder</source>
-        <translation>Dossier d&apos;images</translation>
+        <translation>Dossier d’images</translation>
     </message>
     <message>
         <source>Select the folder with images</source>
@@ -472,23 +490,23 @@ les scripts, voir tarnquill-batch.
     </message>
     <message>
         <source>Photos at their own size</source>
-        <translation>Photos à leur taille d&apos;origine</translation>
+        <translation>Photos à leur taille d’origine</translation>
     </message>
     <message>
         <source>Full HD: phones, social networks, messaging</source>
-        <translation>Full HD : mobiles, réseaux sociaux, messageries</translation>
+        <translation>Full HD : mobiles, réseaux sociaux, messageries</translation>
     </message>
     <message>
         <source>Vertical Full HD: Reels, Shorts, TikTok</source>
-        <translation>Full HD vertical : Reels, Shorts, TikTok</translation>
+        <translation>Full HD vertical : Reels, Shorts, TikTok</translation>
     </message>
     <message>
         <source>4K: TVs and YouTube</source>
-        <translation>4K : téléviseurs et YouTube</translation>
+        <translation>4K : téléviseurs et YouTube</translation>
     </message>
     <message>
         <source>Select image folder</source>
-        <translation>Choisir le dossier d&apos;images</translation>
+        <translation>Choisir le dossier d’images</translation>
     </message>
     <message>
         <source>Select audio folder</source>
@@ -496,7 +514,7 @@ les scripts, voir tarnquill-batch.
     </message>
     <message>
         <source>Image folder</source>
-        <translation>Dossier d&apos;images</translation>
+        <translation>Dossier d’images</translation>
     </message>
     <message>
         <source>Audio folder</source>
@@ -512,35 +530,27 @@ les scripts, voir tarnquill-batch.
     </message>
     <message>
         <source>Select Folder with Images</source>
-        <translation>Sélectionner le dossier des images</translation>
+        <translation>Choisir le dossier des images</translation>
     </message>
     <message>
         <source>Select Folder with Audio</source>
-        <translation>Sélectionner le dossier audio</translation>
+        <translation>Choisir le dossier audio</translation>
     </message>
     <message>
         <source>choose the image folder and the audio folder before pressing START</source>
-        <translation>choisissez le dossier d&apos;images et le dossier audio avant d&apos;appuyer sur DÉMARRER</translation>
-    </message>
-    <message>
-        <source>Preparing...</source>
-        <translation>Préparation…</translation>
-    </message>
-    <message>
-        <source>Writing video %1 of %2</source>
-        <translation>Écriture de la vidéo %1 sur %2</translation>
+        <translation>choisissez le dossier d’images et le dossier audio avant d’appuyer sur DÉMARRER</translation>
     </message>
     <message>
         <source>Videos created and saved in the videos folder.</source>
-        <translation>Les vidéos ont été créées et enregistrées dans le dossier « videos ».</translation>
+        <translation>Les vidéos ont été créées et enregistrées dans le dossier « videos ».</translation>
     </message>
     <message>
         <source>choose Full HD or 4K under Video size</source>
-        <translation>choisissez Full HD ou 4K sous Taille des vidéos</translation>
+        <translation>choisissez Full HD ou 4K sous « Taille des vidéos »</translation>
     </message>
     <message>
         <source>The batch was cancelled; the video in progress was not kept.</source>
-        <translation>La série a été annulée ; la vidéo en cours n&apos;a pas été gardée.</translation>
+        <translation>Le lot a été annulé ; la vidéo en cours n’a pas été conservée.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -554,25 +564,11 @@ les scripts, voir tarnquill-batch.
     </message>
     <message>
         <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
-        <translation>La vidéo fait %1 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</translation>
-    </message>
-    <message numerus="yes">
-        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>La vidéo (%n) fait %1 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</numerusform>
-            <numerusform>Les %n vidéos font %1 : les mobiles et les téléviseurs risquent de ne pas les lire. Choisissez Full HD ou 4K pour elles.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>%n des %1 vidéos fait %2 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</numerusform>
-            <numerusform>%n des %1 vidéos font %2 : les mobiles et les téléviseurs risquent de ne pas les lire. Choisissez Full HD ou 4K pour elles.</numerusform>
-        </translation>
+        <translation>La vidéo fait %1 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</translation>
     </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
-        <translation>Les photos à leur taille d'origine peuvent donner des vidéos trop grandes pour les mobiles et les téléviseurs (4032x4032 pour des photos de mobile) ; Full HD (1920x1080), Full HD vertical (1080x1920, pour les clips regardés à la verticale) et 4K (3840x2160) donnent à chaque vidéo exactement cette taille, chaque photo ajustée dedans.</translation>
+        <translation>Les photos à leur taille d’origine peuvent donner des vidéos trop grandes pour les mobiles et les téléviseurs (4032x4032 pour des photos de mobile) ; Full HD (1920x1080), Full HD vertical (1080x1920, pour les clips regardés à la verticale) et 4K (3840x2160) donnent à chaque vidéo exactement cette taille, chaque photo ajustée dedans.</translation>
     </message>
     <message>
         <source>Background</source>
@@ -588,7 +584,29 @@ les scripts, voir tarnquill-batch.
     </message>
     <message>
         <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
-        <translation>Ce qui remplit la vidéo autour d'une photo : du noir, ou la photo elle-même, floutée et assombrie.</translation>
+        <translation>Ce qui remplit la vidéo autour d’une photo : du noir, ou la photo elle-même, floutée et assombrie.</translation>
+    </message>
+    <message>
+        <source>Writing video %L1 of %L2</source>
+        <translation>Écriture de la vidéo %L1 sur %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>La vidéo fait %1 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</numerusform>
+            <numerusform>Les %Ln vidéos font %1 : les mobiles et les téléviseurs risquent de ne pas les lire. Choisissez Full HD ou 4K pour elles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%Ln des %L1 vidéos fait %2 : les mobiles et les téléviseurs risquent de ne pas la lire. Choisissez Full HD ou 4K pour elle.</numerusform>
+            <numerusform>%Ln des %L1 vidéos font %2 : les mobiles et les téléviseurs risquent de ne pas les lire. Choisissez Full HD ou 4K pour elles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Préparation…</translation>
     </message>
 </context>
 </TS>

@@ -168,7 +168,7 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
     <message>
         <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
-        <translation>não foi possível criar a pasta de saída %1: a pasta %2 não pôde ser gravada no disco: %3</translation>
+        <translation>não foi possível criar a pasta de saída %1: a pasta-mãe %2 não pôde ser gravada no disco: %3</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -265,13 +265,13 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
         <translation>
-            <numerusform>a pasta de imagens %1 tem %n foto &quot;.jpg&quot;; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
-            <numerusform>a pasta de imagens %1 tem %n fotos &quot;.jpg&quot;; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
+            <numerusform>a pasta de imagens %1 tem %Ln foto “.jpg”; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
+            <numerusform>a pasta de imagens %1 tem %Ln fotos “.jpg”; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
         </translation>
     </message>
     <message>
         <source>the audio folder %1 has no &quot;.mp3&quot; file; a video needs one for its music</source>
-        <translation>a pasta de áudio %1 não tem nenhum arquivo &quot;.mp3&quot;; um vídeo precisa de um para a música</translation>
+        <translation>a pasta de áudio %1 não tem nenhum arquivo “.mp3”; um vídeo precisa de um para a música</translation>
     </message>
     <message>
         <source>cannot render %1: %2</source>
@@ -353,38 +353,6 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
         <translation>Vídeos criados.</translation>
     </message>
     <message>
-        <source>more than %1 h left</source>
-        <translation>faltam mais de %1 h</translation>
-    </message>
-    <message>
-        <source>about %1 s left</source>
-        <translation>faltam cerca de %1 s</translation>
-    </message>
-    <message>
-        <source>about %1 min %2 s left</source>
-        <translation>faltam cerca de %1 min %2 s</translation>
-    </message>
-    <message>
-        <source>about %1 min left</source>
-        <translation>faltam cerca de %1 min</translation>
-    </message>
-    <message>
-        <source>about %1 h %2 min left</source>
-        <translation>faltam cerca de %1 h %2 min</translation>
-    </message>
-    <message>
-        <source>about %1 h left</source>
-        <translation>faltam cerca de %1 h</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
-        <translation>
-            <numerusform>%1: %n imagem × %2 s, música %3, imagem %4</numerusform>
-            <numerusform>%1: %n imagens × %2 s, música %3, imagens %4</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the names of a list</comment>
         <translation>, </translation>
@@ -402,6 +370,56 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>aviso: %1: o quadro tem %2, nível H.264 %3, acima do %4 que celulares, TVs e decodificadores de hardware reproduzem; %5</translation>
     </message>
+    <message numerus="yes">
+        <source>more than %Ln h left</source>
+        <translation>
+            <numerusform>falta mais de %Ln h</numerusform>
+            <numerusform>faltam mais de %Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln s left</source>
+        <translation>
+            <numerusform>falta cerca de %Ln s</numerusform>
+            <numerusform>faltam cerca de %Ln s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min %L1 s left</source>
+        <translation>
+            <numerusform>falta cerca de %Ln min %L1 s</numerusform>
+            <numerusform>faltam cerca de %Ln min %L1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min left</source>
+        <translation>
+            <numerusform>falta cerca de %Ln min</numerusform>
+            <numerusform>faltam cerca de %Ln min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h %L1 min left</source>
+        <translation>
+            <numerusform>falta cerca de %Ln h %L1 min</numerusform>
+            <numerusform>faltam cerca de %Ln h %L1 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h left</source>
+        <translation>
+            <numerusform>falta cerca de %Ln h</numerusform>
+            <numerusform>faltam cerca de %Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1: %Ln foto × %2 s, música %3, foto %4</numerusform>
+            <numerusform>%1: %Ln fotos × %2 s, música %3, fotos %4</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>window</name>
@@ -415,10 +433,9 @@ tarnquill-batch.
 </source>
         <translation>uso: tarnquill [--help | --version]
 
-Abre a janela do Tarnquill: escolha uma pasta de fotos &quot;.jpg&quot; e uma pasta de
-músicas &quot;.mp3&quot;, digite quantos vídeos criar e clique em INICIAR. Os vídeos vão
-para a pasta &quot;videos&quot; dentro da pasta atual. Para scripts, veja
-tarnquill-batch.
+Abre a janela do Tarnquill: escolha uma pasta de fotos “.jpg” e uma pasta de
+músicas “.mp3”, digite quantos vídeos criar e clique em INICIAR. Os vídeos vão
+para a pasta “videos” dentro da pasta atual. Para scripts, veja tarnquill-batch.
 </translation>
     </message>
     <message>
@@ -427,7 +444,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>cannot read the logo &apos;%1&apos;</source>
-        <translation>não foi possível ler o logotipo &apos;%1&apos;</translation>
+        <translation>não foi possível ler o logotipo “%1”</translation>
     </message>
     <message>
         <source>Image Folder</source>
@@ -511,35 +528,27 @@ tarnquill-batch.
     </message>
     <message>
         <source>Select Folder with Images</source>
-        <translation>Selecionar a pasta de imagens</translation>
+        <translation>Escolher a pasta de imagens</translation>
     </message>
     <message>
         <source>Select Folder with Audio</source>
-        <translation>Selecionar a pasta de áudio</translation>
+        <translation>Escolher a pasta de áudio</translation>
     </message>
     <message>
         <source>choose the image folder and the audio folder before pressing START</source>
         <translation>escolha a pasta de imagens e a pasta de áudio antes de clicar em INICIAR</translation>
     </message>
     <message>
-        <source>Preparing...</source>
-        <translation>Preparando...</translation>
-    </message>
-    <message>
-        <source>Writing video %1 of %2</source>
-        <translation>Gravando o vídeo %1 de %2</translation>
-    </message>
-    <message>
         <source>Videos created and saved in the videos folder.</source>
-        <translation>Os vídeos foram criados e salvos na pasta &quot;videos&quot;.</translation>
+        <translation>Os vídeos foram criados e salvos na pasta “videos”.</translation>
     </message>
     <message>
         <source>choose Full HD or 4K under Video size</source>
-        <translation>escolha Full HD ou 4K em Tamanho dos vídeos</translation>
+        <translation>escolha Full HD ou 4K em “Tamanho dos vídeos”</translation>
     </message>
     <message>
         <source>The batch was cancelled; the video in progress was not kept.</source>
-        <translation>A série foi cancelada; o vídeo em andamento não foi mantido.</translation>
+        <translation>O lote foi cancelado; o vídeo em andamento não foi mantido.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -554,20 +563,6 @@ tarnquill-batch.
     <message>
         <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
         <translation>O vídeo tem %1: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</translation>
-    </message>
-    <message numerus="yes">
-        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>O vídeo (%n) tem %1: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</numerusform>
-            <numerusform>Os %n vídeos têm %1: celulares e TVs podem não reproduzi-los. Escolha Full HD ou 4K para eles.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>%n dos %1 vídeos tem %2: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</numerusform>
-            <numerusform>%n dos %1 vídeos têm %2: celulares e TVs podem não reproduzi-los. Escolha Full HD ou 4K para eles.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
@@ -588,6 +583,28 @@ tarnquill-batch.
     <message>
         <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
         <translation>O que preenche o vídeo em volta de uma foto: preto, ou a própria foto, desfocada e escurecida.</translation>
+    </message>
+    <message>
+        <source>Writing video %L1 of %L2</source>
+        <translation>Gravando o vídeo %L1 de %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>O vídeo tem %1: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</numerusform>
+            <numerusform>Os %Ln vídeos têm %1: celulares e TVs podem não reproduzi-los. Escolha Full HD ou 4K para eles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%Ln dos %L1 vídeos tem %2: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</numerusform>
+            <numerusform>%Ln dos %L1 vídeos têm %2: celulares e TVs podem não reproduzi-los. Escolha Full HD ou 4K para eles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Preparando…</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>expected IMAGE_FOLDER AUDIO_FOLDER COUNT</source>
-        <translation>ожидается: ПАПКА_ИЗОБРАЖЕНИЙ ПАПКА_АУДИО КОЛИЧЕСТВО</translation>
+        <translation>ожидается: ПАПКА_ФОТО ПАПКА_АУДИО КОЛИЧЕСТВО</translation>
     </message>
     <message>
         <source>%1: frame %2 of %3, %4</source>
@@ -90,7 +90,7 @@ made but a line could not be written to standard output or error,
         <translation>использование: tarnquill-batch [--seed N] [--output ПАПКА] [--first-index K] [--fit ШИРИНАxВЫСОТА]
                                [--background black|blur] ПАПКА_ФОТО ПАПКА_АУДИО КОЛИЧЕСТВО
 
-Создаёт КОЛИЧЕСТВО случайных видео-слайд-шоу (created_video_0.mp4, …) из
+Создаёт КОЛИЧЕСТВО случайных слайд-шоу в видео (created_video_0.mp4, …) из
 фото «.jpg» в ПАПКЕ_ФОТО и музыки «.mp3» в ПАПКЕ_АУДИО.
 
   --seed N            начальное значение случайного выбора (от 0 до
@@ -145,7 +145,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>cannot list the image folder %1: %2</source>
-        <translation>не удаётся прочитать папку с изображениями %1: %2</translation>
+        <translation>не удаётся прочитать папку с фото %1: %2</translation>
     </message>
     <message>
         <source>cannot list the audio folder %1: %2</source>
@@ -169,7 +169,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>cannot create the output folder %1: its folder %2 could not be flushed to disk: %3</source>
-        <translation>не удаётся создать папку для видео %1: её папку %2 не удалось записать на диск: %3</translation>
+        <translation>не удаётся создать папку для видео %1: родительскую папку %2 не удалось записать на диск: %3</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -185,7 +185,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>cannot read image %1: %2</source>
-        <translation>не удаётся прочитать изображение %1: %2</translation>
+        <translation>не удаётся прочитать фото %1: %2</translation>
     </message>
     <message>
         <source>cannot read audio %1: %2</source>
@@ -237,19 +237,19 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>cannot decode image %1: %2</source>
-        <translation>не удаётся декодировать изображение %1: %2</translation>
+        <translation>не удаётся декодировать фото %1: %2</translation>
     </message>
     <message>
         <source>cannot decode image %1: the file is empty</source>
-        <translation>не удаётся декодировать изображение %1: файл пуст</translation>
+        <translation>не удаётся декодировать фото %1: файл пуст</translation>
     </message>
     <message>
         <source>cannot use image %1: it changed while the video was being made</source>
-        <translation>не удаётся использовать изображение %1: оно изменилось, пока создавалось видео</translation>
+        <translation>не удаётся использовать фото %1: оно изменилось, пока создавалось видео</translation>
     </message>
     <message>
         <source>cannot scale image %1</source>
-        <translation>не удаётся масштабировать изображение %1</translation>
+        <translation>не удаётся масштабировать фото %1</translation>
     </message>
     <message>
         <source>FFmpeg has no %1 encoder</source>
@@ -266,9 +266,9 @@ made but a line could not be written to standard output or error,
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
         <translation>
-            <numerusform>в папке с изображениями %1 %n фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
-            <numerusform>в папке с изображениями %1 %n фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
-            <numerusform>в папке с изображениями %1 %n фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+            <numerusform>в папке с фото %1 %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+            <numerusform>в папке с фото %1 %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+            <numerusform>в папке с фото %1 %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
         </translation>
     </message>
     <message>
@@ -281,15 +281,15 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>it shows no images</source>
-        <translation>в нём нет изображений</translation>
+        <translation>в нём нет фото</translation>
     </message>
     <message>
         <source>it counts %1 images and lists %2</source>
-        <translation>в нём %1 изображений по счёту, а в списке %2</translation>
+        <translation>в нём %1 фото по счёту, а в списке %2</translation>
     </message>
     <message>
         <source>it lasts %1 s, not %2 images x %3 s</source>
-        <translation>оно длится %1 с, а не %2 изображений × %3 с</translation>
+        <translation>оно длится %1 с, а не %2 фото × %3 с</translation>
     </message>
     <message>
         <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
@@ -355,39 +355,6 @@ made but a line could not be written to standard output or error,
         <translation>Видео созданы.</translation>
     </message>
     <message>
-        <source>more than %1 h left</source>
-        <translation>осталось больше %1 ч</translation>
-    </message>
-    <message>
-        <source>about %1 s left</source>
-        <translation>осталось около %1 с</translation>
-    </message>
-    <message>
-        <source>about %1 min %2 s left</source>
-        <translation>осталось около %1 мин %2 с</translation>
-    </message>
-    <message>
-        <source>about %1 min left</source>
-        <translation>осталось около %1 мин</translation>
-    </message>
-    <message>
-        <source>about %1 h %2 min left</source>
-        <translation>осталось около %1 ч %2 мин</translation>
-    </message>
-    <message>
-        <source>about %1 h left</source>
-        <translation>осталось около %1 ч</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
-        <translation>
-            <numerusform>%1: %n изображение × %2 с, музыка %3, изображения %4</numerusform>
-            <numerusform>%1: %n изображения × %2 с, музыка %3, изображения %4</numerusform>
-            <numerusform>%1: %n изображений × %2 с, музыка %3, изображения %4</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the names of a list</comment>
         <translation>, </translation>
@@ -405,6 +372,63 @@ made but a line could not be written to standard output or error,
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>предупреждение: %1: кадр %2, уровень H.264 %3, выше уровня %4, который воспроизводят телефоны, телевизоры и аппаратные декодеры; %5</translation>
     </message>
+    <message numerus="yes">
+        <source>more than %Ln h left</source>
+        <translation>
+            <numerusform>осталось больше %Ln ч</numerusform>
+            <numerusform>осталось больше %Ln ч</numerusform>
+            <numerusform>осталось больше %Ln ч</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln s left</source>
+        <translation>
+            <numerusform>осталось около %Ln с</numerusform>
+            <numerusform>осталось около %Ln с</numerusform>
+            <numerusform>осталось около %Ln с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min %L1 s left</source>
+        <translation>
+            <numerusform>осталось около %Ln мин %L1 с</numerusform>
+            <numerusform>осталось около %Ln мин %L1 с</numerusform>
+            <numerusform>осталось около %Ln мин %L1 с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min left</source>
+        <translation>
+            <numerusform>осталось около %Ln мин</numerusform>
+            <numerusform>осталось около %Ln мин</numerusform>
+            <numerusform>осталось около %Ln мин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h %L1 min left</source>
+        <translation>
+            <numerusform>осталось около %Ln ч %L1 мин</numerusform>
+            <numerusform>осталось около %Ln ч %L1 мин</numerusform>
+            <numerusform>осталось около %Ln ч %L1 мин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln h left</source>
+        <translation>
+            <numerusform>осталось около %Ln ч</numerusform>
+            <numerusform>осталось около %Ln ч</numerusform>
+            <numerusform>осталось около %Ln ч</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <translation>
+            <numerusform>%1: %Ln фото × %2 с, музыка %3, фото %4</numerusform>
+            <numerusform>%1: %Ln фото × %2 с, музыка %3, фото %4</numerusform>
+            <numerusform>%1: %Ln фото × %2 с, музыка %3, фото %4</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>window</name>
@@ -418,10 +442,9 @@ tarnquill-batch.
 </source>
         <translation>использование: tarnquill [--help | --version]
 
-Открывает окно Tarnquill: выберите папку с фотографиями «.jpg» и папку с
-музыкой «.mp3», введите, сколько видео создать, и нажмите СТАРТ. Видео
-сохраняются в папку «videos» в текущей папке. Для сценариев есть
-tarnquill-batch.
+Открывает окно Tarnquill: выберите папку с фото «.jpg» и папку с музыкой
+«.mp3», введите, сколько видео создать, и нажмите СТАРТ. Видео сохраняются
+в папку «videos» в текущей папке. Для скриптов есть tarnquill-batch.
 </translation>
     </message>
     <message>
@@ -430,7 +453,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>cannot read the logo &apos;%1&apos;</source>
-        <translation>не удаётся прочитать логотип &apos;%1&apos;</translation>
+        <translation>не удаётся прочитать логотип «%1»</translation>
     </message>
     <message>
         <source>Image Folder</source>
@@ -438,7 +461,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>Select the folder with images</source>
-        <translation>Выберите папку с изображениями</translation>
+        <translation>Выберите папку с фото</translation>
     </message>
     <message>
         <source>Select File</source>
@@ -514,7 +537,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>Select Folder with Images</source>
-        <translation>Выбор папки с изображениями</translation>
+        <translation>Выбор папки с фото</translation>
     </message>
     <message>
         <source>Select Folder with Audio</source>
@@ -523,14 +546,6 @@ tarnquill-batch.
     <message>
         <source>choose the image folder and the audio folder before pressing START</source>
         <translation>выберите папку с фото и папку с аудио, прежде чем нажать СТАРТ</translation>
-    </message>
-    <message>
-        <source>Preparing...</source>
-        <translation>Подготовка…</translation>
-    </message>
-    <message>
-        <source>Writing video %1 of %2</source>
-        <translation>Запись видео %1 из %2</translation>
     </message>
     <message>
         <source>Videos created and saved in the videos folder.</source>
@@ -558,22 +573,6 @@ tarnquill-batch.
         <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
         <translation>Размер видео %1: телефоны и телевизоры могут его не воспроизвести. Выберите для него Full HD или 4K.</translation>
     </message>
-    <message numerus="yes">
-        <source>All %n videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>Все %n видео имеют размер %1: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
-            <numerusform>Все %n видео имеют размер %1: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
-            <numerusform>Все %n видео имеют размер %1: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of the %1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
-        <translation>
-            <numerusform>%n из %1 видео имеет размер %2: телефоны и телевизоры могут его не воспроизвести. Выберите для него Full HD или 4K.</numerusform>
-            <numerusform>%n из %1 видео имеют размер %2: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
-            <numerusform>%n из %1 видео имеют размер %2: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
         <translation>Фото в исходном размере могут дать видео, слишком большие для телефонов и телевизоров (4032x4032 для фото с телефона); Full HD (1920x1080), вертикальное Full HD (1080x1920, для клипов, которые смотрят вертикально) и 4K (3840x2160) делают каждое видео ровно такого размера, вписывая в него каждое фото.</translation>
@@ -593,6 +592,30 @@ tarnquill-batch.
     <message>
         <source>What fills the video around a photo: black, or the photo itself, blurred and darkened.</source>
         <translation>Чем заполнено видео вокруг фото: чёрным или самим фото, размытым и затемнённым.</translation>
+    </message>
+    <message>
+        <source>Writing video %L1 of %L2</source>
+        <translation>Запись видео %L1 из %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>Все %Ln видео имеют размер %1: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
+            <numerusform>Все %Ln видео имеют размер %1: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
+            <numerusform>Все %Ln видео имеют размер %1: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <translation>
+            <numerusform>%Ln из %L1 видео имеет размер %2: телефоны и телевизоры могут его не воспроизвести. Выберите для него Full HD или 4K.</numerusform>
+            <numerusform>%Ln из %L1 видео имеют размер %2: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
+            <numerusform>%Ln из %L1 видео имеют размер %2: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Подготовка…</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 #include <csignal>
@@ -234,10 +235,10 @@ void command_lines::progress(const tarnquill::batch_progress& p) {
     const QString video = QString::fromStdString(video_);
     const QString line = p.seconds_left
                              ? QCoreApplication::translate("batch", "%1: frame %2 of %3, %4")
-                                   .arg(video, QString::number(p.done), QString::number(p.total),
+                                   .arg(video, QLocale().toString(p.done), QLocale().toString(p.total),
                                         QString::fromStdString(tarnquill::messages::time_left_text(*p.seconds_left)))
                              : QCoreApplication::translate("batch", "%1: frame %2 of %3")
-                                   .arg(video, QString::number(p.done), QString::number(p.total));
+                                   .arg(video, QLocale().toString(p.done), QLocale().toString(p.total));
     // Clears what a longer line before left.
     err_raw(std::string("\r").append(line.toStdString()).append("\x1b[K"));
     line_open_ = true;

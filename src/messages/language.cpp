@@ -23,6 +23,27 @@ std::string without_encoding(std::string name) {
 
 std::string language_of(const std::string& name) { return name.substr(0, name.find('_')); }
 
+// Chinese as written in Taiwan, Hong Kong and Macau, or asked for by its
+// script: traditional characters, which the simplified ones don't serve.
+bool traditional_chinese(const std::string& name) {
+    if (language_of(name) != "zh") return false;
+    for (const char* mark : {"_TW", "_HK", "_MO", "Hant"})
+        if (name.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+// The locale numbers are written in: LC_ALL, else LC_NUMERIC, else LANG
+// ("" for none, or the "C" locale).
+std::string numeric_locale() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string name = without_encoding(value);
+        return name == "C" || name == "POSIX" ? std::string() : name;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::string> wanted_languages(const std::function<const char*(const char*)>& environment) {
@@ -53,6 +74,12 @@ std::string catalogue_for(const std::vector<std::string>& wanted, const std::vec
         if (name == "en" || name.rfind("en_", 0) == 0) return {};  // the source language
         for (const std::string& have : available)
             if (have == name) return have;
+        // Chinese: only a catalogue in the same script serves.
+        if (language_of(name) == "zh") {
+            for (const std::string& have : available)
+                if (language_of(have) == "zh" && traditional_chinese(have) == traditional_chinese(name)) return have;
+            continue;
+        }
         for (const std::string& have : available)
             if (have == language_of(name)) return have;
         for (const std::string& have : available)
@@ -96,8 +123,15 @@ std::string use_users_language() {
             installed.push_back(std::move(qts));
         }
     }
-    QLocale::setDefault(language.empty() || language == "pseudo" ? QLocale(QLocale::English)
-                                                                 : QLocale(QString::fromStdString(language)));
+    // Numbers as the user's locale writes them when it is in the language
+    // shown (de_AT's, fr_CA's), else as that language does; in the "C"
+    // locale, plain digits.
+    const std::string numbers = numeric_locale();
+    const QLocale from_environment(QString::fromStdString(numbers));
+    if (numbers.empty() || language == "pseudo") QLocale::setDefault(QLocale::c());
+    else if (language.empty() || from_environment.language() == QLocale(QString::fromStdString(language)).language())
+        QLocale::setDefault(from_environment);
+    else QLocale::setDefault(QLocale(QString::fromStdString(language)));
     return language;
 }
 

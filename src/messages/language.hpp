@@ -19,7 +19,9 @@ std::vector<std::string> wanted_languages(const std::function<const char*(const 
 
 // The catalogue that serves `wanted` best among `available` ("de",
 // "pt_BR", ...): the first wanted language that has one exactly, or by its
-// language alone ("de_AT" takes "de", "pt" takes "pt_BR"); "" for none.
+// language alone ("de_AT" and "es_MX" take "de" and "es", "pt_PT" takes
+// "pt_BR"); Chinese only in its own script ("zh_TW" and "zh_HK" never take
+// the simplified "zh_CN"); "" for none: English.
 std::string catalogue_for(const std::vector<std::string>& wanted, const std::vector<std::string>& available);
 
 // The languages the programs are translated into (besides English, and the
@@ -28,9 +30,10 @@ std::vector<std::string> translated_languages();
 
 // Puts the catalogue of the user's language in place, with Qt's own words
 // in that language (dialog buttons, the folder dialog); needs the
-// application object. Numbers printed by the C library stay in the "C"
-// locale's form, which FFmpeg's options are read in. Gives the language
-// used ("" for English).
+// application object. Numbers a person reads are written as the user's
+// locale writes them (QLocale's default); numbers printed by the C library
+// stay in the "C" locale's form, which FFmpeg's options are read in. Gives
+// the language used ("" for English).
 std::string use_users_language();
 
 }  // namespace tarnquill::messages

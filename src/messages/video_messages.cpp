@@ -2,6 +2,7 @@
 #include "messages/video_messages.hpp"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 namespace tarnquill::messages {
@@ -16,9 +17,9 @@ std::string describe_video(const made_video& video) {
     QStringList images;
     for (const std::string& image : plan.selected_images) images.push_back(shown(file_name(image)));
     //: A line after each video: its file, its images and their seconds each, its music, and the images' files.
-    return QCoreApplication::translate("messages", "%1: %n images x %2 s, music %3, images %4", nullptr,
+    return QCoreApplication::translate("messages", "%1: %Ln images x %2 s, music %3, images %4", nullptr,
                                        plan.random_images)
-        .arg(shown(video.name), QString::number(plan.random_time), shown(file_name(plan.selected_audio)),
+        .arg(shown(video.name), QLocale().toString(plan.random_time), shown(file_name(plan.selected_audio)),
              images.join(QCoreApplication::translate("messages", ", ", "between the names of a list")))
         .toStdString();
 }

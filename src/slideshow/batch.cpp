@@ -82,7 +82,7 @@ std::int64_t parse_video_count(std::string_view text) {
     // be counted.
     if (negative) return -max;
     throw failure(sentence(TQ_WORDS("library", "the number of videos %1 is too large: at most %2 can be counted"),
-                           {quoted_name(shown), std::to_string(max)}));
+                           {quoted_name(shown), max}));
 }
 
 made_video create_video(const std::string& output_name, const std::string& image_folder,
@@ -167,7 +167,7 @@ void create_multiple_videos(const batch_request& request, batch_observer& observ
     if (count > 0 &&
         request.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
         throw failure(sentence(TQ_WORDS("library", "the video numbers would run past %1"),
-                               {std::to_string(std::numeric_limits<std::uint64_t>::max())}));
+                               {std::numeric_limits<std::uint64_t>::max()}));
     batch_run batch(request, count > 0 ? static_cast<std::uint64_t>(count) : 0, observer);
     for (std::int64_t i = 0; i < count; ++i) batch.make(static_cast<std::uint64_t>(i));
     observer.batch_ended(batch.made());

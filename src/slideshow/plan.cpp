@@ -70,7 +70,7 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
         throw failure(sentence(
             TQ_WORDS_N("library",
                        "the image folder %1 has %n \".jpg\" photos; a video needs up to 13 (this one drew %2)"),
-            {quoted_name(image_folder), std::to_string(wanted)}, static_cast<std::int64_t>(found)));
+            {quoted_name(image_folder), wanted}, static_cast<std::int64_t>(found)));
     }
     // Partial Fisher-Yates: a uniform sample without replacement, in draw order.
     for (std::size_t i = 0; i < wanted; ++i) {

@@ -17,6 +17,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -91,6 +92,13 @@ QLabel* add_folder_label(main_window& window, canvas_item at) {
 }
 
 QString in_words(const char* text) { return QCoreApplication::translate("window", text); }
+
+// A line as a sentence in a box: its first letter a capital, as the
+// language writes it (Turkish "i" is "İ").
+QString as_sentence(QString line) {
+    if (!line.isEmpty() && line.front().isLower()) line.replace(0, 1, QLocale().toUpper(line.left(1)));
+    return line;
+}
 
 // The part of a folder path after its last "/" (empty for a root folder).
 QString folder_name(const QString& folder) { return folder.mid(folder.lastIndexOf('/') + 1); }
@@ -348,7 +356,7 @@ public:
         : printer("", in_words(QT_TRANSLATE_NOOP("window", "choose Full HD or 4K under Video size")).toStdString()),
           window_(window),
           dialog_(window.view.get()) {
-        dialog_.setLabelText(in_words(QT_TRANSLATE_NOOP("window", "Preparing...")));
+        dialog_.setLabelText(in_words(QT_TRANSLATE_NOOP("window", "Preparing…")));
         dialog_.setRange(0, 1000);
         dialog_.setWindowTitle("Tarnquill");
         dialog_.setWindowModality(Qt::WindowModal);
@@ -358,7 +366,7 @@ public:
     }
 
     void progress(const batch_progress& p) override {
-        QString label = QCoreApplication::translate("window", "Writing video %1 of %2").arg(p.index + 1).arg(p.count);
+        QString label = QCoreApplication::translate("window", "Writing video %L1 of %L2").arg(p.index + 1).arg(p.count);
         if (p.seconds_left) label += "\n" + QString::fromStdString(messages::time_left_text(*p.seconds_left));
         dialog_.setLabelText(label);
         const double within = p.total > 0 ? static_cast<double>(p.done) / static_cast<double>(p.total) : 0;
@@ -415,7 +423,7 @@ void start_batch(main_window& window) {
     } catch (const std::exception& failure) {
         // On standard error for a terminal, and in a box for everyone else.
         lines.failed(failure);
-        window.services.warn(window.view.get(), "Tarnquill", QString::fromStdString(messages::failure_text(failure)));
+        window.services.warn(window.view.get(), "Tarnquill", as_sentence(QString::fromStdString(messages::failure_text(failure))));
     }
 }
 
@@ -459,13 +467,13 @@ QString completion_details(const batch_summary& made) {
                     .arg(listed));
         else if (large == count)
             said.push_back(QCoreApplication::translate("window",
-                                                       "All %n videos are %1: phones and TVs may not play them. Choose "
+                                                       "All %Ln videos are %1: phones and TVs may not play them. Choose "
                                                        "Full HD or 4K for those.",
                                                        nullptr, large)
                                .arg(listed));
         else
             said.push_back(QCoreApplication::translate("window",
-                                                       "%n of the %1 videos are %2: phones and TVs may not play them. "
+                                                       "%Ln of the %L1 videos are %2: phones and TVs may not play them. "
                                                        "Choose Full HD or 4K for those.",
                                                        nullptr, large)
                                .arg(count)

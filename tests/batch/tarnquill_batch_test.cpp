@@ -431,8 +431,8 @@ TEST(BatchCommand, SpeaksTheUsersLanguage) {
     EXPECT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out, "Videos erstellt.\n");
     EXPECT_EQ(made.err.rfind("created_video_0.mp4: ", 0), 0u) << made.err;
-    EXPECT_NE(made.err.find(" Bilder × "), std::string::npos) << made.err;
-    EXPECT_NE(made.err.find(", Musik s.mp3, Bilder p"), std::string::npos) << made.err;
+    EXPECT_NE(made.err.find(" Fotos × "), std::string::npos) << made.err;
+    EXPECT_NE(made.err.find(", Musik s.mp3, Fotos p"), std::string::npos) << made.err;
 }
 
 // On a terminal set to another character set than UTF-8 (ISO-8859-1 for

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/failure_messages.hpp"
+#include "messages/language.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 
 using namespace tarnquill;
@@ -29,4 +32,22 @@ TEST(FailureMessages, LibraryFailuresInWords) {
         EXPECT_EQ(messages::failure_text(failure(c.said)), c.words);
     }
     EXPECT_EQ(messages::failure_text(std::bad_alloc()), std::bad_alloc().what());
+}
+
+// Numbers a person reads are written as the user's locale writes them: in
+// German and French with their own group separators, plain in the "C"
+// locale; sizes such as 4032x3024 are not numbers to group.
+TEST(FailureMessages, NumbersInTheUsersLocale) {
+    const failure too_large(sentence(TQ_WORDS("library", "the number of videos %1 is too large: at most %2 can be counted"),
+                                     {"'1e99'", INT64_MAX}));
+    EXPECT_EQ(messages::failure_text(too_large),
+              "the number of videos '1e99' is too large: at most 9223372036854775807 can be counted");
+    setenv("LANGUAGE", "de", 1);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    messages::use_users_language();
+    const std::string german = messages::failure_text(too_large);
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "C", 1);
+    messages::use_users_language();
+    EXPECT_NE(german.find("höchstens 9.223.372.036.854.775.807"), std::string::npos) << german;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace tarnquill::messages;
@@ -35,15 +36,24 @@ TEST(Language, WantedAsGnuToolsReadTheEnvironment) {
     }
 }
 
+// A regional variant takes its language's catalogue (Mexican and Argentine
+// Spanish the Spanish one, European Portuguese the Brazilian one); Chinese
+// only one in its own script, so Taiwan and Hong Kong get English until a
+// traditional catalogue exists. The catalogues are the files present.
 TEST(Language, CatalogueServesTheFirstLanguageItCan) {
-    const std::vector<std::string> available = {"de", "es", "fr", "pt_BR", "ru"};
+    const std::vector<std::string> available = translated_languages();
+    for (const char* language : {"de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"})
+        EXPECT_NE(std::find(available.begin(), available.end(), language), available.end()) << language;
     struct catalogue_case {
         std::vector<std::string> wanted;
         std::string catalogue;
     };
     const catalogue_case cases[] = {
-        {{"de_AT"}, "de"}, {{"pt"}, "pt_BR"}, {{"pt_PT"}, "pt_BR"}, {{"it", "fr_CA"}, "fr"}, {{"en_GB", "de"}, ""},
-        {{"ja", "C"}, ""}, {{}, ""},          {{"ru_RU"}, "ru"},
+        {{"de_AT"}, "de"},         {{"es_MX"}, "es"},       {{"es_AR"}, "es"},     {{"pt"}, "pt_BR"},
+        {{"pt_PT"}, "pt_BR"},      {{"ko", "fr_CA"}, "fr"}, {{"en_GB", "de"}, ""}, {{"ja_JP"}, "ja"},
+        {{"C"}, ""},               {{}, ""},                {{"ru_RU"}, "ru"},     {{"uk_UA"}, "uk"},
+        {{"zh_CN"}, "zh_CN"},      {{"zh"}, "zh_CN"},       {{"zh_SG"}, "zh_CN"},  {{"zh_TW"}, ""},
+        {{"zh_HK"}, ""},           {{"zh_TW", "ja"}, "ja"}, {{"zh_Hant"}, ""},     {{"tr_TR"}, "tr"},
     };
     for (const catalogue_case& c : cases)
         EXPECT_EQ(catalogue_for(c.wanted, available), c.catalogue) << testing::PrintToString(c.wanted);

@@ -313,7 +313,8 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_FALSE(fs::exists("videos"));
     // The same line in a warning box, for a desktop launch that hides stderr.
     ASSERT_EQ(desktop.warnings.size(), 1u);
-    EXPECT_EQ(desktop.warnings[0].toStdString(), "Tarnquill|" + c.err.substr(0, c.err.size() - 1));
+    // In the box as a sentence, its first letter a capital.
+    EXPECT_EQ(desktop.warnings[0].toStdString(), "Tarnquill|C" + c.err.substr(1, c.err.size() - 2));
     desktop.warnings.clear();
 
     desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
@@ -335,7 +336,7 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_NE(c.err.find("not a whole number"), std::string::npos);
     EXPECT_EQ(c.out, "");
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(desktop.warnings, std::vector<QString>{"Tarnquill|the number of videos '2.5' is not a whole number"});
+    EXPECT_EQ(desktop.warnings, std::vector<QString>{"Tarnquill|The number of videos '2.5' is not a whole number"});
     desktop.warnings.clear();
     EXPECT_EQ(w->entry_number_of_videos->text(), "2.5");
     EXPECT_EQ(w->image_label->text(), "Fotos");
@@ -644,7 +645,7 @@ TEST(Window, KeyboardAndScreenReaders) {
     w->entry_number_of_videos->setFocus();
     capture([&] { QTest::keyClick(w->entry_number_of_videos, Qt::Key_Return); });
     ASSERT_EQ(desktop.warnings.size(), 1u);  // START ran: no folders chosen yet
-    EXPECT_NE(desktop.warnings[0].indexOf("choose the image folder"), -1);
+    EXPECT_NE(desktop.warnings[0].indexOf("Choose the image folder"), -1);
 }
 
 namespace {
@@ -767,7 +768,7 @@ TEST(Window, RealProgramWithRealDialogs) {
     driver.stop();
     EXPECT_EQ(next, script.size()) << "stopped at step " << next;
     EXPECT_EQ(completion, "Tarnquill|information|Videos created and saved in the videos folder.");
-    EXPECT_TRUE(warning.startsWith("Tarnquill|warning|the image folder '" + QString::fromStdString(empty) +
+    EXPECT_TRUE(warning.startsWith("Tarnquill|warning|The image folder '" + QString::fromStdString(empty) +
                                    "' has 0 \".jpg\" photos; a video needs up to 13 (this one drew "))
         << warning.toStdString();
     EXPECT_EQ(vertical_completion, completion);
@@ -801,22 +802,30 @@ int main(int argc, char** argv) {
     return RUN_ALL_TESTS();
 }
 
-// Started in German and in Russian, the window, the box of a failure and the
-// completion box speak the language; Qt's own buttons too.
+// Started in German, Russian and Japanese, the window, the box of a failure
+// (a sentence: its first letter a capital) and the completion box speak the
+// language; Qt's own buttons too.
 TEST(Window, SpeaksTheUsersLanguage) {
     struct language_case {
         const char *language, *locale;
-        QString heading, button, failure, completion, cancel, too_few;
+        QString heading, button, failure, box, completion, cancel, too_few;
     };
     const language_case cases[] = {
-        {"de", "de_DE.UTF-8", "Bilderordner", "Auswählen",
-         "Tarnquill|wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken",
+        {"de", "de_DE.UTF-8", "Bilderordner", "Ordner wählen",
+         "wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken",
+         "Tarnquill|Wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken",
          "Tarnquill|Die Videos wurden erstellt und im Ordner „videos“ gespeichert.", "Abbrechen",
-         "Tarnquill|der Bilderordner '%1' enthält 0 „.jpg“-Fotos; ein Video braucht bis zu 13"},
+         "Tarnquill|Der Bilderordner '%1' enthält 0 „.jpg“-Fotos; ein Video braucht bis zu 13"},
         {"ru", "ru_RU.UTF-8", "Папка с фото", "Выбрать",
-         "Tarnquill|выберите папку с фото и папку с аудио, прежде чем нажать СТАРТ",
+         "выберите папку с фото и папку с аудио, прежде чем нажать СТАРТ",
+         "Tarnquill|Выберите папку с фото и папку с аудио, прежде чем нажать СТАРТ",
          "Tarnquill|Видео созданы и сохранены в папке «videos».", "Отмена",
-         "Tarnquill|в папке с изображениями '%1' 0 фото «.jpg»; видео нужно до 13"},
+         "Tarnquill|В папке с фото '%1' 0 фото «.jpg»; видео нужно до 13"},
+        {"ja", "ja_JP.UTF-8", "画像フォルダー", "フォルダーを選ぶ",
+         "「開始」を押す前に画像フォルダーと音声フォルダーを選んでください",
+         "Tarnquill|「開始」を押す前に画像フォルダーと音声フォルダーを選んでください",
+         "Tarnquill|動画を作成し、「videos」フォルダーに保存しました。", "キャンセル",
+         "Tarnquill|画像フォルダー '%1' にある「.jpg」写真は 0 枚です。"},
     };
     for (const language_case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -828,8 +837,8 @@ TEST(Window, SpeaksTheUsersLanguage) {
         EXPECT_EQ(static_cast<QGraphicsSimpleTextItem*>(w->items[4])->text(), c.heading);
         EXPECT_EQ(w->image_button->text(), c.button);
         const captured failed = capture([&] { w->start_button->click(); });
-        EXPECT_EQ(desktop.warnings, std::vector<QString>{c.failure});
-        EXPECT_EQ(failed.err, c.failure.mid(10).toStdString() + "\n");
+        EXPECT_EQ(desktop.warnings, std::vector<QString>{c.box});
+        EXPECT_EQ(failed.err, c.failure.toStdString() + "\n");
 
         const std::string folder = here.root / "empty";
         fs::create_directories(folder);

@@ -9,6 +9,7 @@
 // program looks the text up in its catalogue and fills the places.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -29,11 +30,16 @@ struct sentence;
 
 // One value of a sentence.
 struct sentence_value {
-    std::string text;                   // shown as it is
-    std::vector<sentence> said;         // or, when it holds one, that sentence
+    std::string text;            // shown as it is
+    std::vector<sentence> said;  // or, when it holds one, that sentence
+    // A number a person reads (a count, a size in MB): `text` holds its
+    // digits, which a program writes as the user's locale writes numbers.
+    bool number = false;
     sentence_value(std::string shown);  // NOLINT: a text is a value
     sentence_value(const char* shown);  // NOLINT
     sentence_value(sentence words);     // NOLINT: and so is a sentence
+    template <std::integral Number>
+    sentence_value(Number n) : text(std::to_string(n)), number(true) {}  // NOLINT: and a number
 };
 
 struct sentence {

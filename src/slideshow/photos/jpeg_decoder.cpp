@@ -69,6 +69,7 @@ void on_jpeg_progress(j_common_ptr info) {
                                 "it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) "
                                 "JPEG it will work");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%d", max_jpeg_scans);
+        reason.numbers[0] = true;
         fail_with(info);
     }
     if (scan <= watch->counted_scans) return;
@@ -85,6 +86,7 @@ void on_jpeg_progress(j_common_ptr info) {
                      "it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that "
                      "decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%d", scan);
+        reason.numbers[0] = true;
         std::snprintf(reason.values[1], sizeof reason.values[1], "%ux%u", decompress->image_width,
                       decompress->image_height);
         fail_with(info);
@@ -159,6 +161,7 @@ bool holds_its_size(const jpeg_decompress_struct& info, std::size_t file_bytes, 
     reason.words =
         TQ_WORDS("library", "it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short");
     std::snprintf(reason.values[0], sizeof reason.values[0], "%zu", file_bytes);
+    reason.numbers[0] = true;
     std::snprintf(reason.values[1], sizeof reason.values[1], "%ux%u", info.image_width, info.image_height);
     return false;
 }
@@ -175,6 +178,7 @@ bool within_limits(const jpeg_decompress_struct& info, std::size_t file_bytes, j
         std::snprintf(reason.values[0], sizeof reason.values[0], "%ux%u", info.image_width, info.image_height);
         std::snprintf(reason.values[1], sizeof reason.values[1], "%lld",
                       static_cast<long long>(max_photo_pixels / 1000000));
+        reason.numbers[1] = true;
         return false;
     }
     return holds_its_size(info, file_bytes, reason);
@@ -227,8 +231,10 @@ bool take_memory(memory_budget* budget, std::uint64_t need, const stop_flag* sto
         reason.words = TQ_WORDS("library", "decoding it needs about %1 MB of memory, and %2 MB are available");
         std::snprintf(reason.values[0], sizeof reason.values[0], "%llu",
                       static_cast<unsigned long long>(megabytes(need)));
+        reason.numbers[0] = true;
         std::snprintf(reason.values[1], sizeof reason.values[1], "%llu",
                       static_cast<unsigned long long>(megabytes(budget->total())));
+        reason.numbers[1] = true;
     }
     return fits;
 }

@@ -49,6 +49,7 @@ constexpr std::size_t jpeg_error_size = 200;
 struct jpeg_reason {
     const char* words = nullptr;
     char values[3][48] = {};
+    bool numbers[3] = {};  // which values are numbers a person reads (not sizes such as 4032x3024)
     char text[jpeg_error_size] = {};
 };
 

@@ -16,7 +16,15 @@ namespace {
 [[noreturn]] void throw_decode_failure(const std::string& name, const jpeg_reason& reason, bool stopped) {
     if (stopped) throw work_stopped();
     sentence_value why(reason.text);  // libjpeg's own words
-    if (reason.words) why = sentence(reason.words, {reason.values[0], reason.values[1], reason.values[2]});
+    if (reason.words) {
+        sentence words(reason.words);
+        for (int k = 0; k < 3; ++k) {
+            sentence_value value(reason.values[k]);
+            value.number = reason.numbers[k];
+            words.values.push_back(std::move(value));
+        }
+        why = std::move(words);
+    }
     throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: %2"), {quoted_name(name), std::move(why)}));
 }
 

@@ -55,7 +55,7 @@ video_memory share_video_memory(const machine_resources& machine, const video_ph
                          "cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; "
                          "photos scaled down to a smaller video size need less"),
                 {quoted_name(output_name), std::to_string(f.even_width) + "x" + std::to_string(f.even_height),
-                 std::to_string(megabytes(needed)), std::to_string(megabytes(available))}),
+                 megabytes(needed), megabytes(available)}),
             needed, available);
     }
     const std::uint64_t spare = available - held;

@@ -21,7 +21,7 @@ void refuse_beyond_limit(const music_source& source) {
     throw failure(sentence(TQ_WORDS("library",
                                     "cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that "
                                     "large is not read)"),
-                           {quoted_name(source.path), std::to_string(max_music_bytes_without_sound >> 20)}));
+                           {quoted_name(source.path), max_music_bytes_without_sound >> 20}));
 }
 
 // A file FFmpeg finds nothing to play in (a byte or two, a tag without

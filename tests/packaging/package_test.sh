@@ -24,7 +24,8 @@ for path in usr/bin/tarnquill usr/bin/tarnquill-batch \
     usr/share/icons/hicolor/48x48/apps/tarnquill.png usr/share/icons/hicolor/256x256/apps/tarnquill.png; do
   grep -qx "./$path" <<<"$listing" || fail "the package lacks /$path"
 done
-if grep -v -E '^\./(usr/(bin|share/(man/man1|doc/tarnquill|applications|metainfo|icons/hicolor/[0-9x]+/apps))?/?.*)?$' <<<"$listing"; then
+# Every file (folders end in /) is in one of the places a distribution expects.
+if grep -v -E '/$|^\./usr/(bin|share/(man/([a-z]{2,3}(_[A-Z]{2})?/)?man1|doc/tarnquill|applications|metainfo|icons/hicolor/[0-9]+x[0-9]+/apps))/[^/]+$' <<<"$listing"; then
   fail "the package installs outside its places"
 fi
 control=$(dpkg-deb -f "$deb" Description Depends Version)
@@ -39,6 +40,19 @@ for program in tarnquill tarnquill-batch; do
   warnings=$(man --warnings -l "$root/usr/share/man/man1/$program.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "manual page of $program: $warnings"
   zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q "Tarnquill $version" || fail "manual page of $program names another version"
+done
+# The manual pages in every language that has a catalogue of them, in the
+# language's own script and lines (Chinese and Japanese have no spaces to
+# break at), and with this version.
+for catalogue in "$source_dir"/translations/man/*.po; do
+  language=$(basename "$catalogue" .po)
+  for program in tarnquill tarnquill-batch; do
+    page="$root/usr/share/man/$language/man1/$program.1.gz"
+    [ -f "$page" ] || fail "the package lacks /usr/share/man/$language/man1/$program.1.gz"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "manual page of $program in $language: $warnings"
+    zcat "$page" | grep -q "Tarnquill $version" || fail "manual page of $program in $language names another version"
+  done
 done
 zcat "$root/usr/share/doc/tarnquill/changelog.gz" | head -1 | grep -q "^tarnquill ($version)" || fail "changelog version"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \

@@ -11,7 +11,7 @@ packages=(
   libjpeg62-turbo-dev
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-league-spartan fonts-dejavu-core fonts-noto-cjk
   libgtest-dev
-  lintian desktop-file-utils appstream locales po4a
+  lintian desktop-file-utils appstream locales po4a gettext
 )
 # Extra packages for one purpose: "bench" (the ffmpeg command line to compare
 # against, TurboJPEG to judge pictures, jpegtran to cut photos) and "fuzz"

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Redraws the README's pictures of the window (run by hand, on Qt's offscreen
 // platform: cmake --build . --target window_screenshots, then
-// QT_QPA_PLATFORM=offscreen ./src/window/window_screenshots docs):
+// QT_QPA_PLATFORM=offscreen ./window_screenshots docs):
 //   window.png      the window with folders chosen, a count and Vertical Full HD
 //   completion.png  the completion box of a batch too large for phones
 //   warning.png     the warning box of a folder with too few photos
-//   window-de.png, window-ru.png, window-pseudo.png
-//                   the window in German, in Russian and in the pseudo-language
-//                   (every text 40% longer, in brackets: where text would be cut)
+//   window-de.png, window-ru.png, window-zh_CN.png, window-ja.png, window-pseudo.png
+//                   the window in German, Russian, Simplified Chinese, Japanese
+//                   and the pseudo-language (every text 40% longer, in
+//                   brackets: where text would be cut)
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
@@ -57,12 +58,12 @@ int main(int argc, char** argv) {
     save(completion, folder + "/completion.png");
 
     QMessageBox warning(QMessageBox::Warning, "Tarnquill",
-                        "the image folder '/home/ana/Pictures/Holiday' has 6 \".jpg\" photos; a video needs up to 13 "
+                        "The image folder '/home/ana/Pictures/Holiday' has 6 \".jpg\" photos; a video needs up to 13 "
                         "(this one drew 9)",
                         QMessageBox::Ok);
     save(warning, folder + "/warning.png");
 
-    for (const char* language : {"de", "ru", "pseudo"}) {
+    for (const char* language : {"de", "ru", "zh_CN", "ja", "pseudo"}) {
         qputenv("LANGUAGE", language);
         qputenv("LANG", "en_US.UTF-8");
         tarnquill::messages::use_users_language();

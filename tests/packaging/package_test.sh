@@ -31,6 +31,8 @@ fi
 control=$(dpkg-deb -f "$deb" Description Depends Version)
 grep -q '^Version: '"$version"'$' <<<"$control" || fail "package version is not $version"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 3 ] || fail "no extended description"
+# Chinese and Japanese need a font that has their characters.
+dpkg-deb -f "$deb" Recommends | grep -q 'fonts-noto-cjk' || fail "the package does not recommend a CJK font"
 
 root="$work/package-root"
 rm -rf "$root" && dpkg-deb -x "$deb" "$root"
@@ -53,6 +55,19 @@ for catalogue in "$source_dir"/translations/man/*.po; do
     [ -z "$warnings" ] || fail "manual page of $program in $language: $warnings"
     zcat "$page" | grep -q "Tarnquill $version" || fail "manual page of $program in $language names another version"
   done
+done
+# The menu's and the software centre's texts in every language that has a
+# catalogue of them: each text the English page has, in that language too.
+desktop="$root/usr/share/applications/tarnquill.desktop"
+metainfo="$root/usr/share/metainfo/app.tarnquill.tarnquill.metainfo.xml"
+english=$(grep -cE '^ *<(summary|p|li|developer_name|caption)>' "$metainfo")
+for catalogue in "$source_dir"/translations/desktop/*.po; do
+  language=$(basename "$catalogue" .po)
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop entry has no $key in $language"
+  done
+  translated=$(grep -cE "^ *<(summary|p|li|developer_name|caption) xml:lang=\"$language\">" "$metainfo")
+  [ "$translated" = "$english" ] || fail "the software-centre page has $translated of its $english texts in $language"
 done
 zcat "$root/usr/share/doc/tarnquill/changelog.gz" | head -1 | grep -q "^tarnquill ($version)" || fail "changelog version"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \

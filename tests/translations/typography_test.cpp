@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every catalogue writes as its language is written: its own quotation
 // marks, "…" rather than three dots, French spaces, Chinese and Japanese
-// punctuation. A table of rules per language; a translation that breaks
-// one is named with the rule.
+// punctuation. The rules are a table per language, in
+// translations/typography.txt; a translation that breaks one is named with
+// the rule and its catalogue.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +11,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,63 +52,106 @@ std::vector<translation> translations_in(const QString& path) {
     return found;
 }
 
+// A translation catalogue of gettext (.po): every message's translation
+// (the header, whose message is empty, left out).
+std::vector<translation> po_translations_in(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    std::vector<translation> found;
+    QString source, text, *into = nullptr;
+    const auto finish = [&] {
+        if (!source.isEmpty() && !text.isEmpty()) found.push_back({source, text});
+        source.clear();
+        text.clear();
+        into = nullptr;
+    };
+    // A quoted string of the catalogue, its escapes undone.
+    const auto unquoted = [](QString quoted) {
+        quoted = quoted.trimmed().mid(1).chopped(1);
+        QString plain;
+        for (qsizetype i = 0; i < quoted.size(); ++i) {
+            if (quoted[i] == '\\' && i + 1 < quoted.size()) {
+                const QChar next = quoted[++i];
+                plain += next == 'n' ? QChar('\n') : next == 't' ? QChar('\t') : next;
+            } else {
+                plain += quoted[i];
+            }
+        }
+        return plain;
+    };
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine());
+        if (line.startsWith("msgid ")) {
+            finish();
+            into = &source;
+            *into += unquoted(line.mid(6));
+        } else if (line.startsWith("msgstr ")) {
+            into = &text;
+            *into += unquoted(line.mid(7));
+        } else if (line.startsWith('"') && into) {
+            *into += unquoted(line);
+        } else if (line.trimmed().isEmpty() || line.startsWith('#')) {
+            if (into == &text) finish();
+        }
+    }
+    finish();
+    return found;
+}
+
 struct rule {
-    const char* says;
-    const char* pattern;  // what breaks it
+    QString language;  // "*": every language but English
+    QRegularExpression broken_by;
+    QString says;
 };
 
-// For every language but English (whose catalogue holds only plural forms).
-const rule everywhere[] = {
-    {"three dots: write \u2026", R"(\.\.\.)"},
-    {"straight double quotes: write the language's own", R"(")"},
-};
-
-// Quotation marks, apostrophes, spaces and punctuation, as each language
-// writes them.
-const std::map<std::string, std::vector<rule>> by_language = {
-    {"de", {{"German quotes are \u201e\u2026\u201c", "[\u00ab\u00bb\u201d]"}}},
-    {"fr",
-     {{"French quotes are \u00ab\u00a0\u2026\u00a0\u00bb", "[\u201c\u201d\u201e]"},
-      {"a non-breaking space (U+00A0) follows \u00ab", "\u00ab(?!\u00a0)"},
-      {"a non-breaking space (U+00A0) comes before \u00bb", "(?<!\u00a0)\u00bb"},
-      {"a non-breaking space (U+00A0) comes before a colon", "(?<!\u00a0):(?=\\s|$)"},
-      {"a narrow non-breaking space (U+202F) comes before ; ? !", "(?<!\u202f)[;?!](?=\\s|$)"},
-      {"the apostrophe is \u2019", "'"}}},
-    {"es", {{"Spanish quotes are \u00ab\u2026\u00bb", "[\u201c\u201d\u201e]"}}},
-    {"pt_BR", {{"Brazilian quotes are \u201c\u2026\u201d", "[\u00ab\u00bb\u201e]"}}},
-    {"it", {{"Italian quotes are \u00ab\u2026\u00bb", "[\u201c\u201d\u201e]"}, {"the apostrophe is \u2019", "'"}}},
-    {"pl", {{"Polish quotes are \u201e\u2026\u201d", "[\u00ab\u00bb\u201c]"}}},
-    {"tr", {{"Turkish quotes are \u201c\u2026\u201d", "[\u00ab\u00bb\u201e]"}, {"the apostrophe is \u2019", "'"}}},
-    // Inside \u00ab\u2026\u00bb, quotes are \u201e\u2026\u201c: \u201c only closes.
-    {"ru", {{"Russian quotes are \u00ab\u2026\u00bb", "\u201d|(^|[\\s(])\u201c"}}},
-    {"uk", {{"Ukrainian quotes are \u00ab\u2026\u00bb", "\u201d|(^|[\\s(])\u201c"}, {"the apostrophe is \u2019", "'"}}},
-    {"zh_CN",
-     {{"Chinese quotes are \u201c\u2026\u201d", "[\u00ab\u00bb\u201e\u300c\u300d]"},
-      {"Chinese punctuation is full width: \uff0c \uff1a \uff1b \uff1f \uff01 \u3002", "[,:;?!](?= )|\\.(?= |$)"}}},
-    {"ja",
-     {{"Japanese quotes are \u300c\u2026\u300d", "[\u00ab\u00bb\u201c\u201d\u201e]"},
-      {"Japanese punctuation is full width: \u3001 \uff1a \uff1b \uff1f \uff01 \u3002", "[,:;?!](?= )|\\.(?= |$)"}}},
-};
+// translations/typography.txt: LANGUAGE, PATTERN and what the rule says, by tabs.
+std::vector<rule> typography_rules(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    std::vector<rule> rules;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const QStringList fields = line.split('\t');
+        EXPECT_EQ(fields.size(), 3) << "not LANGUAGE, PATTERN and words: " << line.toStdString();
+        if (fields.size() != 3) continue;
+        rule r{fields[0], QRegularExpression(fields[1], QRegularExpression::MultilineOption), fields[2]};
+        EXPECT_TRUE(r.broken_by.isValid()) << fields[1].toStdString() << ": " << r.broken_by.errorString().toStdString();
+        rules.push_back(r);
+    }
+    return rules;
+}
 
 }  // namespace
 
 TEST(Translations, EachLanguageWritesItsOwnTypography) {
     const QDir folder(QString(TARNQUILL_SOURCE_DIR) + "/translations");
+    const std::vector<rule> rules = typography_rules(folder.filePath("typography.txt"));
     const QStringList catalogues = folder.entryList({"tarnquill_*.ts"}, QDir::Files, QDir::Name);
     ASSERT_GE(catalogues.size(), 12);
     for (const QString& name : catalogues) {
-        const std::string language = name.mid(10, name.size() - 13).toStdString();
+        const QString language = name.mid(10, name.size() - 13);
         if (language == "en") continue;
-        SCOPED_TRACE(language);
-        const auto own = by_language.find(language);
-        ASSERT_NE(own, by_language.end()) << "no typography rules for " << language;
-        std::vector<rule> rules(std::begin(everywhere), std::end(everywhere));
-        rules.insert(rules.end(), own->second.begin(), own->second.end());
-        for (const translation& t : translations_in(folder.filePath(name))) {
-            for (const rule& r : rules) {
-                const QRegularExpression broken(QString::fromUtf8(r.pattern), QRegularExpression::MultilineOption);
-                EXPECT_FALSE(broken.match(t.text).hasMatch())
-                    << r.says << "\n  in: " << t.text.toStdString() << "\n  for: " << t.source.left(80).toStdString();
+        SCOPED_TRACE(language.toStdString());
+        EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const rule& r) { return r.language == language; }))
+            << "translations/typography.txt has no rules for " << language.toStdString();
+        // Everything a user reads in this language: the window, the manual
+        // pages, the menu and the software centre.
+        std::vector<std::pair<QString, std::vector<translation>>> texts = {
+            {name, translations_in(folder.filePath(name))}};
+        for (const QString& po : {"man/" + language + ".po", "desktop/" + language + ".po"})
+            if (folder.exists(po)) texts.emplace_back(po, po_translations_in(folder.filePath(po)));
+        for (const auto& [catalogue, translations] : texts) {
+            ASSERT_FALSE(translations.empty()) << catalogue.toStdString();
+            for (const translation& t : translations) {
+                // A desktop entry's keywords ("slideshow;photo;") are a list, its ";" no punctuation.
+                if (t.source.endsWith(';') && !t.source.contains(' ')) continue;
+                for (const rule& r : rules) {
+                    if (r.language != "*" && r.language != language) continue;
+                    EXPECT_FALSE(r.broken_by.match(t.text).hasMatch())
+                        << r.says.toStdString() << "\n  in " << catalogue.toStdString() << ": " << t.text.toStdString()
+                        << "\n  for: " << t.source.left(80).toStdString();
+                }
             }
         }
     }

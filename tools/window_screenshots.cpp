@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Redraws the README's pictures of the window (run by hand, on Qt's offscreen
+// Redraws the pictures of the window in README.md and docs/ (run by hand, on Qt's offscreen
 // platform: cmake --build . --target window_screenshots, then
 // QT_QPA_PLATFORM=offscreen ./window_screenshots docs):
 //   window.png      the window with folders chosen, a count and Vertical Full HD

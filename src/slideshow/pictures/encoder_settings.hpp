@@ -26,7 +26,7 @@ constexpr double every_frame_crf = 18;
 // same picture quality, then the quantiser (bench/sweep.sh and bench/run.sh
 // over photo-like and real photos, judged against the original photos beside
 // the usual ffmpeg recipe's video, x264 defaults with every frame encoded;
-// the tables are in the README):
+// the tables are in docs/benchmarks.md):
 // - subme 7: subme 8's rate-distortion refinement of the intra modes saves 2
 //   to 3% of the bytes at the same quality, but takes half as long again, and
 //   speed comes first;

@@ -116,7 +116,8 @@ std::vector<rule> typography_rules(const QString& path) {
         EXPECT_EQ(fields.size(), 3) << "not LANGUAGE, PATTERN and words: " << line.toStdString();
         if (fields.size() != 3) continue;
         rule r{fields[0], QRegularExpression(fields[1], QRegularExpression::MultilineOption), fields[2]};
-        EXPECT_TRUE(r.broken_by.isValid()) << fields[1].toStdString() << ": " << r.broken_by.errorString().toStdString();
+        EXPECT_TRUE(r.broken_by.isValid())
+            << fields[1].toStdString() << ": " << r.broken_by.errorString().toStdString();
         rules.push_back(r);
     }
     return rules;

@@ -34,7 +34,7 @@ made but a line could not be written to standard output or error,
         <translation>uso: tarnquill-batch [--seed N] [--output CARTELLA] [--first-index K] [--fit LARGHEZZAxALTEZZA]
                      [--background black|blur] CARTELLA_IMMAGINI CARTELLA_AUDIO NUMERO
 
-Scrive NUMERO video di presentazioni casuali (created_video_0.mp4, …) con le foto
+Scrive NUMERO video slideshow casuali (created_video_0.mp4, …) con le foto
 «.jpg» di CARTELLA_IMMAGINI e la musica «.mp3» di CARTELLA_AUDIO.
 
   --seed N            seme delle scelte casuali (da 0 a 18446744073709551615):

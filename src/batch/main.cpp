@@ -20,6 +20,9 @@
 
 namespace {
 
+// What begins each line of the command's own on standard error.
+constexpr const char* prefix = "tarnquill-batch: ";
+
 // Words in the user's language (the catalogue's context "batch").
 std::string said(const char* text) { return QCoreApplication::translate("batch", text).toStdString(); }
 
@@ -60,7 +63,7 @@ std::string usage_text() {
 class command_lines : public tarnquill::messages::printer {
 public:
     command_lines()
-        : printer("tarnquill-batch: ",
+        : printer(prefix,
                   said(QT_TRANSLATE_NOOP("batch",
                                          "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
                                          "makes a frame they play"))),
@@ -84,7 +87,7 @@ private:
 };
 
 int usage_error(command_lines& lines, const std::string& message) {
-    lines.err("tarnquill-batch: " + message);
+    lines.err(prefix + message);
     lines.err_raw(usage_text());
     return 2;
 }
@@ -250,7 +253,7 @@ void command_lines::progress(const tarnquill::batch_progress& p) {
 int written_status(command_lines& lines, int status) {
     if (lines.all_written()) return status;
     std::cerr.clear();
-    lines.err("tarnquill-batch: " +
+    lines.err(prefix +
               said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")));
     return status == 0 ? 3 : status;
 }
@@ -274,7 +277,7 @@ int main(int argc, char** argv) {
         tarnquill::create_multiple_videos(o.request, lines);
     } catch (const tarnquill::batch_cancelled&) {
         lines.end_progress_line();
-        lines.err("tarnquill-batch: " +
+        lines.err(prefix +
                   QCoreApplication::translate("batch",
                                               "stopped by %1; the video in progress was not kept, finished videos stay")
                       .arg(stop_signal == SIGINT ? "SIGINT" : "SIGTERM")

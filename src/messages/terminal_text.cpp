@@ -6,34 +6,20 @@
 #include <strings.h>
 
 #include <clocale>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "slideshow/slideshow.hpp"
+
 namespace tarnquill::messages {
 namespace {
 
-// The code point of the UTF-8 sequence at `at` and its length; 0 for a
-// byte that starts none.
-std::size_t decode_one(std::string_view text, std::size_t at, char32_t& code) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        code = code << 6 | (byte(at + i) & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return 0;
-    return length;
-}
-
-std::string escaped(char32_t code) {
+// A character the terminal can't be given, as \uHHHH (\UHHHHHHHH beyond
+// U+FFFF).
+std::string escaped(unsigned code) {
     char text[16];
-    std::snprintf(text, sizeof text, code > 0xFFFF ? "\\U%08X" : "\\u%04X", static_cast<unsigned>(code));
+    std::snprintf(text, sizeof text, code > 0xFFFF ? "\\U%08X" : "\\u%04X", code);
     return text;
 }
 
@@ -53,8 +39,8 @@ std::string in_codeset(std::string_view utf8, const std::string& codeset) {
             out += utf8[at++];
             continue;
         }
-        char32_t code = 0;
-        const std::size_t length = decode_one(utf8, at, code);
+        unsigned code = 0;
+        const std::size_t length = utf8_length(utf8, at, code);
         if (length == 0) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "\\x%02X", lead);

@@ -441,7 +441,6 @@ fit_box video_size_box(int choice) {
 }
 
 QString completion_details(const batch_summary& made) {
-    QStringList said;
     // Videos too large for phones and TVs, and what to choose instead (a
     // chosen video size is the frame: it is never what to change).
     QStringList sizes;
@@ -452,34 +451,30 @@ QString completion_details(const batch_summary& made) {
         const QString size = QString("%1x%2").arg(v.width).arg(v.height);
         if (!sizes.contains(size)) sizes.push_back(size);
     }
+    if (large == 0) return {};
+    QString listed = sizes.back();
+    if (sizes.size() > 1)
+        listed = QCoreApplication::translate("window", "%1 or %2", "the last two of a list of choices")
+                     .arg(sizes.mid(0, sizes.size() - 1)
+                              .join(QCoreApplication::translate("window", ", ", "between the items of a list")),
+                          sizes.back());
     const auto count = static_cast<int>(made.videos.size());
-    if (large > 0) {
-        QString listed = sizes.back();
-        if (sizes.size() > 1)
-            listed = QCoreApplication::translate("window", "%1 or %2", "the last two of a list of choices")
-                         .arg(sizes.mid(0, sizes.size() - 1)
-                                  .join(QCoreApplication::translate("window", ", ", "between the items of a list")),
-                              sizes.back());
-        if (count == 1)
-            said.push_back(
-                QCoreApplication::translate(
-                    "window", "The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.")
-                    .arg(listed));
-        else if (large == count)
-            said.push_back(QCoreApplication::translate("window",
-                                                       "All %Ln videos are %1: phones and TVs may not play them. Choose "
-                                                       "Full HD or 4K for those.",
-                                                       nullptr, large)
-                               .arg(listed));
-        else
-            said.push_back(QCoreApplication::translate("window",
-                                                       "%Ln of the %L1 videos are %2: phones and TVs may not play them. "
-                                                       "Choose Full HD or 4K for those.",
-                                                       nullptr, large)
-                               .arg(count)
-                               .arg(listed));
-    }
-    return said.join(" ");
+    if (count == 1)
+        return QCoreApplication::translate(
+                   "window", "The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.")
+            .arg(listed);
+    if (large == count)
+        return QCoreApplication::translate("window",
+                                           "All %Ln videos are %1: phones and TVs may not play them. Choose "
+                                           "Full HD or 4K for those.",
+                                           nullptr, large)
+            .arg(listed);
+    return QCoreApplication::translate("window",
+                                       "%Ln of the %L1 videos are %2: phones and TVs may not play them. "
+                                       "Choose Full HD or 4K for those.",
+                                       nullptr, large)
+        .arg(count)
+        .arg(listed);
 }
 
 int build_main_window(QApplication& application, window_services services) {

@@ -18,9 +18,9 @@ std::string hex_escape(escape kind, unsigned value) {
     return escaped;
 }
 
-// Length of the valid UTF-8 sequence at `at` (1 to 4), or 0 when the bytes
-// there are not one.
-std::size_t utf8_length(const std::string& text, std::size_t at, unsigned& code_point) {
+}  // namespace
+
+std::size_t utf8_length(std::string_view text, std::size_t at, unsigned& code_point) {
     const auto lead = static_cast<unsigned char>(text[at]);
     std::size_t length = 0;
     unsigned minimum = 0;
@@ -41,8 +41,6 @@ std::size_t utf8_length(const std::string& text, std::size_t at, unsigned& code_
     if (code_point < minimum || code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF)) return 0;
     return length;
 }
-
-}  // namespace
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 

@@ -2,7 +2,9 @@
 // How files and folders are named in messages.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tarnquill {
 
@@ -18,5 +20,10 @@ std::string quoted_name(const std::string& path);
 
 // The same escaping without the quotes.
 std::string printable(const std::string& text);
+
+// The length (2 to 4) of the UTF-8 sequence of a character beyond ASCII at
+// `at`, and its code point; 0 when the bytes there are not one (ASCII, a
+// stray or cut-short byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t utf8_length(std::string_view text, std::size_t at, unsigned& code_point);
 
 }  // namespace tarnquill

@@ -134,7 +134,8 @@ void exif_turn(const std::string& in, const std::string& out, int orientation) {
 
 video_settings settings_from_environment() {
     video_settings settings;
-    if (const char* fit = std::getenv("BENCH_FIT")) std::sscanf(fit, "%dx%d", &settings.fit.width, &settings.fit.height);
+    if (const char* fit = std::getenv("BENCH_FIT"))
+        std::sscanf(fit, "%dx%d", &settings.fit.width, &settings.fit.height);
     if (const char* background = std::getenv("BENCH_BACKGROUND"); background && std::string(background) == "blur")
         settings.background = frame_background::blurred_photo;
     return settings;

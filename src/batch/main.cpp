@@ -63,10 +63,9 @@ std::string usage_text() {
 class command_lines : public tarnquill::messages::printer {
 public:
     command_lines()
-        : printer(prefix,
-                  said(QT_TRANSLATE_NOOP("batch",
-                                         "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
-                                         "makes a frame they play"))),
+        : printer(prefix, said(QT_TRANSLATE_NOOP("batch",
+                                                 "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
+                                                 "makes a frame they play"))),
           terminal_(isatty(STDERR_FILENO) == 1) {}
 
     void video_started(std::uint64_t, std::uint64_t, const std::string& name) override { video_ = name; }
@@ -207,8 +206,10 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
                 !problem.empty())
                 return usage_error(lines, problem);
         } else if (name == "--background") {
-            if (value == "black") o.request.video.background = tarnquill::frame_background::black;
-            else if (value == "blur") o.request.video.background = tarnquill::frame_background::blurred_photo;
+            if (value == "black")
+                o.request.video.background = tarnquill::frame_background::black;
+            else if (value == "blur")
+                o.request.video.background = tarnquill::frame_background::blurred_photo;
             else
                 return usage_error(lines, QCoreApplication::translate("batch", "the background %1 is not black or blur")
                                               .arg(QString::fromStdString(tarnquill::quoted_name(value)))
@@ -253,8 +254,7 @@ void command_lines::progress(const tarnquill::batch_progress& p) {
 int written_status(command_lines& lines, int status) {
     if (lines.all_written()) return status;
     std::cerr.clear();
-    lines.err(prefix +
-              said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")));
+    lines.err(prefix + said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")));
     return status == 0 ? 3 : status;
 }
 
@@ -277,11 +277,10 @@ int main(int argc, char** argv) {
         tarnquill::create_multiple_videos(o.request, lines);
     } catch (const tarnquill::batch_cancelled&) {
         lines.end_progress_line();
-        lines.err(prefix +
-                  QCoreApplication::translate("batch",
-                                              "stopped by %1; the video in progress was not kept, finished videos stay")
-                      .arg(stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
-                      .toStdString());
+        lines.err(prefix + QCoreApplication::translate(
+                               "batch", "stopped by %1; the video in progress was not kept, finished videos stay")
+                               .arg(stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
+                               .toStdString());
         return written_status(lines, 128 + stop_signal);
     } catch (const std::exception& failure) {
         lines.end_progress_line();

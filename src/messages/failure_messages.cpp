@@ -14,7 +14,8 @@ std::string as_number(const std::string& digits) {
     bool read = false;
     const QString text = QString::fromStdString(digits);
     const QLocale locale;
-    QString shown = digits.starts_with('-') ? locale.toString(text.toLongLong(&read)) : locale.toString(text.toULongLong(&read));
+    QString shown =
+        digits.starts_with('-') ? locale.toString(text.toLongLong(&read)) : locale.toString(text.toULongLong(&read));
     return read ? shown.toStdString() : digits;
 }
 
@@ -23,7 +24,9 @@ std::string as_number(const std::string& digits) {
 std::string in_words(const sentence& said) {
     std::vector<std::string> values;
     for (const sentence_value& value : said.values)
-        values.push_back(!value.said.empty() ? in_words(value.said.front()) : value.number ? as_number(value.text) : value.text);
+        values.push_back(!value.said.empty() ? in_words(value.said.front())
+                         : value.number      ? as_number(value.text)
+                                             : value.text);
     // Qt puts the count in place of %n, in the form the language's plural takes.
     const int count = said.count >= 0 && said.count <= INT32_MAX ? static_cast<int>(said.count) : -1;
     return fill_places(QCoreApplication::translate("library", said.text, nullptr, count).toStdString(), values);

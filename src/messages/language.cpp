@@ -128,10 +128,12 @@ std::string use_users_language() {
     // locale, plain digits.
     const std::string numbers = numeric_locale();
     const QLocale from_environment(QString::fromStdString(numbers));
-    if (numbers.empty() || language == "pseudo") QLocale::setDefault(QLocale::c());
+    if (numbers.empty() || language == "pseudo")
+        QLocale::setDefault(QLocale::c());
     else if (language.empty() || from_environment.language() == QLocale(QString::fromStdString(language)).language())
         QLocale::setDefault(from_environment);
-    else QLocale::setDefault(QLocale(QString::fromStdString(language)));
+    else
+        QLocale::setDefault(QLocale(QString::fromStdString(language)));
     return language;
 }
 

@@ -32,12 +32,10 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name) {
     };
     if (images == 0 || plan.random_time <= 0) refuse(sentence(TQ_WORDS("library", "it shows no images")));
     if (plan.random_images != images)
-        refuse(sentence(TQ_WORDS("library", "it counts %1 images and lists %2"),
-                        {plan.random_images, images}));
+        refuse(sentence(TQ_WORDS("library", "it counts %1 images and lists %2"), {plan.random_images, images}));
     if (std::int64_t{plan.total_video_time} != images * plan.random_time)
-        refuse(sentence(
-            TQ_WORDS("library", "it lasts %1 s, not %2 images x %3 s"),
-            {plan.total_video_time, images, plan.random_time}));
+        refuse(sentence(TQ_WORDS("library", "it lasts %1 s, not %2 images x %3 s"),
+                        {plan.total_video_time, images, plan.random_time}));
 }
 
 }  // namespace

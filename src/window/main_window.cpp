@@ -270,8 +270,8 @@ void add_items(main_window& window) {
         "(3840x2160) make every video exactly that size, each photo fitted inside it.")));
     add_text(window, background_heading, {in_words(QT_TRANSLATE_NOOP("window", "Background")), 10});
     window.background = add_widget(window, background, new QComboBox);
-    window.background->addItems({in_words(QT_TRANSLATE_NOOP("window", "Black")),
-                                 in_words(QT_TRANSLATE_NOOP("window", "Blurred photo"))});
+    window.background->addItems(
+        {in_words(QT_TRANSLATE_NOOP("window", "Black")), in_words(QT_TRANSLATE_NOOP("window", "Blurred photo"))});
     window.background->setToolTip(in_words(QT_TRANSLATE_NOOP(
         "window", "What fills the video around a photo: black, or the photo itself, blurred and darkened.")));
 }
@@ -287,8 +287,8 @@ void name_for_screen_readers(main_window& window) {
     window.video_size->setAccessibleName(QCoreApplication::translate("window", "Video size"));
     window.background->setAccessibleName(QCoreApplication::translate("window", "Background"));
     window.training_button->setAccessibleName(QCoreApplication::translate("window", "Training"));
-    const QWidget* order[] = {window.image_button, window.audio_button, window.entry_number_of_videos,
-                              window.start_button, window.video_size,   window.background,
+    const QWidget* order[] = {window.image_button,   window.audio_button, window.entry_number_of_videos,
+                              window.start_button,   window.video_size,   window.background,
                               window.training_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QGraphicsWidget::setTabOrder(order[i]->graphicsProxyWidget(), order[i + 1]->graphicsProxyWidget());
@@ -423,7 +423,8 @@ void start_batch(main_window& window) {
     } catch (const std::exception& failure) {
         // On standard error for a terminal, and in a box for everyone else.
         lines.failed(failure);
-        window.services.warn(window.view.get(), "Tarnquill", as_sentence(QString::fromStdString(messages::failure_text(failure))));
+        window.services.warn(window.view.get(), "Tarnquill",
+                             as_sentence(QString::fromStdString(messages::failure_text(failure))));
     }
 }
 

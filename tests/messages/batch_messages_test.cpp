@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <cstdlib>
-
 #include "messages/batch_messages.hpp"
-#include "messages/language.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "messages/language.hpp"
 
 using namespace tarnquill;
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/failure_messages.hpp"
-#include "messages/language.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#include "messages/language.hpp"
 
 using namespace tarnquill;
 
@@ -38,8 +39,8 @@ TEST(FailureMessages, LibraryFailuresInWords) {
 // German and French with their own group separators, plain in the "C"
 // locale; sizes such as 4032x3024 are not numbers to group.
 TEST(FailureMessages, NumbersInTheUsersLocale) {
-    const failure too_large(sentence(TQ_WORDS("library", "the number of videos %1 is too large: at most %2 can be counted"),
-                                     {"'1e99'", INT64_MAX}));
+    const failure too_large(sentence(
+        TQ_WORDS("library", "the number of videos %1 is too large: at most %2 can be counted"), {"'1e99'", INT64_MAX}));
     EXPECT_EQ(messages::failure_text(too_large),
               "the number of videos '1e99' is too large: at most 9223372036854775807 can be counted");
     setenv("LANGUAGE", "de", 1);

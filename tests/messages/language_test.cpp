@@ -49,11 +49,16 @@ TEST(Language, CatalogueServesTheFirstLanguageItCan) {
         std::string catalogue;
     };
     const catalogue_case cases[] = {
-        {{"de_AT"}, "de"},         {{"es_MX"}, "es"},       {{"es_AR"}, "es"},     {{"pt"}, "pt_BR"},
-        {{"pt_PT"}, "pt_BR"},      {{"ko", "fr_CA"}, "fr"}, {{"en_GB", "de"}, ""}, {{"ja_JP"}, "ja"},
-        {{"C"}, ""},               {{}, ""},                {{"ru_RU"}, "ru"},     {{"uk_UA"}, "uk"},
-        {{"zh_CN"}, "zh_CN"},      {{"zh"}, "zh_CN"},       {{"zh_SG"}, "zh_CN"},  {{"zh_TW"}, ""},
-        {{"zh_HK"}, ""},           {{"zh_TW", "ja"}, "ja"}, {{"zh_Hant"}, ""},     {{"tr_TR"}, "tr"},
+        {{"de_AT"}, "de"},     {{"es_MX"}, "es"},
+        {{"es_AR"}, "es"},     {{"pt"}, "pt_BR"},
+        {{"pt_PT"}, "pt_BR"},  {{"ko", "fr_CA"}, "fr"},
+        {{"en_GB", "de"}, ""}, {{"ja_JP"}, "ja"},
+        {{"C"}, ""},           {{}, ""},
+        {{"ru_RU"}, "ru"},     {{"uk_UA"}, "uk"},
+        {{"zh_CN"}, "zh_CN"},  {{"zh"}, "zh_CN"},
+        {{"zh_SG"}, "zh_CN"},  {{"zh_TW"}, ""},
+        {{"zh_HK"}, ""},       {{"zh_TW", "ja"}, "ja"},
+        {{"zh_Hant"}, ""},     {{"tr_TR"}, "tr"},
     };
     for (const catalogue_case& c : cases)
         EXPECT_EQ(catalogue_for(c.wanted, available), c.catalogue) << testing::PrintToString(c.wanted);

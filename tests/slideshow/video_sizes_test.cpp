@@ -175,7 +175,8 @@ TEST(VideoSizes, ABlurredPhotoFillsTheFrameAroundIt) {
         background_luma += (luma(with, x, 100) + luma(with, x, 1820)) / 2.0;
         EXPECT_EQ(luma(without, x, 100), 16);  // limited-range black
     }
-    for (const auto& [region_top, region_height] : {std::pair{0, top - 40}, std::pair{bottom + 40, 1920 - bottom - 40}}) {
+    for (const auto& [region_top, region_height] :
+         {std::pair{0, top - 40}, std::pair{bottom + 40, 1920 - bottom - 40}}) {
         SCOPED_TRACE(region_top);
         EXPECT_LT(detail(with, 0, region_top, 1080, region_height), photo_detail / 8);
         for (int x = 0; x < 1080; x += 120) EXPECT_GT(luma(with, x, region_top + region_height / 2), 40) << x;
@@ -185,6 +186,7 @@ TEST(VideoSizes, ABlurredPhotoFillsTheFrameAroundIt) {
     double differences = 0;
     int samples_taken = 0;
     for (int y = top + 16; y < bottom - 16; y += 3)
-        for (int x = 0; x < 1080; x += 3, ++samples_taken) differences += std::abs(luma(with, x, y) - luma(without, x, y));
+        for (int x = 0; x < 1080; x += 3, ++samples_taken)
+            differences += std::abs(luma(with, x, y) - luma(without, x, y));
     EXPECT_LT(differences / samples_taken, 1.0);
 }

@@ -29,8 +29,8 @@ source_file::source_file(const std::string& path, file_kind kind, std::int64_t m
     if (S_ISDIR(info.st_mode)) throw failure_because(sentence(TQ_WORDS("library", "it is a folder, not a file")));
     if (!S_ISREG(info.st_mode)) throw failure_because(sentence(TQ_WORDS("library", "it is not a regular file")));
     if (info.st_size > max_bytes)
-        throw failure_because(sentence(TQ_WORDS("library", "the file is larger than %1 MB, the most supported"),
-                                       {max_bytes >> 20}));
+        throw failure_because(
+            sentence(TQ_WORDS("library", "the file is larger than %1 MB, the most supported"), {max_bytes >> 20}));
     // A regular file reads the same either way; plain blocking reads from here.
     ::fcntl(fd_.get(), F_SETFL, ::fcntl(fd_.get(), F_GETFL) & ~O_NONBLOCK);
     identity_ = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),

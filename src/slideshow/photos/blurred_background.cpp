@@ -53,8 +53,7 @@ void blur_line(std::uint8_t* line, int count, std::size_t step, int radius, std:
 
 }  // namespace
 
-void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int width, int height,
-                              const rgb_image& photo) {
+void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int width, int height, const rgb_image& photo) {
     const int small_width = std::max(2, (width + reduction - 1) / reduction);
     const int small_height = std::max(2, (height + reduction - 1) / reduction);
     // The middle of the photo with the frame's shape, which scaled covers it.
@@ -70,8 +69,8 @@ void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int widt
                                static_cast<std::size_t>((photo.width - crop_width) / 2) * 3;
     const std::size_t small_stride = static_cast<std::size_t>(small_width) * 3;
     picture_bytes small(small_stride * static_cast<std::size_t>(small_height));
-    scale_rgb(crop, static_cast<int>(photo_stride), crop_width, crop_height, small.data(), static_cast<int>(small_stride),
-              small_width, small_height, SWS_AREA);
+    scale_rgb(crop, static_cast<int>(photo_stride), crop_width, crop_height, small.data(),
+              static_cast<int>(small_stride), small_width, small_height, SWS_AREA);
 
     const int radius = std::max(1, static_cast<int>(std::lround(blur_radius * std::min(small_width, small_height))));
     std::vector<int> scratch;

@@ -15,7 +15,6 @@ namespace tarnquill {
 
 // Paints `photo`'s blurred copy over the width x height RGB canvas at
 // `canvas` (rows `stride` bytes apart).
-void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int width, int height,
-                              const rgb_image& photo);
+void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int width, int height, const rgb_image& photo);
 
 }  // namespace tarnquill

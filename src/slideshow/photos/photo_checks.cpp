@@ -38,7 +38,8 @@ shown_photo read_photo_header(source_file& file, const fit_box& fit, const stop_
     fitted_size(photo.width, photo.height, fit);
     // Scaled up, its copy at the shown size is larger than the decoded
     // picture the decode's memory counts twice.
-    const std::int64_t grown = std::int64_t{photo.width} * photo.height - std::int64_t{photo.file.width} * photo.file.height;
+    const std::int64_t grown =
+        std::int64_t{photo.width} * photo.height - std::int64_t{photo.file.width} * photo.file.height;
     if (grown > 0) photo.file.decode_memory += static_cast<std::uint64_t>(grown) * 3;
     return photo;
 }

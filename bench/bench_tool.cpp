@@ -50,8 +50,8 @@
 #include "slideshow/pictures/key_picture.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
+#include "slideshow/plan.hpp"
 #include "slideshow/render_setup.hpp"
-#include "slideshow/slideshow.hpp"
 #include "slideshow/sound/sound_store.hpp"
 
 using namespace tarnquill;
@@ -285,7 +285,7 @@ void soak(const std::string& folder, const std::string& output, const std::strin
             std::fflush(stdout);
         }
     } after_each;
-    create_multiple_videos({folder, folder, count, output, 0, {}}, after_each);
+    create_multiple_videos({folder, folder, count, output, 0, {}, {}}, after_each);
 }
 
 // One batch's store kept across renders of the "all" plan: the first makes

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "slideshow/slideshow.hpp"
+#include "slideshow/batch.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

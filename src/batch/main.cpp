@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnquill-batch: the START button's batch run, for scripts and automation.
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "messages/batch_messages.hpp"
@@ -123,19 +127,67 @@ bool parse_box(const std::string& text, tarnquill::fit_box& box) {
 }
 
 // SIGINT and SIGTERM stop the batch as Cancel does; a second one ends the
-// program at once.
-volatile std::sig_atomic_t stop_signal = 0;
+// program at once. They are blocked in every thread (made before any other
+// thread starts, which inherits the mask) and taken by a thread of their
+// own, which requests the batch's stop.
+class stop_signals {
+public:
+    stop_signals() {
+        sigset_t taken = handled();
+        pthread_sigmask(SIG_BLOCK, &taken, nullptr);
+        thread_ = std::thread([this] { take(); });
+    }
+    stop_signals(const stop_signals&) = delete;
+    stop_signals& operator=(const stop_signals&) = delete;
+    ~stop_signals() {
+        ending_ = true;
+        pthread_kill(thread_.native_handle(), wake_signal);
+        thread_.join();
+    }
 
-void on_stop_signal(int signal) { stop_signal = signal; }
+    std::stop_token token() const { return stop_.get_token(); }
+    // The signal that stopped the batch, 0 for none.
+    int received() const { return received_; }
 
-void catch_stop_signals() {
-    struct sigaction action {};
-    action.sa_handler = on_stop_signal;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
+private:
+    // What wakes the thread at the end.
+    static constexpr int wake_signal = SIGUSR1;
+    static sigset_t handled() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (const int s : {SIGINT, SIGTERM, wake_signal}) sigaddset(&set, s);
+        return set;
+    }
+
+    void take() {
+        const sigset_t waited = handled();
+        for (;;) {
+            int signal = 0;
+            if (sigwait(&waited, &signal) != 0) continue;
+            if (signal == wake_signal) {
+                if (ending_) return;
+                continue;
+            }
+            if (received_ == 0) {
+                received_ = signal;
+                stop_.request_stop();
+                continue;
+            }
+            // The second: the program ends at once, as the signal ends it.
+            std::signal(signal, SIG_DFL);
+            sigset_t only;
+            sigemptyset(&only);
+            sigaddset(&only, signal);
+            pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+            raise(signal);
+        }
+    }
+
+    std::stop_source stop_;
+    std::atomic<int> received_{0};
+    std::atomic<bool> ending_{false};
+    std::thread thread_;
+};
 
 struct options {
     std::vector<std::string> positional;
@@ -234,7 +286,6 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
 }
 
 void command_lines::progress(const tarnquill::batch_progress& p) {
-    if (stop_signal != 0) throw tarnquill::batch_cancelled();
     if (!terminal_) return;
     const QString video = QString::fromStdString(video_);
     const QString line = p.seconds_left
@@ -261,6 +312,8 @@ int written_status(command_lines& lines, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread starts.
+    stop_signals stopper;
     tarnquill::set_up_process();
     // Qt's core only for the catalogue of the user's language; no display.
     QCoreApplication application(argc, argv);
@@ -269,7 +322,7 @@ int main(int argc, char** argv) {
     options o;
     if (const int status = parse_arguments(argc, argv, o, lines); status >= 0) return status;
     if (o.seeded) tarnquill::seed_random_generator(o.seed);
-    catch_stop_signals();
+    o.request.stop = stopper.token();
     // A reader that went away (`| head`) must not end the batch: the videos
     // are the work. Writes to it fail instead, and the status says so.
     std::signal(SIGPIPE, SIG_IGN);
@@ -279,9 +332,9 @@ int main(int argc, char** argv) {
         lines.end_progress_line();
         lines.err(prefix + QCoreApplication::translate(
                                "batch", "stopped by %1; the video in progress was not kept, finished videos stay")
-                               .arg(stop_signal == SIGINT ? "SIGINT" : "SIGTERM")
+                               .arg(stopper.received() == SIGINT ? "SIGINT" : "SIGTERM")
                                .toStdString());
-        return written_status(lines, 128 + stop_signal);
+        return written_status(lines, 128 + stopper.received());
     } catch (const std::exception& failure) {
         lines.end_progress_line();
         lines.failed(failure);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run: output folder, count text, one video after another.
+#include "slideshow/batch.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -10,8 +12,8 @@
 #include "slideshow/base/sentence.hpp"
 #include "slideshow/candidates.hpp"
 #include "slideshow/files/output_folder.hpp"
+#include "slideshow/plan.hpp"
 #include "slideshow/render_setup.hpp"
-#include "slideshow/slideshow.hpp"
 #include "slideshow/time_left.hpp"
 
 namespace tarnquill {
@@ -90,19 +92,14 @@ made_video create_video(const std::string& output_name, const std::string& image
     return render_slideshow(plan_slideshow(image_folder, audio_folder), output_name, settings, setup);
 }
 
-made_video create_video(const std::string& output_name, const std::string& image_folder,
-                        const std::string& audio_folder, const video_settings& settings) {
-    return create_video(output_name, image_folder, audio_folder, settings, render_setup{});
-}
-
 namespace {
 
 // What a batch keeps from one video to the next: the key pictures and music
 // encodings it reuses, what it made, and the time the rest will take.
 class batch_run {
 public:
-    batch_run(const batch_request& request, std::uint64_t count, batch_observer& observer)
-        : request_(request), count_(count), observer_(observer), stores_(request.output_folder) {}
+    batch_run(const batch_request& request, std::uint64_t count, batch_observer& observer, const stop_flag& stop)
+        : request_(request), count_(count), observer_(observer), stop_(stop), stores_(request.output_folder) {}
 
     // Makes the video at `place` in the batch.
     void make(std::uint64_t place) {
@@ -113,6 +110,7 @@ public:
         setup.stores = &stores_;
         setup.timing = &timing;
         setup.progress = [&](std::int64_t done, std::int64_t total) { report(place, done, total); };
+        setup.stop = &stop_;
 
         const std::size_t reused_before = stores_.pictures.reused();
         // Key pictures kept on disk leave room for this video: twice the
@@ -147,6 +145,7 @@ private:
     const batch_request& request_;
     std::uint64_t count_;
     batch_observer& observer_;
+    const stop_flag& stop_;
     batch_stores stores_;
     batch_summary made_;
     std::optional<time_left_estimate> estimate_;
@@ -168,15 +167,21 @@ void create_multiple_videos(const batch_request& request, batch_observer& observ
         request.first_index > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(count - 1))
         throw failure(sentence(TQ_WORDS("library", "the video numbers would run past %1"),
                                {std::numeric_limits<std::uint64_t>::max()}));
-    batch_run batch(request, count > 0 ? static_cast<std::uint64_t>(count) : 0, observer);
-    for (std::int64_t i = 0; i < count; ++i) batch.make(static_cast<std::uint64_t>(i));
+    // The request's token, bridged once to the flag every stage follows.
+    const stop_flag stop(request.stop);
+    batch_run batch(request, count > 0 ? static_cast<std::uint64_t>(count) : 0, observer, stop);
+    for (std::int64_t i = 0; i < count; ++i) {
+        try {
+            if (stop.requested()) throw work_stopped();
+            batch.make(static_cast<std::uint64_t>(i));
+        } catch (...) {
+            // Whatever a stopped video ended with (work_stopped, or a failure
+            // its stop caused), the batch was cancelled.
+            if (stop.requested()) throw batch_cancelled();
+            throw;
+        }
+    }
     observer.batch_ended(batch.made());
-}
-
-void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
-                            const std::string& count_text, const std::string& output_folder) {
-    batch_observer nobody;
-    create_multiple_videos({image_folder, audio_folder, count_text, output_folder, 0, {}}, nobody);
 }
 
 }  // namespace tarnquill

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the random plan for one video.
+#include "slideshow/plan.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -8,7 +10,6 @@
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
 #include "slideshow/candidates.hpp"
-#include "slideshow/slideshow.hpp"
 
 namespace tarnquill {
 namespace {

@@ -52,18 +52,10 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     check_plan(plan, output_name);
     const kept_pictures_scope pictures;
     const video_length length{plan.random_images, plan.random_time};
-    video_context video{output_name, settings, setup.machine, setup.timing, nullptr};
+    const video_context video{output_name, settings, setup.machine, setup.timing, setup.stop};
     // Without a batch, the video keeps what it learns for itself only.
     batch_stores own({}, 0, 0);
     batch_stores& stores = setup.stores ? *setup.stores : own;
-    // Frames done never go back: while the video waits (photo checks, key
-    // pictures, sound) the last figures are reported again.
-    std::int64_t frames_done = 0;
-    const progress_report report = [&](std::int64_t done, std::int64_t total) {
-        frames_done = std::max(frames_done, done);
-        if (setup.progress) setup.progress(frames_done, total);
-    };
-    video.waiting = [&] { report(frames_done, length.frames()); };
     const timed whole(video.timing, &video_timing::total);
 
     // The photos read (their headers give the frame); their key pictures are
@@ -91,7 +83,7 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     made.width = frame.even_width;
     made.height = frame.even_height;
     made.level = h264_level(frame.even_width, frame.even_height, frames_per_second);
-    video_file file(length, std::move(music), frame, video, report);
+    video_file file(length, std::move(music), frame, video, setup.progress);
     if (jobs)
         write_key_pictures_and_skips(file, *jobs, photos.photos.size());
     else
@@ -99,10 +91,4 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     made.bytes = file.bytes();
     return made;
 }
-
-made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                            const video_settings& settings) {
-    return render_slideshow(plan, output_name, settings, render_setup{});
-}
-
 }  // namespace tarnquill

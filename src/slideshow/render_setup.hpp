@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the library, for the batch, tests and benchmarks: what rendering a
 // video can be given beyond its settings. The batch hands in what it keeps
-// between videos and where progress goes; tests and benchmarks set the
+// between videos, where progress goes and its stop flag; tests and benchmarks set the
 // machine the video sees, the encoder's settings, the reference path, and
 // where the time goes. The defaults give what the programs ship.
 #pragma once
@@ -47,10 +47,12 @@ enum class render_mode {
 
 struct render_setup {
     render_mode mode = render_mode::repeat_by_skipping;
-    // Frames done and total: before and after each photo's frames, and about
-    // ten times a second while the video waits for work in progress. May
-    // throw (batch_cancelled) to abandon the video, which then leaves no file.
+    // Frames done and total, as they advance: before and after each photo's
+    // frames.
     std::function<void(std::int64_t done, std::int64_t total)> progress;
+    // Requested: the video stops within a moment, throwing work_stopped,
+    // and leaves no file. None: it is never stopped.
+    const stop_flag* stop = nullptr;
     // What the batch keeps between its videos; none: the video makes its own.
     batch_stores* stores = nullptr;
     // The encoder's settings, and the machine's threads and memory as the
@@ -61,8 +63,10 @@ struct render_setup {
     video_timing* timing = nullptr;
 };
 
-made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name, const video_settings& settings,
-                            const render_setup& setup);
+// Renders one plan into the file `output_name`.
+made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
+                            const video_settings& settings = {}, const render_setup& setup = {});
+// Makes one video from a fresh plan.
 made_video create_video(const std::string& output_name, const std::string& image_folder,
                         const std::string& audio_folder, const video_settings& settings, const render_setup& setup);
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Public interface of the slideshow library: batch run, plan and rendering;
-// with what it includes (names in messages, the library's failures as
-// sentences, video settings, H.264 levels), all the programs use of it. No
-// GUI code lives here; everything runs headless.
+// Public interface of the slideshow library: all the programs use of it.
+// Beside what is declared here, its words are those of the few headers it
+// includes, defined below because the stages speak them too: names in
+// messages, the library's failures as sentences, video settings and H.264
+// levels. No GUI code lives here; everything runs headless.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,29 +30,22 @@ struct slideshow_plan {
     std::string selected_audio;
 };
 
-// What an observer throws to stop the batch (Cancel, a signal).
+// What create_multiple_videos throws when its request's stop was requested
+// (Cancel, a signal): the video in progress left no file.
 struct batch_cancelled : std::runtime_error {
     batch_cancelled() : std::runtime_error("batch cancelled") {}
 };
 
-// The one process-wide generator. Seeded unpredictably on first use unless
-// seed_random_generator() was called before.
-std::mt19937_64& random_generator();
+// The plans' one process-wide generator is seeded unpredictably on first
+// use, unless this was called before: then the same folders give the same
+// plans on every machine.
 void seed_random_generator(std::uint64_t seed);
-// A uniform whole number in [0, bound) (bound >= 1) from `generator`, drawn
-// the same way on every platform.
-std::uint64_t uniform_below(std::mt19937_64& generator, std::uint64_t bound);
-
-slideshow_plan plan_slideshow(const std::string& image_folder, const std::string& audio_folder);
 
 // What a program calls once at start-up, before anything else: descriptors
 // 0 to 2 are kept open (on /dev/null where they are closed, so no video
 // file can take one of their numbers) and FFmpeg's log is kept for the
 // failures it explains.
 void set_up_process();
-
-// The name of the video at `index`: "created_video_<index>.mp4".
-std::string video_file_name(std::uint64_t index);
 
 // What a finished video is: facts for the programs to put into words.
 struct made_video {
@@ -66,22 +60,9 @@ struct made_video {
     bool plays_on_devices() const { return within_level_5_1(level); }
 };
 
-made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name,
-                            const video_settings& settings = {});
-
-// Makes one video from a fresh plan.
-made_video create_video(const std::string& output_name, const std::string& image_folder,
-                        const std::string& audio_folder, const video_settings& settings = {});
-
 // A whole number in decimal digits only, from 0 to 2^64 - 1.
 enum class number_read { whole, not_whole, out_of_range };
 number_read read_decimal(std::string_view digits, std::uint64_t& number);
-
-// Reads a count text: optional surrounding white space, optional sign, one or
-// more decimal digits. Throws on anything else, and on a positive number
-// beyond the 64-bit range; a negative one beyond it is read as -(2^63 - 1),
-// which like any negative number means no video.
-std::int64_t parse_video_count(std::string_view text);
 
 // One batch, as START (or the batch command) asks for it.
 struct batch_request {
@@ -93,6 +74,9 @@ struct batch_request {
     // then first_index + 1, ... (several jobs can share one batch's folder).
     std::uint64_t first_index = 0;
     video_settings video;
+    // Requested (Cancel, a signal): the batch stops within a moment and
+    // throws batch_cancelled.
+    std::stop_token stop;
 };
 
 // Where a batch stands.
@@ -109,16 +93,15 @@ struct batch_summary {
 };
 
 // What a batch reports as it goes; the programs put it into words. Each is
-// called on the thread that runs the batch.
+// called on the thread that runs the batch, and only reports: stopping is
+// the request's stop token.
 class batch_observer {
 public:
     virtual ~batch_observer() = default;
     // A video is begun: its place in the batch (from 0), of how many, and
     // its file's name.
     virtual void video_started(std::uint64_t /*index*/, std::uint64_t /*count*/, const std::string& /*name*/) {}
-    // About ten times a second while a video is made; frames done never go
-    // back. May throw batch_cancelled (or anything) to stop the batch: the
-    // video in progress then leaves no file.
+    // As a video's frames advance; frames done never go back.
     virtual void progress(const batch_progress& /*now*/) {}
     // A video is finished and in place.
     virtual void video_made(const made_video& /*video*/) {}
@@ -127,11 +110,8 @@ public:
 };
 
 // Makes the output folder, reads the count, then makes the videos one after
-// another, telling `observer` as it goes. A failure ends the batch (thrown);
-// the videos made before it stay.
+// another, telling `observer` as it goes. A failure ends the batch (thrown),
+// and so does a stop (batch_cancelled); the videos made before it stay.
 void create_multiple_videos(const batch_request& request, batch_observer& observer);
-// The same with photos at their own size, telling nobody.
-void create_multiple_videos(const std::string& image_folder, const std::string& audio_folder,
-                            const std::string& count_text, const std::string& output_folder = "videos");
 
 }  // namespace tarnquill

@@ -2,7 +2,11 @@
 #include "main_window.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
@@ -17,20 +21,15 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 
-#include "messages/batch_messages.hpp"
-#include "messages/failure_messages.hpp"
-#include "messages/printer.hpp"
+#include "failure_report.hpp"
 #include "slideshow/slideshow.hpp"
 
 namespace tarnquill {
@@ -93,13 +92,6 @@ QLabel* add_folder_label(main_window& window, canvas_item at) {
 
 QString in_words(const char* text) { return QCoreApplication::translate("window", text); }
 
-// A line as a sentence in a box: its first letter a capital, as the
-// language writes it (Turkish "i" is "İ").
-QString as_sentence(QString line) {
-    if (!line.isEmpty() && line.front().isLower()) line.replace(0, 1, QLocale().toUpper(line.left(1)));
-    return line;
-}
-
 // The part of a folder path after its last "/" (empty for a root folder).
 QString folder_name(const QString& folder) { return folder.mid(folder.lastIndexOf('/') + 1); }
 
@@ -154,6 +146,25 @@ private:
     main_window& window_;
 };
 
+// Closing the window under a running batch stops the batch first: the
+// window closes once it has ended, leaving no file half-written and no
+// thread behind.
+class close_filter : public QObject {
+public:
+    explicit close_filter(main_window& window) : QObject(window.view.get()), window_(window) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close || !window_.batch) return false;
+        window_.close_when_batch_ends = true;
+        window_.batch->stop();
+        event->ignore();
+        return true;
+    }
+
+private:
+    main_window& window_;
+};
+
 // START: flat "#35CDFF" with the toolkit's own text colour; darker while
 // pressed, a dark outline when it has the keyboard focus.
 constexpr const char* start_style =
@@ -201,6 +212,28 @@ window_services desktop_services() {
         QMessageBox::warning(parent, title, text);
     };
     services.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    // Both over the session bus, neither waiting for an answer: without a
+    // bus, a notification service or a taskbar that reads the entry,
+    // nothing happens.
+    services.notify = [](const QString& summary, const QString& body) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return;
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                                           "org.freedesktop.Notifications", "Notify");
+        call << QString("Tarnquill") << 0u << QString("tarnquill") << summary << body << QStringList()
+             << QVariantMap{{"desktop-entry", QString("tarnquill")}} << -1;
+        bus.asyncCall(call);
+    };
+    services.show_progress = [](double share) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return;
+        QDBusMessage update =
+            QDBusMessage::createSignal("/app/tarnquill/launcher", "com.canonical.Unity.LauncherEntry", "Update");
+        update << QString("application://tarnquill.desktop")
+               << QVariantMap{{"progress", std::max(share, 0.0)}, {"progress-visible", share >= 0}};
+        bus.send(update);
+    };
     return services;
 }
 
@@ -306,6 +339,7 @@ void connect_actions(main_window& window) {
     window.view->setAcceptDrops(true);
     window.view->viewport()->setAcceptDrops(true);
     window.view->viewport()->installEventFilter(new folder_drop_filter(window));
+    window.view->installEventFilter(new close_filter(window));
 }
 
 }  // namespace
@@ -342,90 +376,31 @@ bool drop_folder(main_window& window, const QList<QUrl>& urls, QPointF at) {
 
 void open_url_training(main_window& window) { window.services.open_url(training_url); }
 
-namespace {
-
-// A batch as the window shows it: a modal progress dialog over the window,
-// repainted between frames, with one bar for the whole batch (each video an
-// equal share; it only moves forward), which video is being written and
-// the time left; its Cancel button (Qt's own, in Qt's words) stops the
-// batch. The lines both programs print go through the printer; at the end
-// the completion box.
-class batch_progress_window : public messages::printer {
-public:
-    explicit batch_progress_window(main_window& window)
-        : printer("", in_words(QT_TRANSLATE_NOOP("window", "choose Full HD or 4K under Video size")).toStdString()),
-          window_(window),
-          dialog_(window.view.get()) {
-        dialog_.setLabelText(in_words(QT_TRANSLATE_NOOP("window", "Preparing…")));
-        dialog_.setRange(0, 1000);
-        dialog_.setWindowTitle("Tarnquill");
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(0);
-        dialog_.setAutoClose(false);
-        dialog_.setAutoReset(false);
-    }
-
-    void progress(const batch_progress& p) override {
-        QString label = QCoreApplication::translate("window", "Writing video %L1 of %L2").arg(p.index + 1).arg(p.count);
-        if (p.seconds_left) label += "\n" + QString::fromStdString(messages::time_left_text(*p.seconds_left));
-        dialog_.setLabelText(label);
-        const double within = p.total > 0 ? static_cast<double>(p.done) / static_cast<double>(p.total) : 0;
-        const double share =
-            (static_cast<double>(p.index) + within) / static_cast<double>(std::max<std::uint64_t>(p.count, 1));
-        bar_ = std::max(bar_, static_cast<int>(std::min(share, 1.0) * 1000));
-        dialog_.setValue(bar_);
-        QCoreApplication::processEvents();
-        if (dialog_.wasCanceled()) throw batch_cancelled();
-    }
-
-    void batch_ended(const batch_summary& made) override {
-        printer::batch_ended(made);
-        dialog_.close();
-        if (window_.services.inform(
-                window_.view.get(), "Tarnquill",
-                in_words(QT_TRANSLATE_NOOP("window", "Videos created and saved in the videos folder.")),
-                completion_details(made)))
-            window_.services.open_url(
-                QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(output_folder)))
-                    .toString());
-    }
-
-    static constexpr const char* output_folder = "videos";
-
-private:
-    main_window& window_;
-    QProgressDialog dialog_;
-    int bar_ = 0;
-};
-
-}  // namespace
-
 void start_batch(main_window& window) {
-    messages::printer lines("", "");
+    if (window.batch) return;
     try {
         if (!window.image_folder || !window.audio_folder)
             throw std::runtime_error(
                 in_words(
                     QT_TRANSLATE_NOOP("window", "choose the image folder and the audio folder before pressing START"))
                     .toStdString());
-        batch_request request;
-        request.image_folder = *window.image_folder;
-        request.audio_folder = *window.audio_folder;
-        request.count_text = window.entry_number_of_videos->text().toStdString();
-        request.output_folder = batch_progress_window::output_folder;
-        request.video.fit = video_size_box(window.video_size->currentIndex());
-        request.video.background = background_of(window.background->currentIndex());
-        batch_progress_window shown(window);
-        create_multiple_videos(request, shown);
-    } catch (const batch_cancelled&) {
-        lines.err(in_words(QT_TRANSLATE_NOOP("window", "The batch was cancelled; the video in progress was not kept."))
-                      .toStdString());
     } catch (const std::exception& failure) {
-        // On standard error for a terminal, and in a box for everyone else.
-        lines.failed(failure);
-        window.services.warn(window.view.get(), "Tarnquill",
-                             as_sentence(QString::fromStdString(messages::failure_text(failure))));
+        report_failure(failure, window.view.get(), window.services.warn);
+        return;
     }
+    batch_request request;
+    request.image_folder = *window.image_folder;
+    request.audio_folder = *window.audio_folder;
+    request.count_text = window.entry_number_of_videos->text().toStdString();
+    request.video.fit = video_size_box(window.video_size->currentIndex());
+    request.video.background = background_of(window.background->currentIndex());
+    window.start_button->setEnabled(false);
+    main_window* self = &window;
+    window.batch = std::make_unique<running_batch>(window.view.get(), window.services, std::move(request), [self] {
+        self->batch.reset();
+        self->start_button->setEnabled(true);
+        if (self->close_when_batch_ends) self->view->close();
+    });
 }
 
 frame_background background_of(int choice) {
@@ -439,43 +414,6 @@ fit_box video_size_box(int choice) {
     case 3: return four_k_box;
     default: return {};
     }
-}
-
-QString completion_details(const batch_summary& made) {
-    // Videos too large for phones and TVs, and what to choose instead (a
-    // chosen video size is the frame: it is never what to change).
-    QStringList sizes;
-    int large = 0;
-    for (const made_video& v : made.videos) {
-        if (v.plays_on_devices()) continue;
-        ++large;
-        const QString size = QString("%1x%2").arg(v.width).arg(v.height);
-        if (!sizes.contains(size)) sizes.push_back(size);
-    }
-    if (large == 0) return {};
-    QString listed = sizes.back();
-    if (sizes.size() > 1)
-        listed = QCoreApplication::translate("window", "%1 or %2", "the last two of a list of choices")
-                     .arg(sizes.mid(0, sizes.size() - 1)
-                              .join(QCoreApplication::translate("window", ", ", "between the items of a list")),
-                          sizes.back());
-    const auto count = static_cast<int>(made.videos.size());
-    if (count == 1)
-        return QCoreApplication::translate(
-                   "window", "The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.")
-            .arg(listed);
-    if (large == count)
-        return QCoreApplication::translate("window",
-                                           "All %Ln videos are %1: phones and TVs may not play them. Choose "
-                                           "Full HD or 4K for those.",
-                                           nullptr, large)
-            .arg(listed);
-    return QCoreApplication::translate("window",
-                                       "%Ln of the %L1 videos are %2: phones and TVs may not play them. "
-                                       "Choose Full HD or 4K for those.",
-                                       nullptr, large)
-        .arg(count)
-        .arg(listed);
 }
 
 int build_main_window(QApplication& application, window_services services) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "running_batch.hpp"
 #include "slideshow/slideshow.hpp"
 
 class QApplication;
@@ -36,19 +37,12 @@ QImage create_gradient(QColor color1, QColor color2, int width, int height);
 // otherwise relative to the absolute current folder.
 QString resource_path(const QString& relative_path);
 
-// What the window asks of the desktop; tests put their own in.
-struct window_services {
+// What the window asks of the desktop, its batches' included (the warning
+// box also says why START could not begin, and open_url also opens the
+// training page; its result is ignored); tests put their own in.
+struct window_services : batch_services {
     // Folder chooser: title in, chosen folder out ("" when cancelled).
     std::function<QString(QWidget* parent, const QString& title)> choose_folder;
-    // Completion message box, with OK and "Open Videos Folder", and more
-    // to say below its text when `details` isn't empty; true when the user
-    // asked to open the folder.
-    std::function<bool(QWidget* parent, const QString& title, const QString& text, const QString& details)> inform;
-    // Warning message box: why an action failed.
-    std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
-    // Opens an address (a web page, or a folder as a file URL) with the
-    // desktop's handler; its result is ignored.
-    std::function<void(const QString& url)> open_url;
     QString logo = "assets/velkoran-transparent.png";
 };
 
@@ -110,6 +104,10 @@ struct main_window {
     std::optional<std::string> image_folder, audio_folder;
     QString image_folder_name, audio_folder_name;
     window_services services;
+    // The batch START began, while it runs. Closing the window stops it
+    // first; the window closes once it has ended.
+    std::unique_ptr<running_batch> batch;
+    bool close_when_batch_ends = false;
 };
 
 // Lays out the window and its canvas (throws when the logo can't be read),
@@ -122,6 +120,8 @@ void select_audio_folder(main_window& window);
 // folder, on its right half the audio folder, as if chosen in the dialog.
 // Anything but one local folder is refused (false) and changes nothing.
 bool drop_folder(main_window& window, const QList<QUrl>& urls, QPointF at);
+// START: the batch begins on a thread of its own, the window answering
+// throughout (start_button is disabled until it ends).
 void start_batch(main_window& window);
 void open_url_training(main_window& window);
 
@@ -139,9 +139,5 @@ constexpr fit_box four_k_box{3840, 2160};
 fit_box video_size_box(int choice);
 // The backgrounds offered: black, then the blurred photo.
 frame_background background_of(int choice);
-
-// What the completion box adds: which videos are too large for phones and
-// TVs, and what to choose instead; empty when there is nothing to say.
-QString completion_details(const batch_summary& made);
 
 }  // namespace tarnquill

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
@@ -277,21 +278,23 @@ TEST(BadInput, CancelStopsALongDecode) {
     samples::write_music(root / "song.mp3", {2, 22050, 1});
     const slideshow_plan plan = plan_of({root / "slow.jpg"}, 2, root / "song.mp3");
     render_setup setup;
+    stop_flag cancel;
+    setup.stop = &cancel;
     std::chrono::steady_clock::time_point asked;
-    setup.progress = [&](std::int64_t, std::int64_t) {
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         asked = std::chrono::steady_clock::now();
-        throw batch_cancelled();
-    };
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW(render_slideshow(plan, root / "out.mp4", {}, setup), batch_cancelled);
+        cancel.request();
+    });
+    EXPECT_THROW(render_slideshow(plan, root / "out.mp4", {}, setup), work_stopped);
     const auto ended = std::chrono::steady_clock::now();
+    canceller.join();
     // The decode alone takes several times this.
     EXPECT_LT(ended - asked, std::chrono::milliseconds(500));
-    EXPECT_LT(asked - started, std::chrono::milliseconds(500));
     EXPECT_FALSE(fs::exists(root / "out.mp4"));
 
     // Uncancelled, the same photo is fine.
-    setup.progress = nullptr;
+    setup.stop = nullptr;
     render_slideshow(plan, root / "out.mp4", {}, setup);
     EXPECT_EQ(decode_video(root / "out.mp4").width, 8000);
 }

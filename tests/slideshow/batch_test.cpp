@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/batch.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +42,7 @@ struct batch_result : batch_observer {
     std::vector<made_video> made;      // as each was reported
     int completions = 0;
     batch_summary summary;
+    std::stop_source cancel;  // what the batch's request follows
     std::function<void(const batch_progress&)> on_progress;
     std::function<void(const made_video&)> on_video;
 
@@ -64,7 +67,7 @@ void run_batch(const batch_folders& f, const std::string& count, batch_result& r
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     try {
-        create_multiple_videos({f.images, f.audio, count, f.videos, 0, {}}, result);
+        create_multiple_videos({f.images, f.audio, count, f.videos, 0, {}, result.cancel.get_token()}, result);
     } catch (const std::exception& e) {
         result.failure = e.what();
     }
@@ -154,7 +157,7 @@ TEST(Batch, FailureAndCancelKeepFinishedVideosOnly) {
         batch_result r;
         r.on_progress = [&](const batch_progress& p) {
             if (how == stop::images_vanish && p.index == 0 && p.done == p.total) fs::rename(f.images, f.root / "moved");
-            if (how == stop::cancel_midway && p.index == 1 && p.done > 0) throw batch_cancelled();
+            if (how == stop::cancel_midway && p.index == 1 && p.done > 0) r.cancel.request_stop();
         };
         run_batch(f, "3", r);
         EXPECT_EQ(r.out, "");

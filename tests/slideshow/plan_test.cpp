@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "slideshow/plan.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -10,7 +12,6 @@
 #include <set>
 
 #include "media_check.hpp"
-#include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
 using tarnquill::check::scratch_folder;

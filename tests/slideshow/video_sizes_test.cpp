@@ -9,7 +9,7 @@
 #include "slideshow/photos/exif.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
 #include "slideshow/photos/picture_transforms.hpp"
-#include "slideshow/slideshow.hpp"
+#include "slideshow/render_setup.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;

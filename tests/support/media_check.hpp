@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "slideshow/base/ffmpeg.hpp"
-#include "slideshow/slideshow.hpp"
+#include "slideshow/render_setup.hpp"
 
 namespace tarnquill::check {
 

@@ -43,7 +43,8 @@ namespace {
 struct fake_desktop {
     std::vector<QString> folder_answers;
     bool open_folder = false;  // the answer to the completion box
-    std::vector<QString> titles_asked, messages, details, warnings, urls;
+    std::vector<QString> titles_asked, messages, details, warnings, urls, notifications;
+    std::vector<double> shares;  // the taskbar entry's progress
     window_services services() {
         window_services s;
         s.choose_folder = [this](QWidget*, const QString& title) {
@@ -61,6 +62,10 @@ struct fake_desktop {
             warnings.push_back(title + "|" + text);
         };
         s.open_url = [this](const QString& url) { urls.push_back(url); };
+        s.notify = [this](const QString& summary, const QString& body) {
+            notifications.push_back(summary + "|" + body);
+        };
+        s.show_progress = [this](double share) { shares.push_back(share); };
         return s;
     }
 };
@@ -98,6 +103,13 @@ struct in_scratch_folder {
     in_scratch_folder() { fs::current_path(root.path); }
     ~in_scratch_folder() { fs::current_path(previous); }
 };
+
+// Presses START and runs the event loop until the batch it began (if any)
+// has ended and its box was answered.
+void press_start(main_window& w) {
+    w.start_button->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.batch; }, 600000));
+}
 
 struct captured {
     std::string out, err;
@@ -302,13 +314,14 @@ TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
 TEST(Window, StartRunsTheBatchAndReportsFailures) {
     in_scratch_folder here;
     const std::string images = here.root / "Fotos", audio = here.root / "Musik";
-    write_media(images, audio, 40, 32);
+    // Large enough that a video takes a while: Cancel lands in the second.
+    write_media(images, audio, 320, 240);
 
     fake_desktop desktop;
     auto w = lay_out_main_window(desktop.services());
     // No folders yet: a failure on stderr, and no output folder.
     w->entry_number_of_videos->setText("1");
-    captured c = capture([&] { w->start_button->click(); });
+    captured c = capture([&] { press_start(*w); });
     EXPECT_NE(c.err.find("choose the image folder"), std::string::npos);
     EXPECT_FALSE(fs::exists("videos"));
     // The same line in a warning box, for a desktop launch that hides stderr.
@@ -322,7 +335,7 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     select_audio_folder(*w);
     for (const char* count : {"0", "1"}) {
         w->entry_number_of_videos->setText(count);
-        c = capture([&] { w->start_button->click(); });
+        c = capture([&] { press_start(*w); });
         EXPECT_EQ(c.out, "Videos created.\n");
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0], "Tarnquill|Videos created and saved in the videos folder.");
@@ -332,7 +345,7 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
 
     // A bad count: reported, no message, and the window is as it was.
     w->entry_number_of_videos->setText("2.5");
-    c = capture([&] { w->start_button->click(); });
+    c = capture([&] { press_start(*w); });
     EXPECT_NE(c.err.find("not a whole number"), std::string::npos);
     EXPECT_EQ(c.out, "");
     EXPECT_TRUE(desktop.messages.empty());
@@ -341,20 +354,24 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_EQ(w->entry_number_of_videos->text(), "2.5");
     EXPECT_EQ(w->image_label->text(), "Fotos");
 
-    // Cancel in the progress dialog while the second video is written.
+    // Cancel in the progress dialog while the second video is written (the
+    // first is in place).
     w->entry_number_of_videos->setText("3");
+    fs::remove("videos/created_video_0.mp4");
     std::ofstream("videos/created_video_1.mp4") << "old";
     QTimer poll;
-    int shown = 0;
+    bool cancelled = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = w->view->findChild<QProgressDialog*>();
-        if (dialog && dialog->labelText().startsWith("Writing video 2 of 3")) dialog->cancel();
-        shown += dialog != nullptr;
+        if (dialog && !cancelled && fs::exists("videos/created_video_0.mp4")) {
+            dialog->findChild<QPushButton*>()->click();  // Cancel
+            cancelled = true;
+        }
     });
     poll.start(0);
-    c = capture([&] { w->start_button->click(); });
+    c = capture([&] { press_start(*w); });
     poll.stop();
-    EXPECT_GT(shown, 0);
+    EXPECT_TRUE(cancelled);
     EXPECT_NE(c.err.find("cancelled"), std::string::npos);
     EXPECT_EQ(c.out, "");
     EXPECT_TRUE(desktop.messages.empty());
@@ -364,8 +381,9 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_EQ(fs::file_size("videos/created_video_1.mp4"), 3u);
 }
 
-// One bar covers the whole batch and only moves forward: "Writing video 2
-// of 3" above it, never a bar that fills again for every video.
+// One bar covers the whole batch and only moves forward, in the dialog and
+// on the taskbar entry: "Writing video 2 of 3" above it, never a bar that
+// fills again for every video.
 TEST(Window, ProgressBarCoversTheWholeBatch) {
     in_scratch_folder here;
     const std::string images = here.root / "Fotos", audio = here.root / "Musik";
@@ -387,13 +405,26 @@ TEST(Window, ProgressBarCoversTheWholeBatch) {
         }
     });
     poll.start(0);
-    const captured c = capture([&] { w->start_button->click(); });
+    const captured c = capture([&] { press_start(*w); });
     poll.stop();
     EXPECT_EQ(c.out, "Videos created.\n");
-    EXPECT_EQ(labels, (QStringList{"Writing video 1 of 3", "Writing video 2 of 3", "Writing video 3 of 3"}));
+    // Reports reach the dialog as they come, so a quick video's label may
+    // be passed over between two looks; those seen come in order.
+    ASSERT_FALSE(labels.isEmpty());
+    QStringList in_order = {"Writing video 1 of 3", "Writing video 2 of 3", "Writing video 3 of 3"};
+    for (const QString& label : labels) {
+        while (!in_order.isEmpty() && in_order.front() != label) in_order.pop_front();
+        EXPECT_FALSE(in_order.isEmpty()) << label.toStdString();
+    }
     ASSERT_GT(values.size(), 3u);
     for (std::size_t i = 1; i < values.size(); ++i) EXPECT_GE(values[i], values[i - 1]) << i;
     EXPECT_EQ(values.back(), 1000);
+    // Every step of the bar reaches the taskbar entry, which is hidden at the end.
+    ASSERT_GT(desktop.shares.size(), 3u);
+    EXPECT_EQ(desktop.shares.front(), 0);
+    for (std::size_t i = 1; i + 1 < desktop.shares.size(); ++i) EXPECT_GT(desktop.shares[i], desktop.shares[i - 1]);
+    EXPECT_EQ(desktop.shares[desktop.shares.size() - 2], 1);
+    EXPECT_EQ(desktop.shares.back(), -1);
 }
 
 TEST(Window, TrainingOpensTheFixedAddress) {
@@ -435,7 +466,7 @@ TEST(Window, CompletionBoxCanOpenTheVideosFolder) {
     select_image_folder(*w);
     select_audio_folder(*w);
     w->entry_number_of_videos->setText("0");
-    capture([&] { w->start_button->click(); });
+    capture([&] { press_start(*w); });
     EXPECT_EQ(desktop.messages, std::vector<QString>{"Tarnquill|Videos created and saved in the videos folder."});
     EXPECT_EQ(desktop.urls,
               std::vector<QString>{QUrl::fromLocalFile(QString::fromStdString(here.root / "videos")).toString()});
@@ -479,14 +510,14 @@ TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
     select_image_folder(*w);
     select_audio_folder(*w);
     w->entry_number_of_videos->setText("1");
-    captured c = capture([&] { w->start_button->click(); });
+    captured c = capture([&] { press_start(*w); });
     ASSERT_EQ(desktop.details.size(), 1u);
     EXPECT_EQ(desktop.details[0],
               "The video is 4032x4032: phones and TVs may not play it. Choose Full HD or 4K for it.");
     EXPECT_NE(c.err.find("created_video_0.mp4: the frame is 4032x4032"), std::string::npos) << c.err;
 
     w->video_size->setCurrentIndex(1);
-    c = capture([&] { w->start_button->click(); });
+    c = capture([&] { press_start(*w); });
     ASSERT_EQ(desktop.details.size(), 2u);
     EXPECT_EQ(desktop.details[1], "");
     EXPECT_EQ(c.err.find("the frame is"), std::string::npos) << c.err;
@@ -529,7 +560,7 @@ TEST(Window, VideoSizeAndBackgroundReachTheBatch) {
     w->entry_number_of_videos->setText("1");
     w->video_size->setCurrentIndex(2);
     w->background->setCurrentIndex(1);
-    capture([&] { w->start_button->click(); });
+    capture([&] { press_start(*w); });
     ASSERT_EQ(desktop.details, std::vector<QString>{""});
     const check::decoded_video v = check::decode_video("videos/created_video_0.mp4");
     EXPECT_EQ(v.width, 1080);
@@ -836,7 +867,7 @@ TEST(Window, SpeaksTheUsersLanguage) {
         auto w = lay_out_main_window(desktop.services());
         EXPECT_EQ(static_cast<QGraphicsSimpleTextItem*>(w->items[4])->text(), c.heading);
         EXPECT_EQ(w->image_button->text(), c.button);
-        const captured failed = capture([&] { w->start_button->click(); });
+        const captured failed = capture([&] { press_start(*w); });
         EXPECT_EQ(desktop.warnings, std::vector<QString>{c.box});
         EXPECT_EQ(failed.err, c.failure.toStdString() + "\n");
 
@@ -846,11 +877,11 @@ TEST(Window, SpeaksTheUsersLanguage) {
         select_image_folder(*w);
         select_audio_folder(*w);
         w->entry_number_of_videos->setText("0");
-        capture([&] { w->start_button->click(); });
+        capture([&] { press_start(*w); });
         EXPECT_EQ(desktop.messages, std::vector<QString>{c.completion});
         // The library's failure, in the language: a folder without photos.
         w->entry_number_of_videos->setText("1");
-        capture([&] { w->start_button->click(); });
+        capture([&] { press_start(*w); });
         ASSERT_EQ(desktop.warnings.size(), 2u);
         EXPECT_TRUE(desktop.warnings[1].startsWith(c.too_few.arg(QString::fromStdString(folder))))
             << desktop.warnings[1].toStdString();

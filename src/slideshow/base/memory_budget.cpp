@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/base/memory_budget.hpp"
 
-#include <chrono>
-
 namespace tarnquill {
 
 bool memory_budget::take(std::uint64_t bytes, const stop_flag* stop) {
     if (bytes > total_) return false;
     std::unique_lock<std::mutex> lock(mutex_);
-    while (!changed_.wait_for(lock, std::chrono::milliseconds(50), [&] { return bytes <= free_; }))
-        throw_if_stopped(stop);
+    if (!wait_unless_stopped(changed_, lock, stop, [&] { return bytes <= free_; })) throw work_stopped();
     free_ -= bytes;
     return true;
 }

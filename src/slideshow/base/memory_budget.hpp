@@ -23,14 +23,14 @@ public:
 
     // Takes `bytes`, waiting while others hold too much; false (nothing
     // taken) when they are more than the whole budget. Throws work_stopped
-    // when `stop` is set while it waits.
+    // when `stop` is requested while it waits.
     bool take(std::uint64_t bytes, const stop_flag* stop = nullptr);
     void give(std::uint64_t bytes);
 
 private:
     std::uint64_t total_, free_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable_any changed_;
 };
 
 }  // namespace tarnquill

@@ -2,7 +2,6 @@
 #include "slideshow/base/parallel.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -18,7 +17,7 @@ struct joined_on_exit {
     std::vector<std::thread>& helpers;
     stop_flag& stop;
     ~joined_on_exit() {
-        stop = true;
+        stop.request();
         for (std::thread& helper : helpers)
             if (helper.joinable()) helper.join();
     }
@@ -27,9 +26,9 @@ struct joined_on_exit {
 }  // namespace
 
 void run_in_parallel(std::size_t count, int threads, const std::function<void(std::size_t, const stop_flag&)>& body,
-                     const std::function<void()>& waiting) {
+                     const stop_flag* stop) {
     if (count == 0) return;
-    stop_flag stop{false};
+    stop_flag helpers_stop(stop);
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
     std::condition_variable finished;
@@ -37,11 +36,11 @@ void run_in_parallel(std::size_t count, int threads, const std::function<void(st
     std::exception_ptr escaped;
     auto run = [&] {
         try {
-            for (std::size_t i = next++; i < count && !stop_requested(&stop); i = next++) body(i, stop);
+            for (std::size_t i = next++; i < count && !helpers_stop.requested(); i = next++) body(i, helpers_stop);
         } catch (...) {
             std::lock_guard<std::mutex> lock(mutex);
             if (!escaped) escaped = std::current_exception();
-            stop = true;
+            helpers_stop.request();
         }
         std::lock_guard<std::mutex> lock(mutex);
         --running;
@@ -51,31 +50,30 @@ void run_in_parallel(std::size_t count, int threads, const std::function<void(st
     std::vector<std::thread> helpers;
     const auto wanted = static_cast<std::size_t>(std::max(1, threads));
     helpers.reserve(std::min(count, wanted));
-    joined_on_exit join{helpers, stop};
-    for (std::size_t t = 0; t < std::min(count, wanted); ++t) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
+    {
+        joined_on_exit join{helpers, helpers_stop};
+        for (std::size_t t = 0; t < std::min(count, wanted); ++t) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++running;
+            }
+            try {
+                helpers.emplace_back(run);
+            } catch (const std::system_error&) {
+                std::lock_guard<std::mutex> lock(mutex);
+                --running;
+                break;  // fewer threads: the work still gets done
+            }
+        }
+        if (helpers.empty()) {
             ++running;
-        }
-        try {
-            helpers.emplace_back(run);
-        } catch (const std::system_error&) {
-            std::lock_guard<std::mutex> lock(mutex);
-            --running;
-            break;  // fewer threads: the work still gets done
+            run();
+        } else {
+            std::unique_lock<std::mutex> lock(mutex);
+            finished.wait(lock, [&] { return running == 0; });
         }
     }
-    if (helpers.empty()) {
-        ++running;
-        run();
-    } else {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; })) {
-            lock.unlock();
-            if (waiting) waiting();
-            lock.lock();
-        }
-    }
+    throw_if_stopped(stop);
     if (escaped) std::rethrow_exception(escaped);
 }
 

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every stage of one video needs from its caller, made once per video
 // and handed down: which video it is, how its frame is made, what the
-// machine offers, where its time goes, and how to keep reporting (and stop)
-// while it waits for other threads. What a batch keeps between videos is
-// each stage's own, handed to it beside this.
+// machine offers, where its time goes, and the flag that stops it. What a
+// batch keeps between videos is each stage's own, handed to it beside this.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "slideshow/base/machine.hpp"
+#include "slideshow/base/stop.hpp"
 #include "slideshow/base/video_settings.hpp"
 #include "slideshow/base/video_timing.hpp"
 
@@ -20,13 +19,9 @@ struct video_context {
     video_settings settings;  // how its frame is made
     machine_resources machine;
     video_timing* timing = nullptr;  // none: nobody measures
-    // Called about ten times a second while the video waits for work on
-    // other threads; may throw (Cancel, a signal) to stop the video.
-    std::function<void()> waiting;
-
-    void keep_reporting() const {
-        if (waiting) waiting();
-    }
+    // Requested (Cancel, a signal): every stage ends at its next step with
+    // work_stopped. None: the video is never stopped.
+    const stop_flag* stop = nullptr;
 };
 
 }  // namespace tarnquill

@@ -99,7 +99,7 @@ void fail_in_showing_order(video_photos& set, const std::vector<std::size_t>& re
                 failures[before[i]] = std::current_exception();
             }
         },
-        video.waiting);
+        video.stop);
     throw_first(failures);
 }
 
@@ -123,11 +123,7 @@ void photo_readiness::give_up() {
 
 bool photo_readiness::wait(std::size_t k, const stop_flag& stop) {
     std::unique_lock<std::mutex> lock(mutex_);
-    while (!ready_[k]) {
-        if (given_up_ || stop_requested(&stop)) return false;
-        changed_.wait_for(lock, std::chrono::milliseconds(50));
-    }
-    return true;
+    return wait_unless_stopped(changed_, lock, &stop, [&] { return ready_[k] || given_up_; }) && ready_[k];
 }
 
 std::uint64_t video_photos::largest_check() const {
@@ -197,7 +193,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
             }
             to_read[k].reset();
         },
-        video.waiting);
+        video.stop);
 
     fail_in_showing_order(result, unknown, failures, video);
 
@@ -274,7 +270,7 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
                 failures[k] = std::current_exception();
             }
         },
-        video.waiting);
+        video.stop);
     throw_first(failures);
     ending.done = true;
     if (!records) return;

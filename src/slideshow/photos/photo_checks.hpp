@@ -55,12 +55,12 @@ public:
     // The checks failed or were stopped: nothing more becomes ready.
     void give_up();
     // Waits until photo k is checked (true), or the checks gave up or
-    // `stop` was set (false).
+    // `stop` was requested (false).
     bool wait(std::size_t k, const stop_flag& stop);
 
 private:
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable_any changed_;
     std::vector<bool> ready_;
     bool given_up_ = false;
 };

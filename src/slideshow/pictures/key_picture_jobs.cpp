@@ -2,7 +2,6 @@
 #include "slideshow/pictures/key_picture_jobs.hpp"
 
 #include <algorithm>
-#include <chrono>
 
 #include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
@@ -17,7 +16,8 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
       settings_(settings),
       video_(video),
       store_(store),
-      jobs_(photos.photos.size()) {
+      jobs_(photos.photos.size()),
+      stop_(video.stop) {
     // Reckoned before the checks: as if no photo kept its picture. A photo
     // known from the batch's records is read again by its worker.
     std::uint64_t largest_decode = 0, largest_reread = 0;
@@ -50,7 +50,7 @@ void key_picture_jobs::start(int threads) {
 key_picture_jobs::~key_picture_jobs() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = true;
+        stop_.request();
     }
     changed_.notify_all();
     for (std::thread& t : threads_) t.join();
@@ -83,7 +83,7 @@ void key_picture_jobs::work() {
         job* next = nullptr;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (stop_) return;
+            if (stop_.requested()) return;
             for (job& j : jobs_) {
                 if (j.wanted && !j.started) {
                     next = &j;
@@ -120,11 +120,7 @@ std::shared_ptr<const key_picture> key_picture_jobs::take(std::size_t k) {
     job& j = jobs_[k];
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        while (!changed_.wait_for(lock, std::chrono::milliseconds(100), [&] { return j.done; })) {
-            lock.unlock();
-            video_.keep_reporting();
-            lock.lock();
-        }
+        if (!wait_unless_stopped(changed_, lock, video_.stop, [&] { return j.done; })) throw work_stopped();
     }
     if (j.failure) std::rethrow_exception(j.failure);
     if (j.wanted && store_)

@@ -44,8 +44,8 @@ public:
     // Stops the workers (a picture being encoded is finished) and joins them.
     ~key_picture_jobs();
 
-    // Photo k's key picture; the video keeps reporting while it waits. A
-    // failure to make it is thrown here. Pictures that were made are kept in
+    // Photo k's key picture, once it is made. A failure to make it is thrown
+    // here, and work_stopped when the video is stopped first. Pictures that were made are kept in
     // the batch's store as they are taken.
     std::shared_ptr<const key_picture> take(std::size_t k);
 
@@ -72,8 +72,8 @@ private:
     key_picture_store* store_;
     std::vector<job> jobs_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    stop_flag stop_{false};
+    std::condition_variable_any changed_;
+    stop_flag stop_;  // follows the video's; requested when the jobs end
     std::atomic<int> begun_{0};
     std::vector<std::thread> threads_;
 };

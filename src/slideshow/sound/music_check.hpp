@@ -4,7 +4,6 @@
 // an earlier video used that version of it.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,9 +14,8 @@ namespace tarnquill {
 
 class sound_store;
 
-// The video keeps reporting while the file is opened, and may stop the
-// opening (Cancel). `store`: the batch's encodings (none: the music is
-// encoded for this video alone).
+// The video's stop flag ends the opening (Cancel). `store`: the batch's
+// encodings (none: the music is encoded for this video alone).
 std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_context& video, sound_store* store);
 
 }  // namespace tarnquill

@@ -74,13 +74,13 @@ bool next_music_frame(music_source& source) {
     return false;
 }
 
-music_source open_music_file(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop) {
+music_source open_music_file(std::unique_ptr<source_file> file, const stop_flag* stop) {
     if (file->identity().size == 0)
         throw failure(
             sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {quoted_name(file->path())}));
     music_source source;
     source.path = file->path();
-    source.stop = std::move(stop);
+    source.stop = std::make_unique<stop_flag>(stop);
     source.io = open_descriptor_io(file->fd(), false, source.stop.get());
     source.file = std::move(file);
     const std::string& path = source.path;

@@ -27,7 +27,9 @@ constexpr std::int64_t max_music_bytes_without_sound = std::int64_t{64} << 20;
 // decoder and the demuxer before the I/O context and the file under them.
 struct music_source {
     std::string path;
-    std::shared_ptr<stop_flag> stop;  // set: reading ends at its next step
+    // Follows the flag it was opened with: requested, reading ends at its
+    // next step. Its own, so its address holds while the source moves.
+    std::unique_ptr<stop_flag> stop;
     std::unique_ptr<source_file> file;
     descriptor_io_ptr io;
     input_format_ptr format;
@@ -41,9 +43,10 @@ struct music_source {
 };
 
 // Opens the music (already opened as `file`) and decodes its first sound;
-// fails naming the file when it can't be read or gives no sound. Setting
-// `stop` ends the opening, and later reading, at its next step.
-music_source open_music_file(std::unique_ptr<source_file> file, std::shared_ptr<stop_flag> stop);
+// fails naming the file when it can't be read or gives no sound. When
+// `stop` is requested, the opening, and later reading, end at their next
+// step.
+music_source open_music_file(std::unique_ptr<source_file> file, const stop_flag* stop);
 
 // The next decoded frame into source.frame; false at the end of the music.
 // Damaged frames in the middle of a track are skipped, as players do.

@@ -127,12 +127,12 @@ void sound_encoding::encode_frame(int samples) {
     });
 }
 
-packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, std::chrono::milliseconds timeout,
+packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, const stop_flag* stop,
                                        bool* complete) const {
     std::unique_lock<std::mutex> lock(mutex_);
     auto ready = [&] { return index < packets_.size() || broken_ || covered_ >= samples; };
     *complete = false;
-    if (!changed_.wait_for(lock, timeout, ready) || broken_) return nullptr;
+    if (!wait_unless_stopped(changed_, lock, stop, ready) || broken_) return nullptr;
     if (index >= packets_.size()) {
         *complete = true;
         return nullptr;
@@ -177,11 +177,14 @@ void sound_encoding::fill_fifo(int wanted) {
     }
 }
 
-sound_track::sound_track(std::shared_ptr<sound_encoding> encoding, int seconds)
-    : encoding_(std::move(encoding)), total_samples_(std::int64_t{seconds} * encoding_->encoder()->sample_rate) {}
+sound_track::sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, const stop_flag* stop)
+    : encoding_(std::move(encoding)),
+      total_samples_(std::int64_t{seconds} * encoding_->encoder()->sample_rate),
+      video_stop_(stop),
+      stop_(stop) {}
 
 sound_track::~sound_track() {
-    stop_ = true;
+    stop_.request();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -206,35 +209,25 @@ void sound_track::start() {
     });
 }
 
-void sound_track::take_until(std::int64_t until, const std::function<void(AVPacket*)>& take,
-                             const std::function<void()>& waiting, video_timing* timing) {
+void sound_track::take_until(std::int64_t until, const std::function<void(AVPacket*)>& take, video_timing* timing) {
     until = std::min(until, total_samples_);
     for (;;) {
         bool complete = false;
         packet_ptr packet;
         {
             const timed waiting_for_sound(timing, &video_timing::sound);
-            packet = encoding_->next_packet(next_, until, std::chrono::milliseconds(100), &complete);
+            packet = encoding_->next_packet(next_, until, video_stop_, &complete);
         }
         if (complete) return;
         if (!packet) {
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                if (failure_) std::rethrow_exception(failure_);
-                if (encoding_->broken()) {
-                    // Broken here or by an earlier video: no packet will
-                    // come. Our own thread's reason, once it has ended, says
-                    // why; until then the wait is a tenth of a second at a
-                    // time, as every other.
-                    if (finished_)
-                        throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"),
-                                               {quoted_name(encoding_->path())}));
-                    ended_.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished_; });
-                    if (finished_) continue;
-                }
-            }
-            if (waiting) waiting();
-            continue;
+            throw_if_stopped(video_stop_);
+            // The encoding broke, here or in an earlier video: no packet will
+            // come. Our own thread's reason, once it has ended, says why.
+            std::unique_lock<std::mutex> lock(mutex_);
+            ended_.wait(lock, [&] { return finished_; });
+            if (failure_) std::rethrow_exception(failure_);
+            throw failure(
+                sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(encoding_->path())}));
         }
         if (packet->pts >= until) return;
         // The last packet of the track ends with the video.

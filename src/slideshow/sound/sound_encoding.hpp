@@ -46,12 +46,11 @@ public:
     // Samples the packets cover so far.
     std::int64_t covered() const;
 
-    // A new reference to packet `index` (timestamps in 1/sample rate),
-    // waiting up to `timeout` for it to be encoded. Null when it isn't yet,
-    // or at once, with `*complete` set, when the packets before it already
-    // cover the first `samples` samples.
-    packet_ptr next_packet(std::size_t index, std::int64_t samples, std::chrono::milliseconds timeout,
-                           bool* complete) const;
+    // A new reference to packet `index` (timestamps in 1/sample rate), once
+    // it is encoded. Null at once, with `*complete` set, when the packets
+    // before it already cover the first `samples` samples; null when the
+    // encoding broke, or `stop` was requested first.
+    packet_ptr next_packet(std::size_t index, std::int64_t samples, const stop_flag* stop, bool* complete) const;
 
 private:
     void encode_frame(int samples);
@@ -66,7 +65,7 @@ private:
     std::int64_t sent_ = 0;               // samples given to the encoder
 
     mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
+    mutable std::condition_variable_any changed_;
     std::vector<packet_ptr> packets_;
     std::int64_t covered_ = 0;
     std::uint64_t bytes_ = 0;
@@ -77,7 +76,8 @@ private:
 // on a thread of its own when the encoding doesn't cover them yet.
 class sound_track {
 public:
-    sound_track(std::shared_ptr<sound_encoding> encoding, int seconds);
+    // `stop`: the video's (none: never stopped).
+    sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, const stop_flag* stop);
     sound_track(const sound_track&) = delete;
     sound_track& operator=(const sound_track&) = delete;
     // Stops the encoding thread (at its next frame) and joins it.
@@ -88,22 +88,22 @@ public:
     // Starts encoding what is missing, on the track's own thread.
     void start();
     // Hands `take` each packet of the track that starts before sample
-    // `until`, waiting for the encoder as needed and calling `waiting` about
-    // ten times a second meanwhile; a failure of the encoding is thrown here.
-    // The time spent waiting is added to `timing`'s sound.
-    void take_until(std::int64_t until, const std::function<void(AVPacket*)>& take,
-                    const std::function<void()>& waiting, video_timing* timing = nullptr);
+    // `until`, waiting for the encoder as needed; a failure of the encoding
+    // is thrown here, and work_stopped when the video is stopped first. The
+    // time spent waiting is added to `timing`'s sound.
+    void take_until(std::int64_t until, const std::function<void(AVPacket*)>& take, video_timing* timing = nullptr);
 
 private:
     std::shared_ptr<sound_encoding> encoding_;
     std::int64_t total_samples_;
     std::size_t next_ = 0;  // the next packet to take
 
+    const stop_flag* video_stop_;
     std::mutex mutex_;
     std::condition_variable ended_;  // finished_ turned true
     bool finished_ = false;
     std::exception_ptr failure_;
-    stop_flag stop_{false};
+    stop_flag stop_;  // follows the video's; requested when the track ends
     std::thread worker_;
 };
 

@@ -18,7 +18,7 @@ video_file::video_file(const video_length& length, std::shared_ptr<sound_encodin
       progress_(std::move(progress)),
       frame_(frame),
       out_(video.output_name, "mp4", video.timing),
-      sound_(std::move(music), length.photos * length.seconds),
+      sound_(std::move(music), length.photos * length.seconds, video.stop),
       time_(length, sound_.encoder()->sample_rate) {}
 
 void video_file::begin(const std::function<void(AVCodecParameters*)>& describe_video) {
@@ -37,11 +37,11 @@ void video_file::write_sound_to_end_of_photo(std::size_t k) {
 
 void video_file::write_sound_until(std::int64_t until) {
     sound_.take_until(
-        until, [&](AVPacket* p) { out_.write(sound_stream_, p, sound_.encoder()->time_base); }, video_.waiting,
-        video_.timing);
+        until, [&](AVPacket* p) { out_.write(sound_stream_, p, sound_.encoder()->time_base); }, video_.timing);
 }
 
 void video_file::report(std::int64_t done) {
+    throw_if_stopped(video_.stop);
     if (progress_) progress_(done, time_.total_frames);
 }
 

@@ -28,8 +28,7 @@ struct timeline {
     timeline(const video_length& length, int sample_rate);
 };
 
-// Frames done of all the video's frames; may throw to stop the video. While
-// the video waits, its context's `waiting` repeats the last figures.
+// Frames done of all the video's frames, reported as they advance.
 using progress_report = std::function<void(std::int64_t done, std::int64_t total)>;
 
 class video_file {
@@ -51,7 +50,8 @@ public:
     void write_video(AVPacket* packet);
     // After photo k's pictures: the sound up to the photo's end.
     void write_sound_to_end_of_photo(std::size_t k);
-    // Frames done, for the progress report.
+    // Frames done, for the progress report; where the writing stops
+    // (work_stopped) once the video's stop flag is requested.
     void report(std::int64_t done);
     // The rest of the sound; the file is finished and put in place.
     void finish();

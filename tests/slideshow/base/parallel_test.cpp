@@ -7,10 +7,11 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 using namespace tarnquill;
-// Work on helper threads: a failure in it, or a stop asked for while the
-// caller waits, comes out of the call once every helper is joined.
+// Work on helper threads: a failure in it, or the caller's stop requested
+// while it waits, comes out of the call once every helper is joined.
 TEST(Parallel, FailuresAndStopsComeOutAfterEveryHelperIsJoined) {
     // Four helpers take the first four pieces: the fourth fails, the others
     // go on until they are told to stop, and no further piece is started.
@@ -19,23 +20,29 @@ TEST(Parallel, FailuresAndStopsComeOutAfterEveryHelperIsJoined) {
                      8, 4,
                      [&](std::size_t i, const stop_flag& stop) {
                          if (i == 3) throw std::logic_error("work failed");
-                         while (!stop) usleep(1000);
+                         while (!stop.requested()) usleep(1000);
                          ++finished;
                      },
-                     [] {}),
+                     nullptr),
                  std::logic_error);
     EXPECT_EQ(finished.load(), 3);
     usleep(20000);
     EXPECT_EQ(finished.load(), 3);  // all joined: nothing runs on
 
     std::atomic<int> stopped{0};
+    stop_flag cancel;
+    std::thread canceller([&] {
+        usleep(20000);
+        cancel.request();
+    });
     EXPECT_THROW(run_in_parallel(
                      2, 2,
                      [&](std::size_t, const stop_flag& stop) {
-                         while (!stop) usleep(1000);
+                         while (!stop.requested()) usleep(1000);
                          ++stopped;
                      },
-                     [] { throw std::runtime_error("cancelled"); }),
-                 std::runtime_error);
+                     &cancel),
+                 work_stopped);
+    canceller.join();
     EXPECT_EQ(stopped.load(), 2);
 }

@@ -77,7 +77,11 @@ TEST(VideoOutput, NamesSwappedByOthersAreNeverFollowed) {
 
     const pid_t swapper = start_swapping_names(shared, outside + "/precious.txt");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(failure_of([&] { create_multiple_videos(root / "images", root / "images", "3", shared); }), "");
+    batch_observer nobody;
+    EXPECT_EQ(failure_of([&] {
+                  create_multiple_videos({root / "images", root / "images", "3", shared, 0, {}, {}}, nobody);
+              }),
+              "");
     testing::internal::GetCapturedStdout();
     kill(swapper, SIGKILL);
     waitpid(swapper, nullptr, 0);

@@ -91,22 +91,19 @@ TEST(SoundEncoding, ABrokenEncodingFailsAtOnce) {
         video_context video;
         std::shared_ptr<sound_encoding> encoding = open_music(f.song, video, nullptr);
         if (!make_calls_fail({{SYS_pread64, EIO}})) return 3;
-        int waits = 0;
-        const auto waiting = [&] { ++waits; };
         for (int video_number = 0; video_number < 2; ++video_number) {
-            sound_track track(encoding, 8);  // more than the first reads hold
+            sound_track track(encoding, 8, nullptr);  // more than the first reads hold
             track.start();
             const auto started = std::chrono::steady_clock::now();
             try {
-                track.take_until(
-                    INT64_MAX, [](AVPacket*) {}, waiting);
+                track.take_until(INT64_MAX, [](AVPacket*) {});
                 return 1;
             } catch (const std::runtime_error& e) {
                 if (std::string(e.what()).find(f.song) == std::string::npos) return 2;
             }
             if (std::chrono::steady_clock::now() - started > std::chrono::seconds(2)) return 4;
         }
-        return encoding->broken() && waits < 50 ? 0 : 5;
+        return encoding->broken() ? 0 : 5;
     });
-    EXPECT_EQ(status, 0) << "1: no failure, 2: another failure, 3: no filter, 4: slow, 5: waited in a loop";
+    EXPECT_EQ(status, 0) << "1: no failure, 2: another failure, 3: no filter, 4: slow, 5: not broken";
 }

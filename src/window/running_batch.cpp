@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "running_batch.hpp"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -74,7 +74,8 @@ running_batch::running_batch(QWidget* window, batch_services services, batch_req
     dialog_->setRange(0, 1000);
     dialog_->setWindowTitle("Tarnquill");
     dialog_->setWindowModality(Qt::WindowModal);
-    dialog_->setMinimumDuration(0);
+    // A batch that ends at once (no video, a bad count) shows no dialog.
+    dialog_->setMinimumDuration(300);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setValue(0);
@@ -130,10 +131,12 @@ void running_batch::show_time_left() {
 
 void running_batch::finish(std::exception_ptr failure) {
     if (thread_.joinable()) thread_.join();
+    // Unseen: the user is in another program (no window of ours, the
+    // progress dialog included, is the active one).
+    const bool unseen = QApplication::activeWindow() == nullptr;
     ticker_->stop();
     dialog_->hide();  // not close(), which would count as Cancel
     if (services_.show_progress) services_.show_progress(-1);
-    const bool unseen = !window_ || !window_->isActiveWindow();
     QString said;
     if (!failure) {
         said = in_words(QT_TRANSLATE_NOOP("window", "Videos created and saved in the videos folder."));

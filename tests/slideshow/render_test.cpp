@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
@@ -251,5 +252,91 @@ TEST(Render, SoundTrackIsTheStartOfTheMusic) {
         } else {
             EXPECT_GT(v.audio_peak_per_second[3], 0.05f);
         }
+    }
+}
+
+// Stopped at each stage of a video (photo checks, key pictures, the sound,
+// writing every frame), rendering ends within a moment (a key picture being
+// encoded is finished first), with work_stopped, and leaves no file.
+TEST(Render, StopsWithinAMomentAtEachStage) {
+    struct stage_case {
+        const char* stage;
+        double video_timing::*part;
+        std::function<slideshow_plan(const scratch_folder&)> plan;
+        int stop_after_ms = 300;
+        render_mode mode = render_mode::repeat_by_skipping;
+    };
+    const auto copies = [](const scratch_folder& root, const std::string& first, int count) {
+        std::vector<std::string> photos{first};
+        for (int i = 1; i < count; ++i) {
+            photos.push_back(root / ("copy" + std::to_string(i) + ".jpg"));
+            std::filesystem::copy_file(first, photos.back());
+        }
+        return photos;
+    };
+    const stage_case cases[] = {
+        // Progressive photos of 20 scans, each over the whole picture.
+        {"photo checks", &video_timing::photo_checks,
+         [&](const scratch_folder& root) {
+             samples::jpeg_settings slow{90, true};
+             slow.one_coefficient_per_scan = true;
+             slow.scan_limit = 20;
+             samples::write_jpeg(root / "slow.jpg", samples::flat_picture(8000, 6000, 90, 120, 200), slow);
+             samples::write_music(root / "song.mp3", {2, 22050, 1});
+             return plan_of(copies(root, root / "slow.jpg", 7), 2, root / "song.mp3");
+         }},
+        // Photos quicker to check than to encode.
+        {"key pictures", &video_timing::key_pictures,
+         [](const scratch_folder& root) {
+             std::vector<std::string> photos;
+             for (int i = 0; i < 13; ++i) {
+                 photos.push_back(root / ("p" + std::to_string(i) + ".jpg"));
+                 samples::write_jpeg(photos.back(),
+                                     samples::photo_like_picture(2000, 1500, static_cast<std::uint32_t>(i)));
+             }
+             samples::write_music(root / "song.mp3", {2, 22050, 1});
+             return plan_of(photos, 2, root / "song.mp3");
+         },
+         800},
+        // Tiny photos over the longest sound track.
+        {"sound", &video_timing::sound,
+         [&](const scratch_folder& root) {
+             samples::write_jpeg(root / "tiny.jpg", samples::flat_picture(16, 16, 200, 40, 40));
+             samples::write_music(root / "song.mp3", {60, 48000, 2});
+             return plan_of(copies(root, root / "tiny.jpg", 13), 4, root / "song.mp3");
+         }},
+        // Every frame through the encoder.
+        {"writing", &video_timing::total,
+         [](const scratch_folder& root) {
+             samples::write_jpeg(root / "p.jpg", samples::photo_like_picture(1920, 1080, 1));
+             samples::write_music(root / "song.mp3", {2, 22050, 1});
+             return plan_of({root / "p.jpg"}, 4, root / "song.mp3");
+         },
+         300, render_mode::every_frame},
+    };
+    for (const stage_case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        scratch_folder root;
+        const slideshow_plan plan = c.plan(root);
+        stop_flag stop;
+        video_timing timing;
+        render_setup setup;
+        setup.stop = &stop;
+        setup.timing = &timing;
+        setup.mode = c.mode;
+        std::chrono::steady_clock::time_point asked;
+        std::thread canceller([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.stop_after_ms));
+            asked = std::chrono::steady_clock::now();
+            stop.request();
+        });
+        EXPECT_THROW(render_slideshow(plan, root / "out.mp4", {}, setup), work_stopped);
+        const auto ended = std::chrono::steady_clock::now();
+        canceller.join();
+        const double stopping = std::chrono::duration<double>(ended - asked).count();
+        EXPECT_LT(stopping, 1.0);
+        EXPECT_GT(timing.*c.part, 0) << "the stop came before the stage";
+        // Neither the video nor its temporary file.
+        for (const std::string& name : folder_entries(root.path)) EXPECT_EQ(name.find("out"), std::string::npos) << name;
     }
 }

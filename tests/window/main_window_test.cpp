@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -425,6 +427,83 @@ TEST(Window, ProgressBarCoversTheWholeBatch) {
     for (std::size_t i = 1; i + 1 < desktop.shares.size(); ++i) EXPECT_GT(desktop.shares[i], desktop.shares[i - 1]);
     EXPECT_EQ(desktop.shares[desktop.shares.size() - 2], 1);
     EXPECT_EQ(desktop.shares.back(), -1);
+}
+
+// While a batch runs, the window answers at once: a timer on the GUI thread
+// fires on time throughout, and START returns before the first video.
+// Closing the window stops the batch first: the video in progress leaves
+// nothing, the batch's thread is gone, then the window closes.
+TEST(Window, AnswersWhileABatchRunsAndClosesItCleanly) {
+    in_scratch_folder here;
+    const std::string images = here.root / "Fotos", audio = here.root / "Musik";
+    write_media(images, audio, 640, 480);
+    fake_desktop desktop;
+    desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
+    auto w = lay_out_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    w->view->show();
+    w->entry_number_of_videos->setText("1000");
+
+    QElapsedTimer clock;
+    std::vector<qint64> ticks;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
+    clock.start();
+    ticker.start(20);
+    capture([&] {
+        w->start_button->click();
+        EXPECT_LT(clock.elapsed(), 500);  // START returns at once
+        EXPECT_FALSE(w->start_button->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists("videos/created_video_1.mp4"); }, 300000));
+        ticker.stop();
+        w->view->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->batch && !w->view->isVisible(); }, 60000));
+    });
+    ASSERT_GT(ticks.size(), 10u);
+    qint64 longest = 0;
+    for (std::size_t i = 1; i < ticks.size(); ++i) longest = std::max(longest, ticks[i] - ticks[i - 1]);
+    EXPECT_LT(longest, 250) << "the event loop stood still for " << longest << " ms";
+    EXPECT_FALSE(w->view->isVisible());
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_TRUE(desktop.warnings.empty());
+    // Only whole videos, numbered from 0 without a gap, and nothing temporary.
+    const std::vector<std::string> made = check::folder_entries("videos");
+    ASSERT_GE(made.size(), 2u);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(std::count(made.begin(), made.end(), "created_video_" + std::to_string(i) + ".mp4"), 1) << i;
+        EXPECT_TRUE(check::decode_video("videos/" + made[i]).decoder_messages.empty()) << made[i];
+    }
+}
+
+// A batch that ends while the window is not the active one says so on the
+// desktop, whether it made its videos, failed or was cancelled; under the
+// user's eyes, the box is enough.
+TEST(Window, ABatchThatEndsUnseenSaysSo) {
+    in_scratch_folder here;
+    fs::create_directories(here.root / "images");
+    fs::create_directories(here.root / "audio");
+    fake_desktop desktop;
+    desktop.folder_answers = {QString::fromStdString(here.root / "images"),
+                              QString::fromStdString(here.root / "audio")};
+    auto w = lay_out_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    for (const char* count : {"0", "2.5"}) {
+        w->entry_number_of_videos->setText(count);
+        capture([&] { press_start(*w); });
+    }
+    EXPECT_EQ(desktop.notifications,
+              (std::vector<QString>{"Tarnquill|Videos created and saved in the videos folder.",
+                                    "Tarnquill|The number of videos '2.5' is not a whole number"}));
+    desktop.notifications.clear();
+    w->view->show();
+    w->view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->view.get()));
+    w->entry_number_of_videos->setText("0");
+    capture([&] { press_start(*w); });
+    EXPECT_TRUE(desktop.notifications.empty());
+    EXPECT_EQ(desktop.messages.size(), 2u);
 }
 
 TEST(Window, TrainingOpensTheFixedAddress) {

@@ -135,15 +135,16 @@ void exif_turn(const std::string& in, const std::string& out, int orientation) {
 video_settings settings_from_environment() {
     video_settings settings;
     if (const char* fit = std::getenv("BENCH_FIT"))
-        std::sscanf(fit, "%dx%d", &settings.fit.width, &settings.fit.height);
-    if (const char* background = std::getenv("BENCH_BACKGROUND"); background && std::string(background) == "blur")
-        settings.background = frame_background::blurred_photo;
+        std::sscanf(fit, "%dx%d", &settings.box.width, &settings.box.height);
+    if (const char* background = std::getenv("BENCH_BACKGROUND"))
+        for (const offered_background& b : offered_backgrounds)
+            if (b.word == background) settings.background = b.background;
     return settings;
 }
 
 void quality(const slideshow_plan& plan, const std::string& video) {
     const std::vector<bench::image_quality> q =
-        bench::measure_quality(plan.selected_images, 24 * plan.random_time, video, settings_from_environment().fit);
+        bench::measure_quality(plan.selected_images, 24 * plan.random_time, video, settings_from_environment().box);
     double psnr_mean = 0, psnr_worst = 1e9, ssim_mean = 0, ssim_worst = 1;
     for (const auto& image : q) {
         psnr_mean += image.psnr / static_cast<double>(q.size());
@@ -220,7 +221,7 @@ void reused_encoder(const slideshow_plan& plan) {
         files.push_back(read_jpeg_header(source_file(path, file_kind::photo, max_photo_file_bytes).read_all(), path));
         sizes.push_back({files.back().width, files.back().height});
     }
-    const frame_geometry frame = frame_for(sizes);
+    const video_frame frame = frame_for(sizes);
     const key_picture_settings settings = key_picture_settings_for({});
     codec_context_ptr kept = open_key_picture_encoder(frame.even_width, frame.even_height, settings, "reused");
     packet_ptr packet = make_packet();
@@ -320,7 +321,7 @@ void floor(const slideshow_plan& plan, const render_setup& setup) {
         files.push_back(read_jpeg_header(source_file(path, file_kind::photo, max_photo_file_bytes).read_all(), path));
         sizes.push_back({files.back().width, files.back().height});
     }
-    const frame_geometry frame = frame_for(sizes);
+    const video_frame frame = frame_for(sizes);
     const key_picture_settings settings = key_picture_settings_for(setup.tuning);
     std::uint64_t largest_decode = 0;
     for (const jpeg_photo& f : files) largest_decode = std::max(largest_decode, f.decode_memory);

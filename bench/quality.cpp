@@ -43,13 +43,13 @@ int orientation_in(const std::vector<std::uint8_t>& jpeg) {
 }
 
 // The photo as TurboJPEG decodes it (accurate DCT), upright.
-rgb_image reference_photo(const std::string& path) {
+rgb_photo reference_photo(const std::string& path) {
     const std::vector<std::uint8_t> jpeg = file_bytes(path);
     tjhandle handle = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colors = 0;
     if (!handle || tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colors) != 0)
         throw std::runtime_error("TurboJPEG cannot read " + path);
-    rgb_image image;
+    rgb_photo image;
     image.width = width;
     image.height = height;
     image.pixels.resize(static_cast<std::size_t>(width) * height * 3);
@@ -131,7 +131,7 @@ std::uint64_t hash_frame(const AVFrame* f) {
 }
 
 struct reference {
-    rgb_image photo;
+    rgb_photo photo;
     std::vector<std::uint8_t> luma;
     int left = 0, top = 0;
     double squared_error = 0, ssim_sum = 0;
@@ -188,7 +188,7 @@ std::vector<image_quality> measure_quality(const std::vector<std::string>& photo
         if (!box.empty()) {
             int w = refs[k].photo.width, h = refs[k].photo.height;
             fitted_size(w, h, box);
-            refs[k].photo = resize_picture(std::move(refs[k].photo), w, h, photos[k]);
+            refs[k].photo = resize_photo(std::move(refs[k].photo), w, h);
         }
         width = std::max(width, refs[k].photo.width);
         height = std::max(height, refs[k].photo.height);

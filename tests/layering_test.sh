@@ -5,8 +5,9 @@
 # sibling on the same level). Above the library, the programs' words
 # (src/messages) and the two programs (src/window, src/batch) see only the
 # library's public header, slideshow/slideshow.hpp; the programs also see
-# src/messages, and nothing sees a program. Prints every include that
-# breaks this and fails when there is one.
+# src/messages, and nothing sees a program. The sample media (src/samples)
+# see only the library's base (FFmpeg's owners), and nothing in src sees
+# them. Prints every include that breaks this and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -51,13 +52,15 @@ while IFS= read -r file; do
   folder=${file%%/*}
   while IFS= read -r included; do
     case "$included" in
-      slideshow/slideshow.hpp) ;;
+      slideshow/base/*) [ "$folder" = samples ] || refuse "$file" "$included" "only the library's public header, slideshow/slideshow.hpp, is for $folder" ;;
+      slideshow/slideshow.hpp) [ "$folder" != samples ] || refuse "$file" "$included" "the samples see only the library's base" ;;
       slideshow/*) refuse "$file" "$included" "only the library's public header, slideshow/slideshow.hpp, is for $folder" ;;
-      messages/*) ;;
+      messages/*) [ "$folder" != samples ] || refuse "$file" "$included" "the samples see only the library's base" ;;
+      samples/*) [ "$folder" = samples ] || refuse "$file" "$included" "nothing in src includes the samples" ;;
       window/* | batch/*) refuse "$file" "$included" "nothing includes a program" ;;
       */*) refuse "$file" "$included" "unknown folder" ;;
       *) [ -f "$folder/$included" ] || refuse "$file" "$included" "not a file of $folder" ;;
     esac
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(find messages window batch -name '*.?pp' | sort)
+done < <(find messages window batch samples -name '*.?pp' | sort)
 exit "$broken"

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -17,9 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "messages/batch_lines.hpp"
 #include "messages/batch_messages.hpp"
+#include "messages/failure_messages.hpp"
 #include "messages/language.hpp"
-#include "messages/printer.hpp"
+#include "messages/line_writer.hpp"
 #include "slideshow/slideshow.hpp"
 
 namespace {
@@ -63,35 +66,40 @@ std::string usage_text() {
 }
 
 // What the batch command prints: every line through the programs' one
-// printer; on a terminal, a progress line that rewrites itself.
-class command_lines : public tarnquill::messages::printer {
+// line writer, a batch's lines as both programs print them; on a terminal,
+// a progress line that rewrites itself.
+class command_lines : public tarnquill::batch_observer {
 public:
     command_lines()
-        : printer(prefix, said(QT_TRANSLATE_NOOP("batch",
-                                                 "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
-                                                 "makes a frame they play"))),
+        : batch_(writer, said(QT_TRANSLATE_NOOP("batch",
+                                                "--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) "
+                                                "makes a frame they play"))),
           terminal_(isatty(STDERR_FILENO) == 1) {}
 
     void video_started(std::uint64_t, std::uint64_t, const std::string& name) override { video_ = name; }
     void progress(const tarnquill::batch_progress& p) override;
     void video_made(const tarnquill::made_video& video) override {
         end_progress_line();
-        printer::video_made(video);
+        batch_.video_made(video);
     }
+    void batch_ended(const tarnquill::batch_summary& made) override { batch_.batch_ended(made); }
     void end_progress_line() {
-        if (line_open_) err_raw("\n");
+        if (line_open_) writer.err_raw("\n");
         line_open_ = false;
     }
 
+    tarnquill::messages::line_writer writer;
+
 private:
+    tarnquill::messages::batch_lines batch_;
     bool terminal_;
     bool line_open_ = false;
     std::string video_;
 };
 
 int usage_error(command_lines& lines, const std::string& message) {
-    lines.err(prefix + message);
-    lines.err_raw(usage_text());
+    lines.writer.err(prefix + message);
+    lines.writer.err_raw(usage_text());
     return 2;
 }
 
@@ -215,12 +223,12 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
         }
         if (arg == "--help") {
             std::string text = usage_text();
-            text.pop_back();  // the line's end is the printer's
-            lines.out(text);
+            text.pop_back();  // the line's end is the writer's
+            lines.writer.out(text);
             return 0;
         }
         if (arg == "--version") {
-            lines.out(std::string("tarnquill-batch ") + TARNQUILL_VERSION);
+            lines.writer.out(std::string("tarnquill-batch ") + TARNQUILL_VERSION);
             return 0;
         }
         const std::size_t equals = arg.find('=');
@@ -258,16 +266,17 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
                 !problem.empty())
                 return usage_error(lines, problem);
         } else if (name == "--background") {
-            if (value == "black")
-                o.request.video.background = tarnquill::frame_background::black;
-            else if (value == "blur")
-                o.request.video.background = tarnquill::frame_background::blurred_photo;
+            const auto named =
+                std::find_if(std::begin(tarnquill::offered_backgrounds), std::end(tarnquill::offered_backgrounds),
+                             [&](const tarnquill::offered_background& b) { return b.word == value; });
+            if (named != std::end(tarnquill::offered_backgrounds))
+                o.request.video.background = named->background;
             else
                 return usage_error(lines, QCoreApplication::translate("batch", "the background %1 is not black or blur")
                                               .arg(QString::fromStdString(tarnquill::quoted_name(value)))
                                               .toStdString());
         } else if (name == "--fit") {
-            if (!parse_box(value, o.request.video.fit))
+            if (!parse_box(value, o.request.video.box))
                 return usage_error(lines, QCoreApplication::translate(
                                               "batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
                                               .arg(QString::fromStdString(tarnquill::quoted_name(value)))
@@ -295,7 +304,7 @@ void command_lines::progress(const tarnquill::batch_progress& p) {
                              : QCoreApplication::translate("batch", "%1: frame %2 of %3")
                                    .arg(video, QLocale().toString(p.done), QLocale().toString(p.total));
     // Clears what a longer line before left.
-    err_raw(std::string("\r").append(line.toStdString()).append("\x1b[K"));
+    writer.err_raw(std::string("\r").append(line.toStdString()).append("\x1b[K"));
     line_open_ = true;
     if (p.done == p.total) end_progress_line();
 }
@@ -303,9 +312,10 @@ void command_lines::progress(const tarnquill::batch_progress& p) {
 // The videos are made; a line that could not be printed (a closed pipe, a
 // full disk) still makes the run's status say so, as GNU tools do.
 int written_status(command_lines& lines, int status) {
-    if (lines.all_written()) return status;
+    if (lines.writer.all_written()) return status;
     std::cerr.clear();
-    lines.err(prefix + said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")));
+    lines.writer.err(prefix +
+                     said(QT_TRANSLATE_NOOP("batch", "a line could not be written to standard output or error")));
     return status == 0 ? 3 : status;
 }
 
@@ -330,14 +340,15 @@ int main(int argc, char** argv) {
         tarnquill::create_multiple_videos(o.request, lines);
     } catch (const tarnquill::batch_cancelled&) {
         lines.end_progress_line();
-        lines.err(prefix + QCoreApplication::translate(
-                               "batch", "stopped by %1; the video in progress was not kept, finished videos stay")
-                               .arg(stopper.received() == SIGINT ? "SIGINT" : "SIGTERM")
-                               .toStdString());
+        lines.writer.err(prefix +
+                         QCoreApplication::translate(
+                             "batch", "stopped by %1; the video in progress was not kept, finished videos stay")
+                             .arg(stopper.received() == SIGINT ? "SIGINT" : "SIGTERM")
+                             .toStdString());
         return written_status(lines, 128 + stopper.received());
     } catch (const std::exception& failure) {
         lines.end_progress_line();
-        lines.failed(failure);
+        lines.writer.err(prefix + tarnquill::messages::failure_text(failure));
         return written_status(lines, 1);
     }
     return written_status(lines, 0);

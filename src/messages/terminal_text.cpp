@@ -6,7 +6,6 @@
 #include <strings.h>
 
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,23 +14,46 @@
 namespace tarnquill::messages {
 namespace {
 
-// A character the terminal can't be given, as \uHHHH (\UHHHHHHHH beyond
-// U+FFFF).
-std::string escaped(unsigned code) {
-    char text[16];
-    std::snprintf(text, sizeof text, code > 0xFFFF ? "\\U%08X" : "\\u%04X", code);
-    return text;
-}
+const iconv_t none = reinterpret_cast<iconv_t>(-1);
 
 bool is_utf8(const std::string& codeset) {
     return strcasecmp(codeset.c_str(), "UTF-8") == 0 || strcasecmp(codeset.c_str(), "UTF8") == 0;
 }
 
+// The program's own punctuation: what a set without it may write as its
+// nearest ASCII.
+bool punctuation(unsigned c) {
+    return (c >= 0xA0 && c <= 0xBF) || c == 0xD7 || (c >= 0x2000 && c <= 0x205E) || (c >= 0x3000 && c <= 0x3003) ||
+           (c >= 0x3008 && c <= 0x3011) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20);
+}
+
 }  // namespace
 
-std::string in_codeset(std::string_view utf8, const std::string& codeset) {
-    if (is_utf8(codeset)) return std::string(utf8);
-    const iconv_t converter = iconv_open(codeset.c_str(), "UTF-8");
+terminal_text::terminal_text(std::string codeset)
+    : utf8_(is_utf8(codeset)),
+      exact_(utf8_ ? none : iconv_open(codeset.c_str(), "UTF-8")),
+      translit_(utf8_ ? none : iconv_open((codeset + "//TRANSLIT").c_str(), "UTF-8")) {}
+
+terminal_text::~terminal_text() {
+    for (void* converter : {exact_, translit_})
+        if (converter != none) iconv_close(static_cast<iconv_t>(converter));
+}
+
+std::string terminal_text::convert(std::string_view character, void* converter) {
+    if (converter == none) return {};
+    char* in = const_cast<char*>(character.data());  // iconv's interface; it reads only
+    std::size_t in_left = character.size();
+    char converted[32];
+    std::size_t out_left = sizeof converted;
+    char* put = converted;
+    const auto c = static_cast<iconv_t>(converter);
+    iconv(c, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(c, &in, &in_left, &put, &out_left) == static_cast<std::size_t>(-1) || in_left != 0) return {};
+    return std::string(converted, sizeof converted - out_left);
+}
+
+std::string terminal_text::operator()(std::string_view utf8) {
+    if (utf8_) return std::string(utf8);
     std::string out;
     for (std::size_t at = 0; at < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[at]);
@@ -42,26 +64,18 @@ std::string in_codeset(std::string_view utf8, const std::string& codeset) {
         unsigned code = 0;
         const std::size_t length = utf8_length(utf8, at, code);
         if (length == 0) {
-            char byte[8];
-            std::snprintf(byte, sizeof byte, "\\x%02X", lead);
-            out += byte;
+            out += escaped_byte(lead);
             ++at;
             continue;
         }
-        char converted[16];
-        bool shown = false;
-        if (converter != reinterpret_cast<iconv_t>(-1) && code >= 0xA0) {
-            char* in = const_cast<char*>(utf8.data() + at);  // iconv's interface; it reads only
-            std::size_t in_left = length, out_left = sizeof converted;
-            char* put = converted;
-            iconv(converter, nullptr, nullptr, nullptr, nullptr);
-            shown = iconv(converter, &in, &in_left, &put, &out_left) != static_cast<std::size_t>(-1) && in_left == 0;
-            if (shown) out.append(converted, sizeof converted - out_left);
-        }
-        if (!shown) out += escaped(code);
+        const std::string_view character = utf8.substr(at, length);
+        std::string shown = code >= 0xA0 ? convert(character, exact_) : std::string();
+        // A transliteration that only gives "?" says nothing.
+        if (shown.empty() && punctuation(code)) shown = convert(character, translit_);
+        if (shown.empty() || shown == "?") shown = escaped_character(code);
+        out += shown;
         at += length;
     }
-    if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
     return out;
 }
 
@@ -81,7 +95,5 @@ std::string terminal_codeset() {
     }
     return nl_langinfo(CODESET);
 }
-
-std::string for_terminal(std::string_view utf8) { return in_codeset(utf8, terminal_codeset()); }
 
 }  // namespace tarnquill::messages

@@ -8,6 +8,7 @@
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/base/system_text.hpp"
 
 namespace tarnquill {
 namespace {
@@ -23,7 +24,7 @@ std::vector<std::string> list_candidates(const std::string& folder, std::string_
         return failure(sentence(kind == folder_kind::photos
                                     ? TQ_WORDS("library", "cannot list the image folder %1: %2")
                                     : TQ_WORDS("library", "cannot list the audio folder %1: %2"),
-                                {quoted_name(folder), ec.message()}));
+                                {quoted_name(folder), system_reason(ec)}));
     };
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "slideshow/base/names.hpp"
-#include "slideshow/base/picture_memory.hpp"
+#include "slideshow/base/pixel_buffers.hpp"
 #include "slideshow/base/sentence.hpp"
 #include "slideshow/base/video_context.hpp"
 #include "slideshow/photos/photo_checks.hpp"
@@ -42,7 +42,7 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name) {
 
 std::uint64_t batch_stores::give_up_memory() {
     const std::uint64_t freed = pictures.give_up_memory() + sounds.give_up_memory();
-    release_kept_pictures();
+    release_kept_buffers();
     return_freed_memory();
     return freed;
 }
@@ -50,7 +50,7 @@ std::uint64_t batch_stores::give_up_memory() {
 made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name, const video_settings& settings,
                             const render_setup& setup) {
     check_plan(plan, output_name);
-    const kept_pictures_scope pictures;
+    const kept_buffers_scope pictures;
     const video_length length{plan.random_images, plan.random_time};
     const video_context video{output_name, settings, setup.machine, setup.timing, setup.stop};
     // Without a batch, the video keeps what it learns for itself only.
@@ -62,7 +62,7 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     // made as each is checked, while the later ones are.
     video_photos photos = measured(video.timing, &video_timing::photo_checks,
                                    [&] { return read_photos(plan.selected_images, video, &stores.photos); });
-    const frame_geometry frame = photos.frame;
+    const video_frame frame = photos.frame;
     const key_picture_settings key_settings = key_picture_settings_for(setup.tuning);
     std::optional<key_picture_jobs> jobs;
     if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, key_settings, video, &stores.pictures);

@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "messages/failure_messages.hpp"
-#include "messages/printer.hpp"
+#include "messages/line_writer.hpp"
 
 namespace tarnquill {
 
@@ -15,7 +15,7 @@ QString failure_sentence(const std::exception& failure) {
 }
 
 void report_failure(const std::exception& failure, QWidget* parent, const warning_box& warn) {
-    messages::printer("", "").failed(failure);
+    messages::line_writer().err(messages::failure_text(failure));
     warn(parent, "Tarnquill", failure_sentence(failure));
 }
 

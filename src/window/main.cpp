@@ -6,15 +6,16 @@
 #include <exception>
 
 #include "main_window.hpp"
+#include "messages/failure_messages.hpp"
 #include "messages/language.hpp"
-#include "messages/printer.hpp"
+#include "messages/line_writer.hpp"
 
 int main(int argc, char** argv) {
     tarnquill::set_up_process();
     // Answered before the toolkit starts: they need no display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            tarnquill::messages::printer("", "").out(std::string("tarnquill ") + TARNQUILL_VERSION);
+            tarnquill::messages::line_writer().out(std::string("tarnquill ") + TARNQUILL_VERSION);
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -28,8 +29,8 @@ int main(int argc, char** argv) {
                                     "go to the folder \"videos\" under the current folder. For scripts, see\n"
                                     "tarnquill-batch.\n")
                                     .toStdString();
-            usage.pop_back();  // the line's end is the printer's
-            tarnquill::messages::printer("", "").out(usage);
+            usage.pop_back();  // the line's end is the writer's
+            tarnquill::messages::line_writer().out(usage);
             return 0;
         }
     }
@@ -38,11 +39,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(TARNQUILL_VERSION);
     QApplication::setDesktopFileName("tarnquill");
     tarnquill::messages::use_users_language();
-    tarnquill::messages::printer lines("tarnquill: ", "");
     try {
         return tarnquill::build_main_window(application);
     } catch (const std::exception& failure) {
-        lines.failed(failure);
+        tarnquill::messages::line_writer().err("tarnquill: " + tarnquill::messages::failure_text(failure));
         return 1;
     }
 }

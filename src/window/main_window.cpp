@@ -292,10 +292,15 @@ void add_items(main_window& window) {
         add_widget(window, training, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Training"))));
     add_text(window, video_size_heading, {in_words(QT_TRANSLATE_NOOP("window", "Video size")), 10});
     window.video_size = add_widget(window, video_size, new QComboBox);
-    window.video_size->addItems({in_words(QT_TRANSLATE_NOOP("window", "Photos at their own size")),
-                                 in_words(QT_TRANSLATE_NOOP("window", "Full HD: phones, social networks, messaging")),
-                                 in_words(QT_TRANSLATE_NOOP("window", "Vertical Full HD: Reels, Shorts, TikTok")),
-                                 in_words(QT_TRANSLATE_NOOP("window", "4K: TVs and YouTube"))});
+    // Item for item, the library's offered_video_sizes.
+    constexpr const char* video_sizes[] = {
+        QT_TRANSLATE_NOOP("window", "Photos at their own size"),
+        QT_TRANSLATE_NOOP("window", "Full HD: phones, social networks, messaging"),
+        QT_TRANSLATE_NOOP("window", "Vertical Full HD: Reels, Shorts, TikTok"),
+        QT_TRANSLATE_NOOP("window", "4K: TVs and YouTube"),
+    };
+    static_assert(std::size(video_sizes) == std::size(offered_video_sizes));
+    for (const char* item : video_sizes) window.video_size->addItem(in_words(item));
     window.video_size->setToolTip(in_words(QT_TRANSLATE_NOOP(
         "window",
         "Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone "
@@ -303,8 +308,11 @@ void add_items(main_window& window) {
         "(3840x2160) make every video exactly that size, each photo fitted inside it.")));
     add_text(window, background_heading, {in_words(QT_TRANSLATE_NOOP("window", "Background")), 10});
     window.background = add_widget(window, background, new QComboBox);
-    window.background->addItems(
-        {in_words(QT_TRANSLATE_NOOP("window", "Black")), in_words(QT_TRANSLATE_NOOP("window", "Blurred photo"))});
+    // Item for item, the library's offered_backgrounds.
+    constexpr const char* backgrounds[] = {QT_TRANSLATE_NOOP("window", "Black"),
+                                           QT_TRANSLATE_NOOP("window", "Blurred photo")};
+    static_assert(std::size(backgrounds) == std::size(offered_backgrounds));
+    for (const char* item : backgrounds) window.background->addItem(in_words(item));
     window.background->setToolTip(in_words(QT_TRANSLATE_NOOP(
         "window", "What fills the video around a photo: black, or the photo itself, blurred and darkened.")));
 }
@@ -392,7 +400,7 @@ void start_batch(main_window& window) {
     request.image_folder = *window.image_folder;
     request.audio_folder = *window.audio_folder;
     request.count_text = window.entry_number_of_videos->text().toStdString();
-    request.video.fit = video_size_box(window.video_size->currentIndex());
+    request.video.box = video_size_box(window.video_size->currentIndex());
     request.video.background = background_of(window.background->currentIndex());
     window.start_button->setEnabled(false);
     main_window* self = &window;
@@ -403,18 +411,9 @@ void start_batch(main_window& window) {
     });
 }
 
-frame_background background_of(int choice) {
-    return choice == 1 ? frame_background::blurred_photo : frame_background::black;
-}
+frame_background background_of(int choice) { return offered_backgrounds[choice].background; }
 
-fit_box video_size_box(int choice) {
-    switch (choice) {
-    case 1: return full_hd_box;
-    case 2: return vertical_full_hd_box;
-    case 3: return four_k_box;
-    default: return {};
-    }
-}
+fit_box video_size_box(int choice) { return offered_video_sizes[choice]; }
 
 int build_main_window(QApplication& application, window_services services) {
     std::unique_ptr<main_window> window = lay_out_main_window(std::move(services));

@@ -131,13 +131,9 @@ int build_main_window(QApplication& application, window_services services = desk
 
 extern const char* const training_url;
 
-// The video sizes offered, in the order of the drop-down: the photos' own
-// size (no box), Full HD, Vertical Full HD and 4K.
-constexpr fit_box full_hd_box{1920, 1080};
-constexpr fit_box vertical_full_hd_box{1080, 1920};
-constexpr fit_box four_k_box{3840, 2160};
+// The video size and background of the drop-downs' items (the library's
+// offered_video_sizes and offered_backgrounds, in their order).
 fit_box video_size_box(int choice);
-// The backgrounds offered: black, then the blurred photo.
 frame_background background_of(int choice);
 
 }  // namespace tarnquill

@@ -12,8 +12,9 @@
 #include <algorithm>
 
 #include "failure_report.hpp"
+#include "messages/batch_lines.hpp"
 #include "messages/batch_messages.hpp"
-#include "messages/printer.hpp"
+#include "messages/line_writer.hpp"
 
 namespace tarnquill {
 namespace {
@@ -39,11 +40,11 @@ public:
         post([this, now] { batch_.show_progress(now); });
     }
     void video_made(const made_video& video) override {
-        post([this, video] { batch_.lines_->video_made(video); });
+        post([this, video] { batch_.batch_lines_->video_made(video); });
     }
     void batch_ended(const batch_summary& made) override {
         post([this, made] {
-            batch_.lines_->batch_ended(made);
+            batch_.batch_lines_->batch_ended(made);
             batch_.made_ = made;
         });
     }
@@ -65,8 +66,9 @@ running_batch::running_batch(QWidget* window, batch_services services, batch_req
       receiver_(std::make_unique<QObject>()),
       dialog_(std::make_unique<QProgressDialog>(window)),
       ticker_(std::make_unique<QTimer>()),
-      lines_(std::make_unique<messages::printer>(
-          "", in_words(QT_TRANSLATE_NOOP("window", "choose Full HD or 4K under Video size")).toStdString())),
+      lines_(std::make_unique<messages::line_writer>()),
+      batch_lines_(std::make_unique<messages::batch_lines>(
+          *lines_, in_words(QT_TRANSLATE_NOOP("window", "choose Full HD or 4K under Video size")).toStdString())),
       observer_(std::make_unique<forwarder>(*this)) {
     // Modal to the window (START can't be pressed again), which still moves
     // and repaints; Cancel (Qt's own button, in Qt's words) stops the batch.

@@ -26,8 +26,9 @@ class QWidget;
 namespace tarnquill {
 
 namespace messages {
-class printer;
-}
+class batch_lines;
+class line_writer;
+}  // namespace messages
 
 // What a running batch asks of the desktop; tests put their own in.
 struct batch_services {
@@ -81,7 +82,8 @@ private:
     std::unique_ptr<QObject> receiver_;
     std::unique_ptr<QProgressDialog> dialog_;
     std::unique_ptr<QTimer> ticker_;
-    std::unique_ptr<messages::printer> lines_;
+    std::unique_ptr<messages::line_writer> lines_;
+    std::unique_ptr<messages::batch_lines> batch_lines_;
     std::unique_ptr<forwarder> observer_;
     std::optional<batch_summary> made_;
     QString writing_;  // "Writing video 3 of 20"

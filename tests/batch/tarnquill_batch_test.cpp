@@ -441,8 +441,8 @@ TEST(BatchCommand, SpeaksTheUsersLanguage) {
 
 // On a terminal set to another character set than UTF-8 (ISO-8859-1 for
 // German, KOI8-R for Russian), every line comes in that set: the
-// catalogue's words in its bytes, and what it lacks escaped like a name's
-// controls. A photo named with U+045B (UTF-8 d1 9b) never puts a raw 0x9b,
+// catalogue's words and the system's reasons in its bytes, and what it
+// lacks escaped like a name's controls. A photo named with U+045B (UTF-8 d1 9b) never puts a raw 0x9b,
 // which such a terminal reads as the start of a command, on its screen.
 TEST(BatchCommand, WritesInTheTerminalsCharacterSet) {
     scratch_folder root;
@@ -454,11 +454,13 @@ TEST(BatchCommand, WritesInTheTerminalsCharacterSet) {
     const std::string locales = root / "locales";
     fs::create_directories(locales);
     struct codeset_case {
-        const char *locale, *source, *language, *created;
+        const char *locale, *source, *language, *created, *no_such_folder;
     };
     const codeset_case cases[] = {
-        {"de_DE.ISO-8859-1", "de_DE", "de", "Videos erstellt.\n"},
-        {"ru_RU.KOI8-R", "ru_RU", "ru", "\xf7\xc9\xc4\xc5\xcf \xd3\xcf\xda\xc4\xc1\xce\xd9.\n"},  // Видео созданы.
+        {"de_DE.ISO-8859-1", "de_DE", "de", "Videos erstellt.\n", "Datei oder Verzeichnis nicht gefunden"},
+        // Видео созданы. Нет такого файла или каталога
+        {"ru_RU.KOI8-R", "ru_RU", "ru", "\xf7\xc9\xc4\xc5\xcf \xd3\xcf\xda\xc4\xc1\xce\xd9.\n",
+         "\xee\xc5\xd4 \xd4\xc1\xcb\xcf\xc7\xcf \xc6\xc1\xca\xcc\xc1"},
     };
     for (const codeset_case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -476,8 +478,9 @@ TEST(BatchCommand, WritesInTheTerminalsCharacterSet) {
         setenv("LANG", "C.UTF-8", 1);
         EXPECT_EQ(made.status, 0) << made.err;
         EXPECT_EQ(made.out, c.created);
-        EXPECT_NE(made.err.find("\\u045B0.jpg"), std::string::npos) << made.err;
+        EXPECT_NE(made.err.find("\\u045b0.jpg"), std::string::npos) << made.err;
         EXPECT_NE(failed.err.find("'missing'"), std::string::npos) << failed.err;
+        EXPECT_NE(failed.err.find(c.no_such_folder), std::string::npos) << failed.err;
         for (const std::string* text : {&made.out, &made.err, &failed.err})
             EXPECT_EQ(text->find('\x9b'), std::string::npos) << *text;
     }

@@ -191,6 +191,11 @@ TEST(BadInput, NamesInMessagesStayOneLine) {
     // Bidirectional controls can't turn a line around, and a name's own
     // backslash can't pass for an escape.
     EXPECT_EQ(printable("photo\u202egpj.exe\u2066x\u2069"), "photo\\u202egpj.exe\\u2066x\\u2069");
+    // Nor can a line separator break it, nor an invisible character (a
+    // right-to-left mark, a zero-width space, a tag) or a space that is not
+    // one hide in it.
+    EXPECT_EQ(printable("a\u2028b\u200fc\u200bd\U000E0041e\u00a0f g"),
+              "a\\u2028b\\u200fc\\u200bd\\U000e0041e\\u00a0f g");
     EXPECT_EQ(printable("a\\nb"), "a\\\\nb");
     EXPECT_NE(printable("a\\nb"), printable("a\nb"));
 }

@@ -20,6 +20,7 @@ extern "C" {
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/base/system_text.hpp"
 
 namespace tarnquill {
 
@@ -71,10 +72,11 @@ struct dictionary {
     void set(const char* key, const std::string& value) { av_dict_set(&entries, key, value.c_str(), 0); }
 };
 
+// FFmpeg's reason for `code` (a system error's in the user's language), as UTF-8.
 inline std::string av_error_text(int code) {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buffer, sizeof buffer);
-    return buffer;
+    return from_locale_text(buffer);
 }
 
 // The sentences of the commonest failures: writing a video's file, and

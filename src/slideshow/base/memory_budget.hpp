@@ -13,6 +13,9 @@
 
 namespace tarnquill {
 
+// Bytes in whole megabytes (MiB), rounded.
+constexpr std::uint64_t megabytes(std::uint64_t bytes) { return (bytes + (1 << 19)) >> 20; }
+
 class memory_budget {
 public:
     explicit memory_budget(std::uint64_t bytes) : total_(bytes), free_(bytes) {}

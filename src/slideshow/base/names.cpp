@@ -7,18 +7,37 @@
 namespace tarnquill {
 namespace {
 
-// "\xHH" for a byte, "\uHHHH" for a code point.
-enum class escape { byte, code_point };
-std::string hex_escape(escape kind, unsigned value) {
-    char escaped[16];
-    if (kind == escape::byte)
-        std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
-    else
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", value);
-    return escaped;
+// Unicode's format characters (category Cf) and separators (Zs, Zl, Zp)
+// but the space: invisible, or looking like something they are not.
+bool format_or_separator(unsigned c) {
+    struct range {
+        unsigned first, last;
+    };
+    static constexpr range hidden[] = {
+        {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+        {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180E, 0x180E},
+        {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x2064},   {0x2066, 0x206F},   {0x3000, 0x3000},
+        {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const range& r : hidden)
+        if (c >= r.first && c <= r.last) return true;
+    return false;
 }
 
 }  // namespace
+
+std::string escaped_byte(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02x", byte);
+    return text;
+}
+
+std::string escaped_character(unsigned code_point) {
+    char text[16];
+    std::snprintf(text, sizeof text, code_point > 0xFFFF ? "\\U%08x" : "\\u%04x", code_point);
+    return text;
+}
 
 std::size_t utf8_length(std::string_view text, std::size_t at, unsigned& code_point) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -56,17 +75,17 @@ std::string printable(const std::string& text) {
         } else if (byte == '\t') {
             out += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
-            out += hex_escape(escape::byte, byte);
+            out += escaped_byte(byte);
         } else if (byte >= 0x80) {
             unsigned code_point = 0;
             const std::size_t length = utf8_length(text, at, code_point);
             if (length == 0) {
-                out += hex_escape(escape::byte, byte);  // not UTF-8: shown, never sent raw
-            } else if ((code_point >= 0x80 && code_point <= 0x9F) || (code_point >= 0x202A && code_point <= 0x202E) ||
-                       (code_point >= 0x2066 && code_point <= 0x2069)) {
-                // C1 controls (such as CSI), and the bidirectional embeddings,
-                // overrides and isolates that would make a line read backwards.
-                out += hex_escape(escape::code_point, code_point);
+                out += escaped_byte(byte);  // not UTF-8: shown, never sent raw
+            } else if ((code_point >= 0x80 && code_point <= 0x9F) || format_or_separator(code_point)) {
+                // C1 controls (such as CSI); the bidirectional controls that
+                // would make a line read backwards, the line separator that
+                // would break it, and the invisible others.
+                out += escaped_character(code_point);
                 at += length;
                 continue;
             } else {

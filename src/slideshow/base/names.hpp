@@ -12,14 +12,21 @@ namespace tarnquill {
 std::string file_name(const std::string& path);
 
 // A path as messages show it: in single quotes, with control characters
-// (a newline, a terminal escape), bidirectional controls and bytes that are
-// not UTF-8 written as \n, \t, \xHH or \uHHHH, and a backslash as \\, so a
-// message stays one line, reads in the order it is written, can't drive
-// the terminal it is printed on, and shows every escape as one.
+// (a newline, a terminal escape), format characters (bidirectional
+// controls, zero-width ones), separators other than the space (a line
+// separator, a no-break space) and bytes that are not UTF-8 written as \n,
+// \t, \xhh or \uhhhh, and a backslash as \\, so a message stays one line,
+// reads in the order it is written, can't drive the terminal it is printed
+// on, hides nothing, and shows every escape as one.
 std::string quoted_name(const std::string& path);
 
 // The same escaping without the quotes.
 std::string printable(const std::string& text);
+
+// The one way every message writes what it can't show: a byte as \xhh, a
+// character as \uhhhh (\Uhhhhhhhh beyond U+FFFF).
+std::string escaped_byte(unsigned char byte);
+std::string escaped_character(unsigned code_point);
 
 // The length (2 to 4) of the UTF-8 sequence of a character beyond ASCII at
 // `at`, and its code point; 0 when the bytes there are not one (ASCII, a

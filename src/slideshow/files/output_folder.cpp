@@ -16,6 +16,7 @@
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/base/system_text.hpp"
 #include "slideshow/base/unique_fd.hpp"
 #include "slideshow/files/folder_entries.hpp"
 
@@ -113,7 +114,7 @@ void require_output_folder(const std::string& folder) {
             sentence(TQ_WORDS("library", "cannot write videos into %1: it is a link to something that does not exist"),
                      {quoted_name(folder)}));
     throw failure(
-        sentence(TQ_WORDS("library", "cannot write videos into %1: %2"), {quoted_name(folder), std::strerror(error)}));
+        sentence(TQ_WORDS("library", "cannot write videos into %1: %2"), {quoted_name(folder), system_reason(error)}));
 }
 
 void make_output_folder(const std::string& folder) {
@@ -129,7 +130,7 @@ void make_output_folder(const std::string& folder) {
     fs::create_directories(folder, ec);
     if (ec)
         throw failure(sentence(TQ_WORDS("library", "cannot create the output folder %1: %2"),
-                               {quoted_name(folder), ec.message()}));
+                               {quoted_name(folder), system_reason(ec)}));
     for (const fs::path& made : missing) {
         const fs::path parent = made.has_parent_path() ? made.parent_path() : fs::path(".");
         unique_fd fd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -138,7 +139,7 @@ void make_output_folder(const std::string& folder) {
             throw failure(
                 sentence(TQ_WORDS("library",
                                   "cannot create the output folder %1: its folder %2 could not be flushed to disk: %3"),
-                         {quoted_name(folder), quoted_name(parent.string()), std::strerror(errno)}));
+                         {quoted_name(folder), quoted_name(parent.string()), system_reason(errno)}));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/base/system_text.hpp"
 
 namespace tarnquill {
 
@@ -22,10 +23,10 @@ source_file::source_file(const std::string& path, file_kind kind, std::int64_t m
         struct stat named {};
         if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode))
             throw failure_because(sentence(TQ_WORDS("library", "it is not a regular file")));
-        throw failure_because(std::strerror(error));
+        throw failure_because(system_reason(error));
     }
     struct stat info {};
-    if (::fstat(fd_.get(), &info) != 0) throw failure_because(std::strerror(errno));
+    if (::fstat(fd_.get(), &info) != 0) throw failure_because(system_reason(errno));
     if (S_ISDIR(info.st_mode)) throw failure_because(sentence(TQ_WORDS("library", "it is a folder, not a file")));
     if (!S_ISREG(info.st_mode)) throw failure_because(sentence(TQ_WORDS("library", "it is not a regular file")));
     if (info.st_size > max_bytes)
@@ -54,7 +55,7 @@ std::vector<std::uint8_t> source_file::read_all(const stop_flag* stop) {
         const ssize_t n =
             ::pread(fd_.get(), data.data() + done, std::min(piece, data.size() - done), static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw failure_because(std::strerror(errno));
+        if (n < 0) throw failure_because(system_reason(errno));
         if (n == 0) break;  // the file shrank since it was opened
         done += static_cast<std::size_t>(n);
     }

@@ -14,6 +14,7 @@
 
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/base/system_text.hpp"
 #include "slideshow/files/folder_entries.hpp"
 
 namespace tarnquill {
@@ -22,7 +23,7 @@ namespace {
 constexpr int attempts = 100;
 
 failure write_failure(const std::string& output_name, int error) {
-    return failure(sentence(cannot_write_video, {quoted_name(output_name), std::strerror(error)}));
+    return failure(sentence(cannot_write_video, {quoted_name(output_name), system_reason(error)}));
 }
 
 std::string folder_of(const std::string& path) {
@@ -79,7 +80,7 @@ void video_output::make_hidden_folder() {
             if (still_named(folder_.get(), name, hidden.get())) ::unlinkat(folder_.get(), name.c_str(), AT_REMOVEDIR);
             throw failure(
                 sentence(TQ_WORDS("library", "cannot write video %1: its temporary folder could not be locked: %2"),
-                         {quoted_name(output_name_), std::strerror(error)}));
+                         {quoted_name(output_name_), system_reason(error)}));
         }
         if (!still_named(folder_.get(), name, hidden.get())) continue;  // removed by a clean-up before the lock
         hidden_ = std::move(hidden);
@@ -183,7 +184,7 @@ void video_output::commit() {
     if (::fsync(folder_.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
         throw failure(
             sentence(TQ_WORDS("library", "video %1 was written, but its folder could not be flushed to disk: %2"),
-                     {quoted_name(output_name_), std::strerror(errno)}));
+                     {quoted_name(output_name_), system_reason(errno)}));
 }
 
 }  // namespace tarnquill

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/photos/picture_transforms.hpp"
 
 namespace tarnquill {
 namespace {
@@ -18,18 +19,6 @@ constexpr int reduction = 8;
 constexpr double blur_radius = 0.085;
 // What is left of the photo's brightness.
 constexpr int darkening_percent = 60;
-
-void scale_rgb(const std::uint8_t* source, int source_stride, int source_width, int source_height, std::uint8_t* target,
-               int target_stride, int target_width, int target_height, int flags) {
-    sws_ptr scaler(sws_getContext(source_width, source_height, AV_PIX_FMT_RGB24, target_width, target_height,
-                                  AV_PIX_FMT_RGB24, flags, nullptr, nullptr, nullptr));
-    if (!scaler) throw failure(sentence(TQ_WORDS("library", "cannot set up the colour conversion")));
-    const std::uint8_t* from[1] = {source};
-    const int from_stride[1] = {source_stride};
-    std::uint8_t* to[1] = {target};
-    const int to_stride[1] = {target_stride};
-    sws_scale(scaler.get(), from, from_stride, 0, source_height, to, to_stride);
-}
 
 // One pass of a box blur of `radius` along a line of `count` pixels `step`
 // bytes apart (each of 3 channels), its ends held.
@@ -53,7 +42,7 @@ void blur_line(std::uint8_t* line, int count, std::size_t step, int radius, std:
 
 }  // namespace
 
-void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int width, int height, const rgb_image& photo) {
+void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int width, int height, const rgb_photo& photo) {
     const int small_width = std::max(2, (width + reduction - 1) / reduction);
     const int small_height = std::max(2, (height + reduction - 1) / reduction);
     // The middle of the photo with the frame's shape, which scaled covers it.
@@ -68,9 +57,9 @@ void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int widt
                                static_cast<std::size_t>((photo.height - crop_height) / 2) * photo_stride +
                                static_cast<std::size_t>((photo.width - crop_width) / 2) * 3;
     const std::size_t small_stride = static_cast<std::size_t>(small_width) * 3;
-    picture_bytes small(small_stride * static_cast<std::size_t>(small_height));
-    scale_rgb(crop, static_cast<int>(photo_stride), crop_width, crop_height, small.data(),
-              static_cast<int>(small_stride), small_width, small_height, SWS_AREA);
+    pixel_bytes small(small_stride * static_cast<std::size_t>(small_height));
+    scale_rgb({crop, static_cast<int>(photo_stride), crop_width, crop_height},
+              {small.data(), static_cast<int>(small_stride), small_width, small_height}, SWS_AREA, photo.name);
 
     const int radius = std::max(1, static_cast<int>(std::lround(blur_radius * std::min(small_width, small_height))));
     std::vector<int> scratch;
@@ -82,8 +71,8 @@ void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int widt
     }
     for (std::uint8_t& value : small) value = static_cast<std::uint8_t>((value * darkening_percent + 50) / 100);
 
-    scale_rgb(small.data(), static_cast<int>(small_stride), small_width, small_height, canvas, static_cast<int>(stride),
-              width, height, SWS_BICUBIC);
+    scale_rgb({small.data(), static_cast<int>(small_stride), small_width, small_height},
+              {canvas, static_cast<int>(stride), width, height}, SWS_BICUBIC, photo.name);
 }
 
 }  // namespace tarnquill

@@ -9,12 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "slideshow/photos/rgb_image.hpp"
+#include "slideshow/photos/rgb_photo.hpp"
 
 namespace tarnquill {
 
 // Paints `photo`'s blurred copy over the width x height RGB canvas at
 // `canvas` (rows `stride` bytes apart).
-void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int width, int height, const rgb_image& photo);
+void paint_blurred_background(std::uint8_t* canvas, std::size_t stride, int width, int height, const rgb_photo& photo);
 
 }  // namespace tarnquill

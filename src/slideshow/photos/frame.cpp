@@ -10,12 +10,12 @@
 
 namespace tarnquill {
 
-frame_geometry frame_for(const std::vector<picture_size>& sizes, const video_settings& settings) {
-    frame_geometry f;
+video_frame frame_for(const std::vector<picture_size>& sizes, const video_settings& settings) {
+    video_frame f;
     f.background = settings.background;
-    if (!settings.fit.empty()) {
-        f.width = settings.fit.width;
-        f.height = settings.fit.height;
+    if (!settings.box.empty()) {
+        f.width = settings.box.width;
+        f.height = settings.box.height;
     }
     for (const picture_size& size : sizes) {
         f.width = std::max(f.width, size.width);
@@ -39,7 +39,7 @@ struct converted_part {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-converted_part part_around(const frame_geometry& f, int left, int top, int width, int height) {
+converted_part part_around(const video_frame& f, int left, int top, int width, int height) {
     constexpr int border = 64;
     const auto start = [](int at) { return std::max(0, (at - border) / 64 * 64); };
     const auto end = [](int at, int limit) { return std::min(limit, (at + border + 63) / 64 * 64); };
@@ -51,7 +51,7 @@ converted_part part_around(const frame_geometry& f, int left, int top, int width
     return p;
 }
 
-converted_part part_for(const frame_geometry& f, int width, int height) {
+converted_part part_for(const video_frame& f, int width, int height) {
     if (width > f.width || height > f.height)
         throw std::logic_error("a photo is larger than the frame it is composed on");
     if (f.background == frame_background::blurred_photo) return {0, 0, f.even_width, f.even_height};
@@ -72,7 +72,7 @@ void fill_black(AVFrame* frame, int left, int top, int width, int rows) {
     }
 }
 
-void free_frame_picture(void* opaque, std::uint8_t* data) { free_picture(data, reinterpret_cast<std::size_t>(opaque)); }
+void free_frame_picture(void* opaque, std::uint8_t* data) { free_pixels(data, reinterpret_cast<std::size_t>(opaque)); }
 
 // A yuv420p frame whose planes lie in one picture buffer (reused from an
 // earlier frame of the same size where one was given back), rows aligned to
@@ -89,16 +89,16 @@ frame_ptr yuv420p_frame(int width, int height) {
     const std::size_t chroma_stride = align(static_cast<std::size_t>(width + 1) / 2);
     const std::size_t luma = luma_stride * static_cast<std::size_t>(height);
     const std::size_t chroma = chroma_stride * static_cast<std::size_t>((height + 1) / 2);
-    const std::size_t bytes = luma + 2 * chroma + picture_padding;
-    if (bytes < large_picture_bytes) {
+    const std::size_t bytes = luma + 2 * chroma + pixel_padding;
+    if (bytes < large_buffer_bytes) {
         if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
         return frame;
     }
-    auto* data = static_cast<std::uint8_t*>(allocate_picture(bytes));
+    auto* data = static_cast<std::uint8_t*>(allocate_pixels(bytes));
     frame->buf[0] =
         av_buffer_create(data, static_cast<int>(bytes), free_frame_picture, reinterpret_cast<void*>(bytes), 0);
     if (!frame->buf[0]) {
-        free_picture(data, bytes);
+        free_pixels(data, bytes);
         throw std::bad_alloc();
     }
     frame->data[0] = data;
@@ -111,17 +111,17 @@ frame_ptr yuv420p_frame(int width, int height) {
 
 }  // namespace
 
-std::uint64_t converted_photo_bytes(const frame_geometry& f, int width, int height) {
+std::uint64_t converted_photo_bytes(const video_frame& f, int width, int height) {
     const converted_part p = part_for(f, width, height);
     return std::uint64_t(p.width) * std::uint64_t(p.height) * 3 / 2;
 }
 
-std::uint64_t conversion_work_bytes(const frame_geometry& f, int width, int height) {
+std::uint64_t conversion_work_bytes(const video_frame& f, int width, int height) {
     const converted_part p = part_for(f, width, height);
     return std::uint64_t(p.width) * std::uint64_t(p.height) * 3;  // the canvas
 }
 
-converted_photo convert_photo(const frame_geometry& f, const rgb_image& image) {
+converted_photo convert_photo(const video_frame& f, const rgb_photo& image) {
     const converted_part part = part_for(f, image.width, image.height);
     const int left = (f.width - image.width) / 2;
     const int top = (f.height - image.height) / 2;
@@ -129,7 +129,7 @@ converted_photo convert_photo(const frame_geometry& f, const rgb_image& image) {
     // The photo on a canvas the size of the converted part: black, or its
     // own blurred copy.
     const std::size_t canvas_stride = static_cast<std::size_t>(part.width) * 3;
-    picture_bytes canvas(canvas_stride * static_cast<std::size_t>(part.height), 0);
+    pixel_bytes canvas(canvas_stride * static_cast<std::size_t>(part.height), 0);
     if (f.background == frame_background::blurred_photo)
         paint_blurred_background(canvas.data(), canvas_stride, part.width, part.height, image);
     const auto photo_left = static_cast<std::size_t>(left - part.left);
@@ -164,7 +164,7 @@ converted_photo convert_photo(const frame_geometry& f, const rgb_image& image) {
     return out;
 }
 
-frame_ptr compose_frame(const frame_geometry& f, const converted_photo& photo) {
+frame_ptr compose_frame(const video_frame& f, const converted_photo& photo) {
     frame_ptr frame = yuv420p_frame(f.even_width, f.even_height);
     const AVFrame& part = *photo.part;
     // Black around the part: the rows above and below it, the columns beside it.
@@ -186,7 +186,7 @@ frame_ptr compose_frame(const frame_geometry& f, const converted_photo& photo) {
     return frame;
 }
 
-frame_ptr compose_frame(const frame_geometry& f, const rgb_image& image) {
+frame_ptr compose_frame(const video_frame& f, const rgb_photo& image) {
     return compose_frame(f, convert_photo(f, image));
 }
 

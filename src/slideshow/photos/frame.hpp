@@ -20,12 +20,12 @@ struct picture_size {
 // width of its photos (as shown) by the largest height; an odd side gains
 // one column on the right or one row at the bottom (yuv420p needs even
 // sides). What fills it around a photo is the settings' too.
-struct frame_geometry {
+struct video_frame {
     int width = 0, height = 0;            // the box, or the largest photo width and height
     int even_width = 0, even_height = 0;  // the video's
     frame_background background = frame_background::black;
 };
-frame_geometry frame_for(const std::vector<picture_size>& sizes, const video_settings& settings = {});
+video_frame frame_for(const std::vector<picture_size>& sizes, const video_settings& settings = {});
 
 // A photo converted for one frame: the part of the frame around it (the
 // photo and a black border; on a blurred background, the whole frame), in
@@ -39,16 +39,16 @@ struct converted_photo {
 // The photo centred on the frame (an odd margin puts the extra pixel right
 // or below) over its background, converted. Safe to call from several
 // threads at once.
-converted_photo convert_photo(const frame_geometry& frame, const rgb_image& image);
+converted_photo convert_photo(const video_frame& frame, const rgb_photo& image);
 
 // Bytes convert_photo keeps for a width x height photo on `frame`, and what
 // it takes while it works.
-std::uint64_t converted_photo_bytes(const frame_geometry& frame, int width, int height);
-std::uint64_t conversion_work_bytes(const frame_geometry& frame, int width, int height);
+std::uint64_t converted_photo_bytes(const video_frame& frame, int width, int height);
+std::uint64_t conversion_work_bytes(const video_frame& frame, int width, int height);
 
 // The whole frame: black, with the converted part at its place; one
 // colour-tagged limited-range yuv420p frame.
-frame_ptr compose_frame(const frame_geometry& frame, const converted_photo& photo);
-frame_ptr compose_frame(const frame_geometry& frame, const rgb_image& image);
+frame_ptr compose_frame(const video_frame& frame, const converted_photo& photo);
+frame_ptr compose_frame(const video_frame& frame, const rgb_photo& image);
 
 }  // namespace tarnquill

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "slideshow/base/memory_budget.hpp"
 #include "slideshow/base/sentence.hpp"
 #include "slideshow/photos/exif.hpp"
-#include "slideshow/photos/photo_memory.hpp"
 
 extern "C" {
 #include <jerror.h>
@@ -189,9 +189,9 @@ void read_layout(jpeg_decompress_struct& info, jpeg_layout* layout) {
     layout->width = static_cast<int>(info.image_width);
     layout->height = static_cast<int>(info.image_height);
     layout->orientation = orientation_of(info);
-    const std::uint64_t picture_bytes = std::uint64_t{info.image_width} * info.image_height * 3;
+    const std::uint64_t pixel_bytes = std::uint64_t{info.image_width} * info.image_height * 3;
     // The picture, and its copy when it is turned or resized.
-    layout->full_decode_memory = jpeg_fixed_memory + coefficient_memory(info) + 2 * picture_bytes;
+    layout->full_decode_memory = jpeg_fixed_memory + coefficient_memory(info) + 2 * pixel_bytes;
     // As choose_output reckons a decode at 1/8 scale, whose sides are the
     // stored ones divided by 8, rounded up.
     layout->small_check_memory = jpeg_fixed_memory + coefficient_memory(info) +
@@ -252,7 +252,7 @@ void cmyk_to_rgb(const std::uint8_t* cmyk, std::uint8_t* rgb, std::size_t width,
 }
 
 // The started decompression's rows into `out`, as RGB.
-bool read_rows(jpeg_decompress_struct& info, rgb_image* out, jpeg_reason& reason) {
+bool read_rows(jpeg_decompress_struct& info, rgb_photo* out, jpeg_reason& reason) {
     const auto width = static_cast<std::size_t>(info.output_width);
     const auto height = static_cast<std::size_t>(info.output_height);
     try {
@@ -283,7 +283,7 @@ bool read_rows(jpeg_decompress_struct& info, rgb_image* out, jpeg_reason& reason
 
 }  // namespace
 
-jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_request& request, rgb_image* out) {
+jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_request& request, rgb_photo* out) {
     jpeg_outcome outcome;
     jpeg_layout* const layout = &outcome.layout;
     jpeg_reason& reason = outcome.reason;

@@ -12,7 +12,7 @@
 
 #include "slideshow/base/fit_box.hpp"
 #include "slideshow/photos/jpeg_limits.hpp"
-#include "slideshow/photos/rgb_image.hpp"
+#include "slideshow/photos/rgb_photo.hpp"
 
 namespace tarnquill {
 
@@ -62,6 +62,6 @@ struct jpeg_outcome {
 };
 
 // Decodes `data` into `out` as `request` says.
-jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_request& request, rgb_image* out);
+jpeg_outcome decode_jpeg_data(std::span<const std::uint8_t> data, const jpeg_request& request, rgb_photo* out);
 
 }  // namespace tarnquill

@@ -35,7 +35,7 @@ void refuse_empty(std::size_t size, const std::string& name) {
 
 // Decodes as `request` says; throws naming `name` when it fails.
 jpeg_layout decode(const std::uint8_t* data, std::size_t size, const std::string& name, const jpeg_request& request,
-                   rgb_image* out) {
+                   rgb_photo* out) {
     refuse_empty(size, name);
     const jpeg_outcome outcome = decode_jpeg_data({data, size}, request, out);
     if (!outcome.done) throw_decode_failure(name, outcome.reason, outcome.stopped);
@@ -57,21 +57,21 @@ jpeg_photo photo_of(std::vector<std::uint8_t> data, const std::string& path, con
 
 }  // namespace
 
-rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box,
+rgb_photo decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box,
                       const decode_control& control) {
     jpeg_request request;
     request.box = box;
     request.control = control;
-    rgb_image image;
+    rgb_photo image;
+    image.name = name;
     const jpeg_layout layout = decode(data, size, name, request, &image);
     // After the DCT scaling, a Lanczos resize to the exact fitted size.
-    if (layout.target_width > 0)
-        image = resize_picture(std::move(image), layout.target_width, layout.target_height, name);
+    if (layout.target_width > 0) image = resize_photo(std::move(image), layout.target_width, layout.target_height);
     if (layout.orientation == 1) return image;
     return apply_orientation(image, layout.orientation);
 }
 
-rgb_image load_jpeg(const std::string& path) {
+rgb_photo load_jpeg(const std::string& path) {
     const std::vector<std::uint8_t> data = source_file(path, file_kind::photo, max_photo_file_bytes).read_all();
     return decode_jpeg(data.data(), data.size(), path);
 }
@@ -87,7 +87,7 @@ jpeg_photo check_jpeg_small(std::vector<std::uint8_t> data, const std::string& p
     jpeg_request request;
     request.small_check = true;
     request.control = control;
-    rgb_image small;
+    rgb_photo small;
     const jpeg_layout layout = decode(data.data(), data.size(), path, request, &small);
     return photo_of(std::move(data), path, layout);
 }
@@ -99,7 +99,7 @@ jpeg_photo read_jpeg_header(std::vector<std::uint8_t> data, const std::string& p
     return photo_of(std::move(data), path, layout);
 }
 
-rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box, const decode_control& control) {
+rgb_photo decode_photo(const jpeg_photo& photo, const fit_box& box, const decode_control& control) {
     return decode_jpeg(photo.data.data(), photo.data.size(), photo.path, box, control);
 }
 

@@ -11,18 +11,18 @@
 #include "slideshow/base/fit_box.hpp"
 #include "slideshow/files/source_file.hpp"
 #include "slideshow/photos/jpeg_limits.hpp"
-#include "slideshow/photos/rgb_image.hpp"
+#include "slideshow/photos/rgb_photo.hpp"
 
 namespace tarnquill {
 
 // Decodes JPEG data (baseline, progressive, greyscale, CMYK, YCCK) to RGB,
 // applies its EXIF orientation and fits it into `box`. `name` is used in
 // error messages.
-rgb_image decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box = {},
+rgb_photo decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box = {},
                       const decode_control& control = {});
 
 // Reads and decodes a JPEG file (no size checks beyond the file's).
-rgb_image load_jpeg(const std::string& path);
+rgb_photo load_jpeg(const std::string& path);
 
 // A photo's file: its bytes (while they are needed), its upright size and
 // what decoding it takes. How it is checked is the photo stage's choice
@@ -46,6 +46,6 @@ jpeg_photo check_jpeg_small(std::vector<std::uint8_t> data, const std::string& p
 // The same from the header alone (its size and limits), for a photo whose
 // full decode will be the check.
 jpeg_photo read_jpeg_header(std::vector<std::uint8_t> data, const std::string& path);
-rgb_image decode_photo(const jpeg_photo& photo, const fit_box& box = {}, const decode_control& control = {});
+rgb_photo decode_photo(const jpeg_photo& photo, const fit_box& box = {}, const decode_control& control = {});
 
 }  // namespace tarnquill

@@ -7,16 +7,16 @@
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/parallel.hpp"
 #include "slideshow/base/sentence.hpp"
-#include "slideshow/photos/photo_memory.hpp"
 #include "slideshow/photos/photo_records.hpp"
+#include "slideshow/photos/video_memory.hpp"
 
 namespace tarnquill {
 namespace {
 
 // A photo the batch checked before, unchanged since: known without reading it.
-std::optional<shown_photo> known_photo(const source_file& file, const fit_box& fit, const photo_records* records) {
+std::optional<shown_photo> known_photo(const source_file& file, const fit_box& box, const photo_records* records) {
     if (!records) return std::nullopt;
-    const auto record = records->find(file.path(), fit, file.identity());
+    const auto record = records->find(file.path(), box, file.identity());
     if (!record) return std::nullopt;
     shown_photo photo;
     photo.file.path = file.path();
@@ -29,13 +29,13 @@ std::optional<shown_photo> known_photo(const source_file& file, const fit_box& f
 }
 
 // Reads the photo's file and its header: its size as shown.
-shown_photo read_photo_header(source_file& file, const fit_box& fit, const stop_flag* stop) {
+shown_photo read_photo_header(source_file& file, const fit_box& box, const stop_flag* stop) {
     shown_photo photo;
     photo.file = read_jpeg_header(file.read_all(stop), file.path());
     photo.file.identity = file.identity();
     photo.width = photo.file.width;
     photo.height = photo.file.height;
-    fitted_size(photo.width, photo.height, fit);
+    fitted_size(photo.width, photo.height, box);
     // Scaled up, its copy at the shown size is larger than the decoded
     // picture the decode's memory counts twice.
     const std::int64_t grown =
@@ -46,10 +46,10 @@ shown_photo read_photo_header(source_file& file, const fit_box& fit, const stop_
 
 // What checking a photo by decoding it in full and converting it takes,
 // with and without the part it keeps.
-std::uint64_t conversion_bytes(const shown_photo& photo, const frame_geometry& frame) {
+std::uint64_t conversion_bytes(const shown_photo& photo, const video_frame& frame) {
     return photo.file.decode_memory + conversion_work_bytes(frame, photo.width, photo.height);
 }
-std::uint64_t kept_bytes_of(const shown_photo& photo, const frame_geometry& frame) {
+std::uint64_t kept_bytes_of(const shown_photo& photo, const video_frame& frame) {
     return converted_photo_bytes(frame, photo.width, photo.height);
 }
 
@@ -170,7 +170,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     for (std::size_t k = 0; k < paths.size(); ++k) {
         try {
             auto file = std::make_unique<source_file>(paths[k], file_kind::photo, max_photo_file_bytes);
-            if (auto photo = known_photo(*file, video.settings.fit, records)) {
+            if (auto photo = known_photo(*file, video.settings.box, records)) {
                 photos[k] = std::move(*photo);
                 continue;
             }
@@ -187,7 +187,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
         [&](std::size_t i, const stop_flag& stop) {
             const std::size_t k = unknown[i];
             try {
-                photos[k] = read_photo_header(*to_read[k], video.settings.fit, &stop);
+                photos[k] = read_photo_header(*to_read[k], video.settings.box, &stop);
             } catch (...) {
                 failures[k] = std::current_exception();
             }
@@ -208,7 +208,7 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
 namespace {
 
 // Which of the photos to check keep their picture, in showing order while
-// their parts fit into `keep_memory`; `kept` is what they take.
+// their parts box into `keep_memory`; `kept` is what they take.
 std::vector<bool> photos_to_keep(const video_photos& set, const std::vector<std::size_t>& to_check,
                                  std::uint64_t keep_memory, std::uint64_t& kept) {
     std::vector<bool> keep(set.photos.size(), false);
@@ -224,7 +224,7 @@ std::vector<bool> photos_to_keep(const video_photos& set, const std::vector<std:
 
 // Checks one photo: decoded in full and converted for the frame when it
 // keeps its picture and the work fits now, else at 1/8 scale.
-void check_photo(shown_photo& photo, bool keep, const frame_geometry& frame, const fit_box& fit, memory_budget& memory,
+void check_photo(shown_photo& photo, bool keep, const video_frame& frame, const fit_box& box, memory_budget& memory,
                  const stop_flag& stop) {
     // The part kept is counted apart; the work is taken here.
     const std::uint64_t work = conversion_bytes(photo, frame);
@@ -238,7 +238,7 @@ void check_photo(shown_photo& photo, bool keep, const frame_geometry& frame, con
         ~given_back() { memory.give(bytes); }
     } work_taken{memory, work};
     photo.picture =
-        std::make_shared<converted_photo>(convert_photo(frame, decode_photo(photo.file, fit, {&stop, nullptr})));
+        std::make_shared<converted_photo>(convert_photo(frame, decode_photo(photo.file, box, {&stop, nullptr})));
     photo.file.data = {};
 }
 
@@ -264,7 +264,7 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
         [&](std::size_t i, const stop_flag& stop) {
             const std::size_t k = to_check[i];
             try {
-                check_photo(set.photos[k], keep[k], set.frame, video.settings.fit, memory, stop);
+                check_photo(set.photos[k], keep[k], set.frame, video.settings.box, memory, stop);
                 set.readiness->mark_ready(k);
             } catch (...) {
                 failures[k] = std::current_exception();
@@ -276,17 +276,17 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
     if (!records) return;
     for (std::size_t k : to_check) {
         const shown_photo& p = set.photos[k];
-        records->remember(p.file.path, video.settings.fit, {p.file.identity, p.width, p.height, p.file.decode_memory});
+        records->remember(p.file.path, video.settings.box, {p.file.identity, p.width, p.height, p.file.decode_memory});
     }
 }
 
-jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control) {
+jpeg_photo reread_photo(const shown_photo& photo, const fit_box& box, const decode_control& control) {
     source_file file(photo.file.path, file_kind::photo, max_photo_file_bytes);
     // Only the version that was checked: a photo changed since would have
     // its picture kept as that version's.
     const bool unchanged = file.identity() == photo.file.identity;
     shown_photo fresh;
-    if (unchanged) fresh = read_photo_header(file, fit, control.stop);
+    if (unchanged) fresh = read_photo_header(file, box, control.stop);
     if (!unchanged || fresh.width != photo.width || fresh.height != photo.height)
         throw failure(sentence(TQ_WORDS("library", "cannot use image %1: it changed while the video was being made"),
                                {quoted_name(photo.file.path)}));

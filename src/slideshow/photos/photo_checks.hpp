@@ -67,7 +67,7 @@ private:
 
 struct video_photos {
     std::vector<shown_photo> photos;  // in showing order
-    frame_geometry frame;
+    video_frame frame;
     std::uint64_t file_bytes = 0;  // of the photos read, held until their key pictures are made
     std::shared_ptr<photo_readiness> readiness;
 
@@ -107,6 +107,6 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
 // Reads a photo again whose bytes were not kept (the records knew it), when
 // its key picture has to be made after all; fails when it is no longer the
 // version of the file that was checked.
-jpeg_photo reread_photo(const shown_photo& photo, const fit_box& fit, const decode_control& control);
+jpeg_photo reread_photo(const shown_photo& photo, const fit_box& box, const decode_control& control);
 
 }  // namespace tarnquill

@@ -2,23 +2,19 @@
 #include "slideshow/photos/photo_records.hpp"
 
 namespace tarnquill {
-namespace {
-
-std::string key_of(const std::string& path, const fit_box& fit) {
-    return path + '\n' + std::to_string(fit.width) + "x" + std::to_string(fit.height);
+std::string photo_in_box_key(const std::string& path, const fit_box& box) {
+    return path + '\n' + std::to_string(box.width) + "x" + std::to_string(box.height);
 }
 
-}  // namespace
-
-std::optional<photo_records::record> photo_records::find(const std::string& path, const fit_box& fit,
+std::optional<photo_records::record> photo_records::find(const std::string& path, const fit_box& box,
                                                          const file_identity& identity) const {
-    const auto found = records_.find(key_of(path, fit));
+    const auto found = records_.find(photo_in_box_key(path, box));
     if (found == records_.end() || !(found->second.identity == identity)) return std::nullopt;
     return found->second;
 }
 
-void photo_records::remember(const std::string& path, const fit_box& fit, const record& r) {
-    records_[key_of(path, fit)] = r;
+void photo_records::remember(const std::string& path, const fit_box& box, const record& r) {
+    records_[photo_in_box_key(path, box)] = r;
 }
 
 }  // namespace tarnquill

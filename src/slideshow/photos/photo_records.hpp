@@ -15,6 +15,10 @@
 
 namespace tarnquill {
 
+// How a photo shown in a box is spelled in the batch's maps (its records
+// here, its key pictures in pictures/).
+std::string photo_in_box_key(const std::string& path, const fit_box& box);
+
 class photo_records {
 public:
     struct record {
@@ -23,8 +27,8 @@ public:
         std::uint64_t decode_memory = 0;
     };
     // The record of that version of the photo in that box, if any.
-    std::optional<record> find(const std::string& path, const fit_box& fit, const file_identity& identity) const;
-    void remember(const std::string& path, const fit_box& fit, const record& r);
+    std::optional<record> find(const std::string& path, const fit_box& box, const file_identity& identity) const;
+    void remember(const std::string& path, const fit_box& box, const record& r);
 
 private:
     std::map<std::string, record> records_;

@@ -9,26 +9,31 @@
 
 namespace tarnquill {
 
-// Scales RGB to exactly width x height with a Lanczos filter.
-rgb_image resize_picture(rgb_image image, int width, int height, const std::string& name) {
-    if (image.width == width && image.height == height) return image;
-    sws_ptr scaler(sws_getContext(image.width, image.height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_RGB24,
-                                  SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr,
-                                  nullptr, nullptr));
+void scale_rgb(const rgb_area& from, const rgb_target& to, int flags, const std::string& name) {
+    sws_ptr scaler(sws_getContext(from.width, from.height, AV_PIX_FMT_RGB24, to.width, to.height, AV_PIX_FMT_RGB24,
+                                  flags, nullptr, nullptr, nullptr));
     if (!scaler) throw failure(sentence(TQ_WORDS("library", "cannot scale image %1"), {quoted_name(name)}));
-    rgb_image out;
+    const std::uint8_t* source[1] = {from.pixels};
+    const int source_stride[1] = {from.stride};
+    std::uint8_t* target[1] = {to.pixels};
+    const int target_stride[1] = {to.stride};
+    sws_scale(scaler.get(), source, source_stride, 0, from.height, target, target_stride);
+}
+
+rgb_photo resize_photo(rgb_photo image, int width, int height) {
+    if (image.width == width && image.height == height) return image;
+    rgb_photo out;
     out.width = width;
     out.height = height;
+    out.name = image.name;
     out.pixels.resize(static_cast<std::size_t>(width) * height * 3);
-    const std::uint8_t* source[1] = {image.pixels.data()};
-    const int source_stride[1] = {image.width * 3};
-    std::uint8_t* target[1] = {out.pixels.data()};
-    const int target_stride[1] = {width * 3};
-    sws_scale(scaler.get(), source, source_stride, 0, image.height, target, target_stride);
+    scale_rgb({image.pixels.data(), image.width * 3, image.width, image.height},
+              {out.pixels.data(), width * 3, width, height},
+              SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, image.name);
     return out;
 }
 
-rgb_image apply_orientation(const rgb_image& image, int orientation) {
+rgb_photo apply_orientation(const rgb_photo& image, int orientation) {
     if (orientation < 2 || orientation > 8) return image;
     const std::int64_t w = image.width, h = image.height;
     // Source pixel of output (x, y): (ax + bx*x + cx*y, ay + by*x + cy*y).
@@ -48,7 +53,8 @@ rgb_image apply_orientation(const rgb_image& image, int orientation) {
     };
     const mapping& m = maps[orientation];
     const bool swaps = orientation >= 5;
-    rgb_image out;
+    rgb_photo out;
+    out.name = image.name;
     out.width = swaps ? image.height : image.width;
     out.height = swaps ? image.width : image.height;
     out.pixels.resize(image.pixels.size());

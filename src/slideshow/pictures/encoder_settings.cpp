@@ -98,7 +98,7 @@ codec_context_ptr open_key_picture_encoder(int width, int height, const key_pict
     return open_x264({width, height, true, settings.slices, settings.preset, rate, settings.params}, output_name);
 }
 
-void set_video_parameters(AVCodecParameters* p, const frame_geometry& frame, const std::vector<std::uint8_t>& headers) {
+void set_video_parameters(AVCodecParameters* p, const video_frame& frame, const std::vector<std::uint8_t>& headers) {
     p->codec_type = AVMEDIA_TYPE_VIDEO;
     p->codec_id = AV_CODEC_ID_H264;
     p->width = frame.even_width;

@@ -75,7 +75,7 @@ codec_context_ptr open_key_picture_encoder(int width, int height, const key_pict
 
 // The video stream's parameters for pictures of `frame` coded with `headers`
 // (SPS and PPS).
-void set_video_parameters(AVCodecParameters* parameters, const frame_geometry& frame,
+void set_video_parameters(AVCodecParameters* parameters, const video_frame& frame,
                           const std::vector<std::uint8_t>& headers);
 
 }  // namespace tarnquill

@@ -25,7 +25,7 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
         job& j = jobs_[k];
         const shown_photo& photo = photos.photos[k];
         if (store_)
-            j.result = store_->find({photo.file.path, video_.settings.fit, frame_, settings_}, photo.file.identity);
+            j.result = store_->find({photo.file.path, video_.settings.box, frame_, settings_}, photo.file.identity);
         if (j.result) {
             j.done = true;
             continue;
@@ -69,8 +69,8 @@ key_picture key_picture_jobs::make(job& j) {
         picture = compose_frame(frame_, *converted);
     } else {
         const decode_control control{&stop_, nullptr};
-        if (j.photo.data.empty()) j.photo = reread_photo(checked, video_.settings.fit, control);
-        const rgb_image image = decode_photo(j.photo, video_.settings.fit, control);
+        if (j.photo.data.empty()) j.photo = reread_photo(checked, video_.settings.box, control);
+        const rgb_photo image = decode_photo(j.photo, video_.settings.box, control);
         j.photo.data = {};
         picture = compose_frame(frame_, image);
     }
@@ -124,7 +124,7 @@ std::shared_ptr<const key_picture> key_picture_jobs::take(std::size_t k) {
     }
     if (j.failure) std::rethrow_exception(j.failure);
     if (j.wanted && store_)
-        store_->keep({j.photo.path, video_.settings.fit, frame_, settings_}, j.photo.identity, j.result);
+        store_->keep({j.photo.path, video_.settings.box, frame_, settings_}, j.photo.identity, j.result);
     return std::move(j.result);
 }
 

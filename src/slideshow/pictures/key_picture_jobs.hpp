@@ -64,7 +64,7 @@ private:
     key_picture make(job& j);
 
     video_photos& photos_;
-    frame_geometry frame_;
+    video_frame frame_;
     std::vector<std::size_t> frame_photos_;  // checked before anything is made on the frame
     key_picture_settings settings_;
     key_picture_need need_;

@@ -7,17 +7,15 @@
 
 #include <cerrno>
 
+#include "slideshow/photos/photo_records.hpp"
+
 namespace tarnquill {
 namespace {
 
-// How the store's maps spell a photo in a box, and a key picture.
-std::string photo_key(const std::string& path, const fit_box& fit) {
-    return path + '\n' + std::to_string(fit.width) + "x" + std::to_string(fit.height);
-}
-
+// How the store's maps spell a key picture.
 std::string picture_key(const key_picture_store::picture_id& id) {
-    return photo_key(id.path, id.fit) + '\n' + std::to_string(id.frame.width) + "x" + std::to_string(id.frame.height) +
-           (id.frame.background == frame_background::blurred_photo ? " blurred" : " black") + '\n' + id.settings.id();
+    return photo_in_box_key(id.path, id.box) + '\n' + std::to_string(id.frame.width) + "x" +
+           std::to_string(id.frame.height) + ' ' + std::string(word_for(id.frame.background)) + '\n' + id.settings.id();
 }
 
 // The whole of `size` bytes at `offset`, through pread or pwrite.

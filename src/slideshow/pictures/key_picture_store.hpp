@@ -47,8 +47,8 @@ public:
     // these settings.
     struct picture_id {
         const std::string& path;
-        const fit_box& fit;
-        const frame_geometry& frame;
+        const fit_box& box;
+        const video_frame& frame;
         const key_picture_settings& settings;
     };
     // The key picture kept for that version of the photo, if any.

@@ -8,11 +8,11 @@ namespace tarnquill {
 std::int64_t video_length::frames() const { return std::int64_t{frames_per_second} * seconds * photos; }
 
 timeline::timeline(const video_length& length, int sample_rate)
-    : frames_per_image(std::int64_t{frames_per_second} * length.seconds),
+    : frames_per_photo(std::int64_t{frames_per_second} * length.seconds),
       total_frames(length.frames()),
-      samples_per_image(std::int64_t{sample_rate} * length.seconds) {}
+      samples_per_photo(std::int64_t{sample_rate} * length.seconds) {}
 
-video_file::video_file(const video_length& length, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
+video_file::video_file(const video_length& length, std::shared_ptr<sound_encoding> music, const video_frame& frame,
                        const video_context& video, progress_report progress)
     : video_(video),
       progress_(std::move(progress)),
@@ -32,7 +32,7 @@ void video_file::begin(const std::function<void(AVCodecParameters*)>& describe_v
 void video_file::write_video(AVPacket* packet) { out_.write(video_stream_, packet, AVRational{1, frames_per_second}); }
 
 void video_file::write_sound_to_end_of_photo(std::size_t k) {
-    write_sound_until(static_cast<std::int64_t>(k + 1) * time_.samples_per_image);
+    write_sound_until(static_cast<std::int64_t>(k + 1) * time_.samples_per_photo);
 }
 
 void video_file::write_sound_until(std::int64_t until) {

@@ -24,7 +24,7 @@ struct video_length {
 
 // Frames and samples of a video.
 struct timeline {
-    std::int64_t frames_per_image, total_frames, samples_per_image;
+    std::int64_t frames_per_photo, total_frames, samples_per_photo;
     timeline(const video_length& length, int sample_rate);
 };
 
@@ -33,13 +33,13 @@ using progress_report = std::function<void(std::int64_t done, std::int64_t total
 
 class video_file {
 public:
-    video_file(const video_length& length, std::shared_ptr<sound_encoding> music, const frame_geometry& frame,
+    video_file(const video_length& length, std::shared_ptr<sound_encoding> music, const video_frame& frame,
                const video_context& video, progress_report progress);
 
     bool wants_global_headers() const { return out_.wants_global_headers(); }
     const timeline& time() const { return time_; }
     const std::string& name() const { return out_.name(); }
-    const frame_geometry& frame() const { return frame_; }
+    const video_frame& frame() const { return frame_; }
     const video_context& video() const { return video_; }
     video_timing* timing() const { return video_.timing; }
 
@@ -63,7 +63,7 @@ private:
 
     const video_context& video_;
     progress_report progress_;
-    frame_geometry frame_;
+    video_frame frame_;
     // Destroyed in reverse order: the sound track (its encoding thread
     // joined) before the output, whose file is removed when it was not
     // finished.

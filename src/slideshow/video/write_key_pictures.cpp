@@ -35,7 +35,7 @@ void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std:
     std::vector<std::vector<std::uint8_t>> skips;
     try {
         const h264_parameters h264 = parse_h264_headers(first->headers.data(), first->headers.size());
-        for (std::int64_t i = first_skip; i < time.frames_per_image; ++i) skips.push_back(make_skip_picture(h264, i));
+        for (std::int64_t i = first_skip; i < time.frames_per_photo; ++i) skips.push_back(make_skip_picture(h264, i));
     } catch (const std::runtime_error& unusable) {
         // Headers the skipped pictures can't follow: the encoder's doing.
         throw failure(sentence(encoding_failed, {quoted_name(file.name()), unusable.what()}));
@@ -52,7 +52,7 @@ void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std:
             write_picture(file, key->pictures[i], done + static_cast<std::int64_t>(i), i == 0, packet.get());
         for (std::size_t i = 0; i < skips.size(); ++i)
             write_picture(file, skips[i], done + first_skip + static_cast<std::int64_t>(i), false, packet.get());
-        done += time.frames_per_image;
+        done += time.frames_per_photo;
         file.write_sound_to_end_of_photo(k);
         file.report(done);
     }

@@ -166,7 +166,7 @@ TEST(VideoOutput, RefusedSystemCallsLeaveNothingBehind) {
                 return 3;
             key_picture_store store(root.path, 0);
             key_picture_settings settings;
-            const frame_geometry frame{64, 48, 64, 48};
+            const video_frame frame{64, 48, 64, 48};
             const std::string path = root / "photo.jpg";
             auto picture = std::make_shared<key_picture>();
             picture->headers = {1, 2, 3};

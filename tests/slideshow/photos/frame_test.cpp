@@ -51,12 +51,12 @@ TEST(Frame, IsTheWholeCanvasConverted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.photo_width << "x" << c.photo_height << " in " << c.frame_width << "x"
                                         << c.frame_height);
-        rgb_image photo;
+        rgb_photo photo;
         photo.width = c.photo_width;
         photo.height = c.photo_height;
         photo.pixels.resize(static_cast<std::size_t>(photo.width) * photo.height * 3);
         for (std::uint8_t& v : photo.pixels) v = static_cast<std::uint8_t>(random());
-        const frame_geometry geometry = frame_for({{c.photo_width, c.photo_height}, {c.frame_width, c.frame_height}});
+        const video_frame geometry = frame_for({{c.photo_width, c.photo_height}, {c.frame_width, c.frame_height}});
         const frame_ptr frame = compose_frame(geometry, photo);
 
         const int width = geometry.even_width, height = geometry.even_height;

@@ -36,7 +36,7 @@ samples::picture quadrants(int width, int height, const rgb (&q)[4]) {
     return p;
 }
 
-rgb pixel(const rgb_image& image, int x, int y) {
+rgb pixel(const rgb_photo& image, int x, int y) {
     const std::uint8_t* px = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
     return {px[0], px[1], px[2]};
 }
@@ -47,7 +47,7 @@ void expect_near(rgb actual, rgb expected, int tolerance, const char* where) {
     EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
 }
 
-void expect_quadrants(const rgb_image& image, const rgb (&q)[4], int tolerance) {
+void expect_quadrants(const rgb_photo& image, const rgb (&q)[4], int tolerance) {
     const int w = image.width, h = image.height;
     expect_near(pixel(image, w / 4, h / 4), q[0], tolerance, "top left");
     expect_near(pixel(image, 3 * w / 4, h / 4), q[1], tolerance, "top right");
@@ -75,7 +75,7 @@ TEST(JpegPhoto, EveryJpegColourModelDecodesToItsColours) {
         SCOPED_TRACE(m.name);
         scratch_folder root;
         samples::write_jpeg(root / "p.jpg", quadrants(64, 48, upright), m.settings);
-        const rgb_image image = load_jpeg(root / "p.jpg");
+        const rgb_photo image = load_jpeg(root / "p.jpg");
         ASSERT_EQ(image.width, 64);
         ASSERT_EQ(image.height, 48);
         if (m.settings.color == samples::jpeg_color::grey) {
@@ -109,7 +109,7 @@ TEST(JpegPhoto, ExifOrientationIsApplied) {
         const bool turned = c.orientation >= 5;
         samples::write_jpeg(root / "p.jpg", quadrants(turned ? 32 : 48, turned ? 48 : 32, c.q),
                             {92, false, samples::jpeg_color::rgb, c.orientation});
-        const rgb_image image = load_jpeg(root / "p.jpg");
+        const rgb_photo image = load_jpeg(root / "p.jpg");
         ASSERT_EQ(image.width, 48);
         ASSERT_EQ(image.height, 32);
         expect_quadrants(image, upright, 8);
@@ -130,7 +130,7 @@ TEST(JpegPhoto, FuzzInputsDecodeOrFailCleanly) {
                 check_jpeg_small(data, entry.path().string());
             } catch (const std::runtime_error&) {}
             try {
-                const rgb_image image = decode_jpeg(data.data(), data.size(), entry.path().string());
+                const rgb_photo image = decode_jpeg(data.data(), data.size(), entry.path().string());
                 EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height * 3);
             } catch (const std::runtime_error&) {}
             ++replayed;

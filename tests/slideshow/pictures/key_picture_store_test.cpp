@@ -142,16 +142,16 @@ TEST(KeyPictureStore, KeptPicturesGiveTheDiskBackToTheVideos) {
     std::uint64_t free = std::uint64_t{1} << 40;
     key_picture_store store(root.path, 0, key_picture_store::default_spill_budget,
                             [&](const std::string&) { return free; });
-    const fit_box fit;
-    const frame_geometry frame = frame_for({{64, 64}});
+    const fit_box box;
+    const video_frame frame = frame_for({{64, 64}});
     const key_picture_settings settings = key_picture_settings_for({});
     const file_identity identity{};
     const std::string a = "a.jpg", b = "b.jpg", c = "c.jpg";
     const auto keep = [&](const std::string& path, std::uint8_t fill) {
-        store.keep({path, fit, frame, settings}, identity, std::make_shared<key_picture>(picture_of(100000, fill)));
+        store.keep({path, box, frame, settings}, identity, std::make_shared<key_picture>(picture_of(100000, fill)));
     };
     const auto kept = [&](const std::string& path) {
-        return store.find({path, fit, frame, settings}, identity) != nullptr;
+        return store.find({path, box, frame, settings}, identity) != nullptr;
     };
     constexpr std::uint64_t room = 50'000'000;
     store.leave_room(room);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slideshow/base/picture_memory.hpp"
+#include "slideshow/base/pixel_buffers.hpp"
 
 #include <sys/mman.h>
 
@@ -41,7 +41,7 @@ void prefer_huge_pages(void* data, std::size_t size) {
     if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-void* allocate_picture(std::size_t bytes) {
+void* allocate_pixels(std::size_t bytes) {
     const std::size_t size = rounded(bytes);
     {
         kept_buffers& k = kept();
@@ -59,7 +59,7 @@ void* allocate_picture(std::size_t bytes) {
     return data;
 }
 
-void free_picture(void* data, std::size_t bytes) {
+void free_pixels(void* data, std::size_t bytes) {
     if (!data) return;
     const std::size_t size = rounded(bytes);
     {
@@ -74,7 +74,7 @@ void free_picture(void* data, std::size_t bytes) {
     free_now(data);
 }
 
-void release_kept_pictures() {
+void release_kept_buffers() {
     std::vector<kept_buffer> buffers;
     {
         kept_buffers& k = kept();

@@ -5,7 +5,7 @@
 // first written, which on virtual machines takes as long as the colour
 // conversion itself. Buffers that are given back are kept for the next
 // picture of the same size (up to a bound), so the kernel does not have to
-// clear fresh pages for every photo; release_kept_pictures() hands them back.
+// clear fresh pages for every photo; release_kept_buffers() hands them back.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +21,8 @@ constexpr std::size_t huge_page_size = std::size_t{2} << 20;
 // this much room: FFmpeg's SIMD code (colour conversion, scaling) reads
 // and writes whole vectors, up to a few beyond the end of a row, and so
 // beyond the end of the last one, as FFmpeg's own frame buffers allow.
-constexpr std::size_t picture_alignment = 64;
-constexpr std::size_t picture_padding = 256;
+constexpr std::size_t pixel_alignment = 64;
+constexpr std::size_t pixel_padding = 256;
 
 // Asks the kernel to back the whole 2 MB pages inside [data, data + size)
 // with huge pages. Only a wish: nothing changes where they are off.
@@ -31,44 +31,44 @@ void prefer_huge_pages(void* data, std::size_t size);
 // Buffers of 4 MB and more: on 2 MB boundaries, preferring huge pages, and
 // taken from those given back when one of the same size is there. `bytes`
 // includes any padding the caller wants.
-constexpr std::size_t large_picture_bytes = std::size_t{4} << 20;
-void* allocate_picture(std::size_t bytes);
-void free_picture(void* data, std::size_t bytes);
+constexpr std::size_t large_buffer_bytes = std::size_t{4} << 20;
+void* allocate_pixels(std::size_t bytes);
+void free_pixels(void* data, std::size_t bytes);
 // Frees the buffers kept for reuse (at the end of a video).
-void release_kept_pictures();
+void release_kept_buffers();
 
 template <typename T>
-struct picture_allocator {
+struct pixel_allocator {
     using value_type = T;
-    picture_allocator() = default;
+    pixel_allocator() = default;
     template <typename U>
-    picture_allocator(const picture_allocator<U>&) {}
+    pixel_allocator(const pixel_allocator<U>&) {}
 
     T* allocate(std::size_t n) {
-        const std::size_t bytes = n * sizeof(T) + picture_padding;
-        if (bytes < large_picture_bytes)
-            return static_cast<T*>(::operator new (bytes, std::align_val_t{picture_alignment}));
-        return static_cast<T*>(allocate_picture(bytes));
+        const std::size_t bytes = n * sizeof(T) + pixel_padding;
+        if (bytes < large_buffer_bytes)
+            return static_cast<T*>(::operator new (bytes, std::align_val_t{pixel_alignment}));
+        return static_cast<T*>(allocate_pixels(bytes));
     }
     void deallocate(T* data, std::size_t n) {
-        const std::size_t bytes = n * sizeof(T) + picture_padding;
-        if (bytes < large_picture_bytes)
-            ::operator delete (data, std::align_val_t{picture_alignment});
+        const std::size_t bytes = n * sizeof(T) + pixel_padding;
+        if (bytes < large_buffer_bytes)
+            ::operator delete (data, std::align_val_t{pixel_alignment});
         else
-            free_picture(data, bytes);
+            free_pixels(data, bytes);
     }
-    friend bool operator==(const picture_allocator&, const picture_allocator&) { return true; }
+    friend bool operator==(const pixel_allocator&, const pixel_allocator&) { return true; }
 };
 
-using picture_bytes = std::vector<std::uint8_t, picture_allocator<std::uint8_t>>;
+using pixel_bytes = std::vector<std::uint8_t, pixel_allocator<std::uint8_t>>;
 
 // Frees what it holds when the scope ends: kept buffers live no longer
 // than the video that made them.
-struct kept_pictures_scope {
-    kept_pictures_scope() = default;
-    kept_pictures_scope(const kept_pictures_scope&) = delete;
-    kept_pictures_scope& operator=(const kept_pictures_scope&) = delete;
-    ~kept_pictures_scope() { release_kept_pictures(); }
+struct kept_buffers_scope {
+    kept_buffers_scope() = default;
+    kept_buffers_scope(const kept_buffers_scope&) = delete;
+    kept_buffers_scope& operator=(const kept_buffers_scope&) = delete;
+    ~kept_buffers_scope() { release_kept_buffers(); }
 };
 
 }  // namespace tarnquill

@@ -234,7 +234,7 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit" &&
-            name != "--background")
+            name != "--background" && name != "--transition")
             return usage_error(lines, QCoreApplication::translate("batch", "unknown option %1")
                                           .arg(QString::fromStdString(tarnquill::quoted_name(arg)))
                                           .toStdString());
@@ -275,6 +275,17 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
                 return usage_error(lines, QCoreApplication::translate("batch", "the background %1 is not black or blur")
                                               .arg(QString::fromStdString(tarnquill::quoted_name(value)))
                                               .toStdString());
+        } else if (name == "--transition") {
+            const auto named =
+                std::find_if(std::begin(tarnquill::offered_transitions), std::end(tarnquill::offered_transitions),
+                             [&](const tarnquill::offered_transition& t) { return t.word == value; });
+            if (named != std::end(tarnquill::offered_transitions))
+                o.request.video.transition = named->transition;
+            else
+                return usage_error(lines,
+                                   QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade")
+                                       .arg(QString::fromStdString(tarnquill::quoted_name(value)))
+                                       .toStdString());
         } else if (name == "--fit") {
             if (!parse_box(value, o.request.video.box))
                 return usage_error(lines, QCoreApplication::translate(

@@ -84,7 +84,9 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     made.height = frame.even_height;
     made.level = h264_level(frame.even_width, frame.even_height, frames_per_second);
     video_file file(length, std::move(music), frame, video, setup.progress);
-    if (jobs)
+    if (jobs && settings.transition == photo_transition::crossfade)
+        write_key_pictures_and_dissolves(file, *jobs, photos.photos.size());
+    else if (jobs)
         write_key_pictures_and_skips(file, *jobs, photos.photos.size());
     else
         write_every_frame(file, photos, setup.tuning);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a video's frame is made, as the user chose it: the box that is its
 // frame, each photo fitted into it (none: the frame is as large as the
-// largest photos, and photos keep their size), and what fills the frame
-// around a photo. With them, the choices the programs offer, in the order
+// largest photos, and photos keep their size), what fills the frame around
+// a photo, and how one photo gives way to the next. With them, the choices the programs offer, in the order
 // they offer them: the window's drop-downs are these, item for item, and
 // the command's words name them.
 #pragma once
@@ -19,9 +19,17 @@ enum class frame_background {
     blurred_photo,
 };
 
+enum class photo_transition {
+    cut,
+    // Each change of photo a dissolve of half a second centred on it, the
+    // video fading in from black and out to black, its music fading out.
+    crossfade,
+};
+
 struct video_settings {
     fit_box box;
     frame_background background = frame_background::black;
+    photo_transition transition = photo_transition::cut;
     bool operator==(const video_settings&) const = default;
 };
 
@@ -36,6 +44,14 @@ struct offered_background {
 };
 inline constexpr offered_background offered_backgrounds[] = {{frame_background::black, "black"},
                                                              {frame_background::blurred_photo, "blur"}};
+
+// The transitions, each with the word that names it (--transition).
+struct offered_transition {
+    photo_transition transition;
+    std::string_view word;
+};
+inline constexpr offered_transition offered_transitions[] = {{photo_transition::cut, "cut"},
+                                                             {photo_transition::crossfade, "crossfade"}};
 
 constexpr std::string_view word_for(frame_background background) {
     for (const offered_background& offered : offered_backgrounds)

@@ -186,6 +186,12 @@ frame_ptr compose_frame(const video_frame& f, const converted_photo& photo) {
     return frame;
 }
 
+frame_ptr black_frame(const video_frame& f) {
+    frame_ptr frame = yuv420p_frame(f.even_width, f.even_height);
+    fill_black(frame.get(), 0, 0, f.even_width, f.even_height);
+    return frame;
+}
+
 frame_ptr compose_frame(const video_frame& f, const rgb_photo& image) {
     return compose_frame(f, convert_photo(f, image));
 }

@@ -50,5 +50,7 @@ std::uint64_t conversion_work_bytes(const video_frame& frame, int width, int hei
 // colour-tagged limited-range yuv420p frame.
 frame_ptr compose_frame(const video_frame& frame, const converted_photo& photo);
 frame_ptr compose_frame(const video_frame& frame, const rgb_photo& image);
+// The frame all black, as a fade begins from and ends in.
+frame_ptr black_frame(const video_frame& frame);
 
 }  // namespace tarnquill

@@ -98,7 +98,8 @@ codec_context_ptr open_key_picture_encoder(int width, int height, const key_pict
     return open_x264({width, height, true, settings.slices, settings.preset, rate, settings.params}, output_name);
 }
 
-void set_video_parameters(AVCodecParameters* p, const video_frame& frame, const std::vector<std::uint8_t>& headers) {
+void set_video_parameters(AVCodecParameters* p, const video_frame& frame, const std::vector<std::uint8_t>& headers,
+                          int reordered) {
     p->codec_type = AVMEDIA_TYPE_VIDEO;
     p->codec_id = AV_CODEC_ID_H264;
     p->width = frame.even_width;
@@ -107,7 +108,7 @@ void set_video_parameters(AVCodecParameters* p, const video_frame& frame, const 
     tag_colors(p);
     p->sample_aspect_ratio = AVRational{0, 1};
     p->field_order = AV_FIELD_PROGRESSIVE;
-    p->video_delay = 0;
+    p->video_delay = reordered;
     av_freep(&p->extradata);
     p->extradata_size = 0;
     p->extradata = static_cast<std::uint8_t*>(av_mallocz(headers.size() + AV_INPUT_BUFFER_PADDING_SIZE));

@@ -74,8 +74,8 @@ codec_context_ptr open_key_picture_encoder(int width, int height, const key_pict
                                            const std::string& output_name);
 
 // The video stream's parameters for pictures of `frame` coded with `headers`
-// (SPS and PPS).
+// (SPS and PPS), `reordered` pictures shown after some coded behind them.
 void set_video_parameters(AVCodecParameters* parameters, const video_frame& frame,
-                          const std::vector<std::uint8_t>& headers);
+                          const std::vector<std::uint8_t>& headers, int reordered = 0);
 
 }  // namespace tarnquill

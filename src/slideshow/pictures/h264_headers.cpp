@@ -4,83 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "slideshow/pictures/h264_bits.hpp"
+
 namespace tarnquill {
 namespace {
-
-struct bit_reader {
-    std::vector<std::uint8_t> rbsp;
-    std::size_t bit = 0;
-
-    unsigned u(int n) {
-        unsigned v = 0;
-        for (int i = 0; i < n; ++i) {
-            if (bit >= rbsp.size() * 8) throw std::runtime_error("H.264 header ends too early");
-            v = (v << 1) | ((rbsp[bit / 8] >> (7 - bit % 8)) & 1u);
-            ++bit;
-        }
-        return v;
-    }
-    unsigned ue() {
-        int zeros = 0;
-        while (u(1) == 0)
-            if (++zeros > 31) throw std::runtime_error("H.264 header has a bad Exp-Golomb code");
-        return zeros == 0 ? 0 : ((1u << zeros) - 1) + u(zeros);
-    }
-    int se() {
-        const unsigned k = ue();
-        return k & 1 ? static_cast<int>((k + 1) / 2) : -static_cast<int>(k / 2);
-    }
-};
-
-std::vector<std::uint8_t> unescape(const std::uint8_t* p, std::size_t n) {
-    std::vector<std::uint8_t> out;
-    out.reserve(n);
-    int zeros = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (zeros >= 2 && p[i] == 3) {
-            zeros = 0;
-            continue;
-        }
-        zeros = p[i] == 0 ? zeros + 1 : 0;
-        out.push_back(p[i]);
-    }
-    return out;
-}
-
-// NAL units (header byte included) of Annex B data or of an avcC record.
-std::vector<std::vector<std::uint8_t>> split_nal_units(const std::uint8_t* d, std::size_t n) {
-    std::vector<std::vector<std::uint8_t>> units;
-    if (n > 6 && d[0] == 1) {  // avcC
-        std::size_t at = 5;
-        for (int kind = 0; kind < 2 && at < n; ++kind) {
-            const int count = kind == 0 ? (d[at++] & 0x1f) : d[at++];
-            for (int i = 0; i < count && at + 2 <= n; ++i) {
-                const std::size_t len = (std::size_t{d[at]} << 8) | d[at + 1];
-                at += 2;
-                if (at + len > n) throw std::runtime_error("H.264 avcC record is truncated");
-                units.emplace_back(d + at, d + at + len);
-                at += len;
-            }
-        }
-        return units;
-    }
-    std::size_t i = 0, start = std::string::npos;
-    while (i + 3 <= n) {
-        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1) {
-            if (start != std::string::npos) {
-                std::size_t end = i;
-                while (end > start && d[end - 1] == 0) --end;
-                units.emplace_back(d + start, d + end);
-            }
-            i += 3;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start != std::string::npos && start < n) units.emplace_back(d + start, d + n);
-    return units;
-}
 
 void skip_scaling_list(bit_reader& r, int size) {
     int last = 8, next = 8;

@@ -116,6 +116,17 @@ void key_picture_jobs::work() {
     }
 }
 
+std::shared_ptr<const key_picture> key_picture_jobs::black() {
+    const std::string no_photo;  // no photo's path is empty
+    const key_picture_store::picture_id id{no_photo, video_.settings.box, frame_, settings_};
+    if (store_)
+        if (auto kept = store_->find(id, file_identity{})) return kept;
+    frame_ptr picture = black_frame(frame_);
+    auto made = std::make_shared<const key_picture>(encode_key_picture(picture.get(), settings_, video_.output_name));
+    if (store_) store_->keep(id, file_identity{}, made);
+    return made;
+}
+
 std::shared_ptr<const key_picture> key_picture_jobs::take(std::size_t k) {
     job& j = jobs_[k];
     {

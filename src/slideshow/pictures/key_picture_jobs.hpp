@@ -49,6 +49,10 @@ public:
     // the batch's store as they are taken.
     std::shared_ptr<const key_picture> take(std::size_t k);
 
+    // The frame all black as a key picture, for fades: from the batch's
+    // store, or made now (it takes a moment) and kept there.
+    std::shared_ptr<const key_picture> black();
+
     // How many key pictures were begun: none before the photos that set the
     // frame have passed their checks (video_photos::frame_photos).
     int begun() const { return begun_; }

@@ -16,6 +16,12 @@ namespace tarnquill {
 // skipped, which repeat it exactly and cost a few bytes each.
 void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std::size_t photo_count);
 
+// The same with a dissolve of half a second centred on each change of
+// photo, and a fade from black at the start and to black at the end: each
+// frame of a dissolve a skipped B picture weighting the photo before and
+// the photo after, the later photo's key picture coded ahead of it.
+void write_key_pictures_and_dissolves(video_file& file, key_picture_jobs& jobs, std::size_t photo_count);
+
 // Every frame through the encoder: the reference the fast path is measured
 // against. Each photo's picture is the one its check kept, or is decoded
 // when its turn comes.

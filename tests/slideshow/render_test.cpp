@@ -263,8 +263,12 @@ TEST(Render, StopsWithinAMomentAtEachStage) {
         const char* stage;
         double video_timing::*part;
         std::function<slideshow_plan(const scratch_folder&)> plan;
-        int stop_after_ms = 300;
+        // When the stop comes: this long after the start, or else at the
+        // first progress report of at least this many frames done.
+        int after_ms = 0;
+        std::int64_t at_frames = 0;
         render_mode mode = render_mode::repeat_by_skipping;
+        fit_box box = {};
     };
     const auto copies = [](const scratch_folder& root, const std::string& first, int count) {
         std::vector<std::string> photos{first};
@@ -275,7 +279,8 @@ TEST(Render, StopsWithinAMomentAtEachStage) {
         return photos;
     };
     const stage_case cases[] = {
-        // Progressive photos of 20 scans, each over the whole picture.
+        // Progressive photos of 20 scans, each over the whole picture: the
+        // checks take seconds.
         {"photo checks", &video_timing::photo_checks,
          [&](const scratch_folder& root) {
              samples::jpeg_settings slow{90, true};
@@ -284,21 +289,28 @@ TEST(Render, StopsWithinAMomentAtEachStage) {
              samples::write_jpeg(root / "slow.jpg", samples::flat_picture(8000, 6000, 90, 120, 200), slow);
              samples::write_music(root / "song.mp3", {2, 22050, 1});
              return plan_of(copies(root, root / "slow.jpg", 7), 2, root / "song.mp3");
-         }},
-        // Photos quicker to check than to encode.
-        {"key pictures", &video_timing::key_pictures,
+         },
+         300},
+        // Small photos, quick to check, on 4K frames, slow to encode: when
+        // the writing begins, most key pictures are still to come.
+        {"key pictures",
+         &video_timing::key_pictures,
          [](const scratch_folder& root) {
              std::vector<std::string> photos;
              for (int i = 0; i < 13; ++i) {
                  photos.push_back(root / ("p" + std::to_string(i) + ".jpg"));
                  samples::write_jpeg(photos.back(),
-                                     samples::photo_like_picture(2000, 1500, static_cast<std::uint32_t>(i)));
+                                     samples::photo_like_picture(320, 240, static_cast<std::uint32_t>(i)));
              }
              samples::write_music(root / "song.mp3", {2, 22050, 1});
              return plan_of(photos, 2, root / "song.mp3");
          },
-         800},
-        // Tiny photos over the longest sound track.
+         0,
+         0,
+         render_mode::repeat_by_skipping,
+         {3840, 2160}},
+        // Tiny photos over the longest sound track: the writing soon waits
+        // for the sound.
         {"sound", &video_timing::sound,
          [&](const scratch_folder& root) {
              samples::write_jpeg(root / "tiny.jpg", samples::flat_picture(16, 16, 200, 40, 40));
@@ -312,7 +324,7 @@ TEST(Render, StopsWithinAMomentAtEachStage) {
              samples::write_music(root / "song.mp3", {2, 22050, 1});
              return plan_of({root / "p.jpg"}, 4, root / "song.mp3");
          },
-         300, render_mode::every_frame},
+         0, 12, render_mode::every_frame},
     };
     for (const stage_case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -325,18 +337,27 @@ TEST(Render, StopsWithinAMomentAtEachStage) {
         setup.timing = &timing;
         setup.mode = c.mode;
         std::chrono::steady_clock::time_point asked;
-        std::thread canceller([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(c.stop_after_ms));
+        const auto ask = [&] {
+            if (stop.requested()) return;
             asked = std::chrono::steady_clock::now();
             stop.request();
+        };
+        if (c.after_ms == 0)
+            setup.progress = [&](std::int64_t done, std::int64_t) {
+                if (done >= c.at_frames) ask();
+            };
+        std::thread canceller([&] {
+            if (c.after_ms == 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.after_ms));
+            ask();
         });
-        EXPECT_THROW(render_slideshow(plan, root / "out.mp4", {}, setup), work_stopped);
+        EXPECT_THROW(render_slideshow(plan, root / "out.mp4", {c.box}, setup), work_stopped);
         const auto ended = std::chrono::steady_clock::now();
         canceller.join();
-        const double stopping = std::chrono::duration<double>(ended - asked).count();
-        EXPECT_LT(stopping, 1.0);
+        EXPECT_LT(std::chrono::duration<double>(ended - asked).count(), 1.0);
         EXPECT_GT(timing.*c.part, 0) << "the stop came before the stage";
         // Neither the video nor its temporary file.
-        for (const std::string& name : folder_entries(root.path)) EXPECT_EQ(name.find("out"), std::string::npos) << name;
+        for (const std::string& name : folder_entries(root.path))
+            EXPECT_EQ(name.find("out"), std::string::npos) << name;
     }
 }

@@ -138,6 +138,7 @@ decoded_video decode_video(const std::string& path) {
                     out.run_lengths.push_back(0);
                 }
                 out.frame_hashes.push_back(h);
+                out.frame_types.push_back(av_get_picture_type_char(frame->pict_type));
                 ++out.run_lengths.back();
             } else {
                 const int channels = frame->ch_layout.nb_channels;

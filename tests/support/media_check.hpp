@@ -18,6 +18,7 @@ struct decoded_video {
     AVColorSpace colorspace = AVCOL_SPC_UNSPECIFIED;
     AVColorRange color_range = AVCOL_RANGE_UNSPECIFIED;
     std::vector<std::uint64_t> frame_hashes;           // one per decoded frame, in order
+    std::vector<char> frame_types;                     // 'I', 'P' or 'B', per decoded frame
     std::vector<frame_ptr> distinct_frames;            // the first frame of each run of equal frames
     std::vector<std::int64_t> run_lengths;             // frames in each run
     std::vector<std::int64_t> packet_pts, packet_dts;  // video packets, in 1/24 s

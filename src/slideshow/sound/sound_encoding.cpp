@@ -2,6 +2,7 @@
 #include "slideshow/sound/sound_encoding.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "slideshow/base/sentence.hpp"
 
@@ -30,9 +31,27 @@ void prepare_frame(AVFrame* frame, const AVCodecContext* encoder, int samples, c
     check_av(av_frame_get_buffer(frame, 0), TQ_WORDS("library", "cannot convert audio %1: %2"), file);
 }
 
+// The second encoder warms up this many frames before the junction.
+constexpr int fade_warm_up_frames = 3;
+// The fade: a second and a half.
+constexpr double fade_seconds = 1.5;
+
 }  // namespace
 
-sound_encoding::sound_encoding(music_source music) : music_(std::move(music)) {
+sound_fade fade_for(std::int64_t end, int sample_rate, int frame_size) {
+    sound_fade f;
+    f.end = end;
+    f.fade = std::max<std::int64_t>(0, end - std::llround(fade_seconds * sample_rate));
+    // The packet at the junction spans the frame before the fade and the
+    // first faded one; its first half, where it meets the unfaded packet
+    // before it, is unfaded in both.
+    f.junction = std::max<std::int64_t>(0, (f.fade / frame_size - 1) * frame_size);
+    f.start = std::max<std::int64_t>(0, f.junction - std::int64_t{fade_warm_up_frames} * frame_size);
+    return f;
+}
+
+sound_encoding::sound_encoding(music_source music, const sound_fade* fade) : music_(std::move(music)) {
+    if (fade) fade_ = *fade;
     const AVCodec* codec = avcodec_find_encoder_by_name("aac");
     if (!codec) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"aac\""}));
     const AVCodecContext* decoder = music_.decoder.get();
@@ -108,12 +127,14 @@ void sound_encoding::encode_until(std::int64_t samples, const stop_flag* stop) {
 }
 
 void sound_encoding::encode_frame(int samples) {
+    if (fade_ && sent_ == 0) skip_samples(fade_->start);
     fill_fifo(samples);
     prepare_frame(frame_.get(), encoder_.get(), samples, music_.path);
     if (av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(frame_->data), samples) != samples)
         throw failure(
             sentence(TQ_WORDS("library", "cannot convert audio %1: samples went missing"), {quoted_name(music_.path)}));
-    frame_->pts = sent_;
+    frame_->pts = (fade_ ? fade_->start : 0) + sent_;
+    if (fade_) apply_fade(frame_.get());
     sent_ += samples;
     packet_ptr packet = make_packet();
     encode_and_drain(encoder_.get(), frame_.get(), packet.get(), music_.path, [&](AVPacket* p) {
@@ -141,6 +162,66 @@ packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, 
     check_av(av_packet_ref(copy.get(), packets_[index].get()), TQ_WORDS("library", "cannot read the sound of %1: %2"),
              music_.path);
     return copy;
+}
+
+// The samples before the faded tail's start: decoded and resampled as the
+// music's own encoding had them, then dropped.
+void sound_encoding::skip_samples(std::int64_t count) {
+    const int piece = encoder_->frame_size;
+    for (std::int64_t skipped = 0; skipped < count;) {
+        const int now = static_cast<int>(std::min<std::int64_t>(piece, count - skipped));
+        fill_fifo(now);
+        av_audio_fifo_drain(fifo_.get(), now);
+        skipped += now;
+    }
+}
+
+// The gain of the fade, sample by sample: an S-shaped curve (a raised
+// cosine) that leaves the music without a kink and reaches silence
+// smoothly at the video's last sample; nothing after it.
+void sound_encoding::apply_fade(AVFrame* frame) const {
+    const sound_fade& f = *fade_;
+    const double length = static_cast<double>(std::max<std::int64_t>(1, f.end - 1 - f.fade));
+    for (int i = 0; i < frame->nb_samples; ++i) {
+        const std::int64_t at = frame->pts + i;
+        if (at < f.fade) continue;
+        double gain = 0;
+        if (at < f.end) {
+            const double rest = static_cast<double>(f.end - 1 - at) / length;  // 1 at the fade's start, 0 at the end
+            const double s = std::sin(rest * 1.5707963267948966);
+            gain = s * s;
+        }
+        for (int c = 0; c < frame->ch_layout.nb_channels; ++c)
+            reinterpret_cast<float*>(frame->extended_data[c])[i] *= static_cast<float>(gain);
+    }
+}
+
+std::vector<packet_ptr> sound_encoding::faded_tail(std::int64_t end, const stop_flag* stop) {
+    const std::lock_guard<std::mutex> one_at_a_time(tails_mutex_);
+    auto kept = faded_tails_.find(end);
+    if (kept == faded_tails_.end()) {
+        const sound_fade fade = fade_for(end, encoder_->sample_rate, encoder_->frame_size);
+        // The same version of the file, read again from its start: its
+        // samples are exactly those this encoding was given.
+        auto file = std::make_unique<source_file>(music_.path, file_kind::music, max_music_file_bytes);
+        if (!(file->identity() == identity()))
+            throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(music_.path)}));
+        sound_encoding tail(open_music_file(std::move(file), stop), &fade);
+        tail.encode_until(end, stop);
+        std::vector<packet_ptr> packets;
+        for (packet_ptr& p : tail.packets_)
+            if (p->pts >= fade.junction) packets.push_back(std::move(p));
+        kept = faded_tails_.emplace(end, std::move(packets)).first;
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const packet_ptr& p : kept->second) bytes_ += static_cast<std::uint64_t>(p->size);
+    }
+    std::vector<packet_ptr> copies;
+    for (const packet_ptr& p : kept->second) {
+        copies.push_back(make_packet());
+        check_av(av_packet_ref(copies.back().get(), p.get()), TQ_WORDS("library", "cannot read the sound of %1: %2"),
+                 music_.path);
+    }
+    return copies;
 }
 
 // Resamples decoded music into the FIFO until it holds `wanted` samples; past
@@ -177,11 +258,13 @@ void sound_encoding::fill_fifo(int wanted) {
     }
 }
 
-sound_track::sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, const stop_flag* stop)
+sound_track::sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, const stop_flag* stop, bool fade_out)
     : encoding_(std::move(encoding)),
       total_samples_(std::int64_t{seconds} * encoding_->encoder()->sample_rate),
       video_stop_(stop),
-      stop_(stop) {}
+      stop_(stop) {
+    if (fade_out) fade_ = fade_for(total_samples_, encoding_->encoder()->sample_rate, encoding_->encoder()->frame_size);
+}
 
 sound_track::~sound_track() {
     stop_.request();
@@ -189,20 +272,26 @@ sound_track::~sound_track() {
 }
 
 void sound_track::start() {
-    if (encoding_->covered() >= total_samples_) {
+    // Without a fade, the music's own packets to the end; with one, to the
+    // junction, then the faded tail.
+    const std::int64_t own_until = fade_ ? fade_->junction : total_samples_;
+    if (!fade_ && encoding_->covered() >= own_until) {
         finished_ = true;
         return;
     }
-    worker_ = std::thread([this] {
+    worker_ = std::thread([this, own_until] {
         std::exception_ptr failure;
+        std::vector<packet_ptr> tail;
         try {
-            encoding_->encode_until(total_samples_, &stop_);
+            encoding_->encode_until(own_until, &stop_);
+            if (fade_) tail = encoding_->faded_tail(total_samples_, &stop_);
         } catch (...) {
             failure = std::current_exception();
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             failure_ = failure;
+            tail_ = std::move(tail);
             finished_ = true;
         }
         ended_.notify_all();
@@ -211,14 +300,20 @@ void sound_track::start() {
 
 void sound_track::take_until(std::int64_t until, const std::function<void(AVPacket*)>& take, video_timing* timing) {
     until = std::min(until, total_samples_);
+    const std::int64_t own_until = fade_ ? std::min(until, fade_->junction) : until;
+    const auto hand_on = [&](AVPacket* packet) {
+        // The last packet of the track ends with the video.
+        if (packet->pts + packet->duration > total_samples_) packet->duration = total_samples_ - packet->pts;
+        take(packet);
+    };
     for (;;) {
         bool complete = false;
         packet_ptr packet;
         {
             const timed waiting_for_sound(timing, &video_timing::sound);
-            packet = encoding_->next_packet(next_, until, video_stop_, &complete);
+            packet = encoding_->next_packet(next_, own_until, video_stop_, &complete);
         }
-        if (complete) return;
+        if (complete) break;
         if (!packet) {
             throw_if_stopped(video_stop_);
             // The encoding broke, here or in an earlier video: no packet will
@@ -229,11 +324,23 @@ void sound_track::take_until(std::int64_t until, const std::function<void(AVPack
             throw failure(
                 sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(encoding_->path())}));
         }
-        if (packet->pts >= until) return;
-        // The last packet of the track ends with the video.
-        if (packet->pts + packet->duration > total_samples_) packet->duration = total_samples_ - packet->pts;
+        if (packet->pts >= own_until) break;
         ++next_;
-        take(packet.get());
+        hand_on(packet.get());
+    }
+    if (!fade_ || until <= fade_->junction) return;
+    {
+        // The faded tail, once the track's thread has made it (it ends at
+        // once when the video is stopped).
+        const timed waiting_for_sound(timing, &video_timing::sound);
+        std::unique_lock<std::mutex> lock(mutex_);
+        ended_.wait(lock, [&] { return finished_; });
+        if (failure_) std::rethrow_exception(failure_);
+    }
+    for (; next_in_tail_ < tail_.size(); ++next_in_tail_) {
+        AVPacket* packet = tail_[next_in_tail_].get();
+        if (packet->pts >= until) return;
+        hand_on(packet);
     }
 }
 

@@ -8,14 +8,25 @@
 // file once. Every video's sound track is the packets that cover its length,
 // the last one trimmed to the video's end: a shorter video's sound is
 // exactly the start of a longer one's. Past the music's end comes silence.
+//
+// A video that fades its music out takes the music's own packets up to a
+// junction just before the fade, and from there packets of a second
+// encoding of the same samples, faded. AAC frames overlap (each packet's
+// transform spans two frames' samples) and an encoder's first packets
+// differ from a warmed-up one's, so the second encoder starts a few frames
+// before the junction on exactly the samples the first was given: at the
+// junction both frames agree and their overlap adds up without a click.
+// Each length's faded tail is encoded once per music file.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,9 +37,21 @@
 
 namespace tarnquill {
 
+// A video's fade-out, in samples of the music: the second encoder starts at
+// `start` (a frame boundary), its packets are used from `junction` on, the
+// gain falls from 1 at `fade` to 0 at the video's last sample, before `end`.
+struct sound_fade {
+    std::int64_t start = 0, junction = 0, fade = 0, end = 0;
+};
+// The fade of a video of `end` samples at `sample_rate`, in AAC frames of
+// `frame_size`: a second and a half long.
+sound_fade fade_for(std::int64_t end, int sample_rate, int frame_size);
+
 class sound_encoding {
 public:
-    explicit sound_encoding(music_source music);
+    // The music's own encoding; with `fade`, its faded tail alone (packets
+    // from fade->start on, faded as it says).
+    explicit sound_encoding(music_source music, const sound_fade* fade = nullptr);
     sound_encoding(const sound_encoding&) = delete;
     sound_encoding& operator=(const sound_encoding&) = delete;
 
@@ -46,6 +69,12 @@ public:
     // Samples the packets cover so far.
     std::int64_t covered() const;
 
+    // The packets of the video of `end` samples from its fade's junction on,
+    // as new references: a second encoding of the music's samples, faded,
+    // made once for each length (reading the file again) and kept. Fails
+    // when the file is no longer the version first read.
+    std::vector<packet_ptr> faded_tail(std::int64_t end, const stop_flag* stop);
+
     // A new reference to packet `index` (timestamps in 1/sample rate), once
     // it is encoded. Null at once, with `*complete` set, when the packets
     // before it already cover the first `samples` samples; null when the
@@ -55,8 +84,11 @@ public:
 private:
     void encode_frame(int samples);
     void fill_fifo(int wanted);
+    void skip_samples(std::int64_t count);
+    void apply_fade(AVFrame* frame) const;
 
     music_source music_;
+    std::optional<sound_fade> fade_;
     codec_context_ptr encoder_;
     swr_ptr resampler_;
     audio_fifo_ptr fifo_;
@@ -70,14 +102,17 @@ private:
     std::int64_t covered_ = 0;
     std::uint64_t bytes_ = 0;
     bool broken_ = false;
+    std::map<std::int64_t, std::vector<packet_ptr>> faded_tails_;  // by the video's samples
+    std::mutex tails_mutex_;                                       // one tail made at a time
 };
 
 // One video's sound track: `seconds` of a music's encoding, encoded further
 // on a thread of its own when the encoding doesn't cover them yet.
 class sound_track {
 public:
-    // `stop`: the video's (none: never stopped).
-    sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, const stop_flag* stop);
+    // `stop`: the video's (none: never stopped). With `fade_out`, the music
+    // fades out over the track's last second and a half.
+    sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, const stop_flag* stop, bool fade_out = false);
     sound_track(const sound_track&) = delete;
     sound_track& operator=(const sound_track&) = delete;
     // Stops the encoding thread (at its next frame) and joins it.
@@ -96,7 +131,10 @@ public:
 private:
     std::shared_ptr<sound_encoding> encoding_;
     std::int64_t total_samples_;
-    std::size_t next_ = 0;  // the next packet to take
+    std::optional<sound_fade> fade_;
+    std::size_t next_ = 0;          // the next packet to take
+    std::vector<packet_ptr> tail_;  // the faded packets, once made
+    std::size_t next_in_tail_ = 0;
 
     const stop_flag* video_stop_;
     std::mutex mutex_;

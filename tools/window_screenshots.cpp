@@ -9,6 +9,7 @@
 //                   the window in German, Russian, Simplified Chinese, Japanese
 //                   and the pseudo-language (every text 40% longer, in
 //                   brackets: where text would be cut)
+//   window-pl.png   the window in Polish with Full HD chosen, its longest item
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
@@ -18,6 +19,7 @@
 #include <QPixmap>
 
 #include <iostream>
+#include <string>
 
 #include "messages/language.hpp"
 #include "window/main_window.hpp"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     w->entry_number_of_videos->setText("3");
     w->video_size->setCurrentIndex(2);
     w->background->setCurrentIndex(1);
+    w->transition->setCurrentIndex(1);
     save(*w->view, folder + "/window.png");
 
     tarnquill::batch_summary made;
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
                         QMessageBox::Ok);
     save(warning, folder + "/warning.png");
 
-    for (const char* language : {"de", "ru", "zh_CN", "ja", "pseudo"}) {
+    for (const char* language : {"de", "ru", "zh_CN", "ja", "pseudo", "pl"}) {
         qputenv("LANGUAGE", language);
         qputenv("LANG", "en_US.UTF-8");
         tarnquill::messages::use_users_language();
@@ -71,8 +74,9 @@ int main(int argc, char** argv) {
         translated->image_label->setText("Holiday");
         translated->audio_label->setText("Music");
         translated->entry_number_of_videos->setText("3");
-        translated->video_size->setCurrentIndex(2);
+        translated->video_size->setCurrentIndex(std::string(language) == "pl" ? 1 : 2);
         translated->background->setCurrentIndex(1);
+        translated->transition->setCurrentIndex(1);
         save(*translated->view, folder + "/window-" + language + ".png");
     }
     return 0;

@@ -208,11 +208,12 @@ struct options {
 bool is_option(const std::string& arg) { return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9'); }
 
 // Reads the command line into `o`; returns -1 to go on, else an exit status.
-int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
+int parse_arguments(const std::vector<std::string>& argv, options& o, command_lines& lines) {
+    const auto argc = static_cast<int>(argv.size());
     bool options_done = false;
     std::vector<std::string> given;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+        const std::string& arg = argv[static_cast<std::size_t>(i)];
         if (options_done || !is_option(arg)) {
             o.positional.push_back(arg);
             continue;
@@ -253,7 +254,7 @@ int parse_arguments(int argc, char** argv, options& o, command_lines& lines) {
                 return usage_error(lines, QCoreApplication::translate("batch", "%1 needs a value")
                                               .arg(QString::fromStdString(arg))
                                               .toStdString());
-            value = argv[++i];
+            value = argv[static_cast<std::size_t>(++i)];
         }
         // Values are shown escaped, as names are: what was typed can't
         // drive the terminal.
@@ -337,11 +338,15 @@ int main(int argc, char** argv) {
     stop_signals stopper;
     tarnquill::set_up_process();
     // Qt's core only for the catalogue of the user's language; no display.
-    QCoreApplication application(argc, argv);
+    // The command's own arguments, all of them: Qt's core would take the
+    // ones it knows (-qmljsdebugger=...) out of argv, so it sees none.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    int qt_arguments = 1;
+    QCoreApplication application(qt_arguments, argv);
     tarnquill::messages::use_users_language();
     command_lines lines;
     options o;
-    if (const int status = parse_arguments(argc, argv, o, lines); status >= 0) return status;
+    if (const int status = parse_arguments(arguments, o, lines); status >= 0) return status;
     if (o.seeded) tarnquill::seed_random_generator(o.seed);
     o.request.stop = stopper.token();
     // A reader that went away (`| head`) must not end the batch: the videos

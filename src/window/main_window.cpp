@@ -59,11 +59,15 @@ struct canvas_text {
     QColor color = QColor("white");
 };
 
-void add_text(main_window& window, canvas_item at, const canvas_text& t) {
+// Centred on its place, or with its right end there (a choice's label).
+enum class anchor { centre, right };
+
+void add_text(main_window& window, canvas_item at, const canvas_text& t, anchor to = anchor::centre) {
     auto* item = window.scene->addSimpleText(t.text, canvas_font(t.points, t.bold));
     item->setBrush(t.color);
     const QRectF box = item->boundingRect();
-    item->setPos(place_of(at).x - box.width() / 2, place_of(at).y - box.height() / 2);
+    const double left = to == anchor::centre ? place_of(at).x - box.width() / 2 : place_of(at).x - box.width();
+    item->setPos(left, place_of(at).y - box.height() / 2);
     window.items.push_back(item);
 }
 
@@ -81,6 +85,7 @@ Widget* add_widget(main_window& window, canvas_item at, Widget* widget) {
 
 QLabel* add_folder_label(main_window& window, canvas_item at) {
     auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);  // a folder named "<h1>x" is shown as it is named
     label->setAlignment(Qt::AlignCenter);
     label->setFont(canvas_font(10, false));
     label->setAutoFillBackground(true);
@@ -91,6 +96,32 @@ QLabel* add_folder_label(main_window& window, canvas_item at) {
 }
 
 QString in_words(const char* text) { return QCoreApplication::translate("window", text); }
+
+// A drop-down whose open list lies above every other widget of the canvas:
+// each embedded widget is an item of the scene, its list a child of it, and
+// a later one would cover the list.
+class canvas_drop_down : public QComboBox {
+public:
+    void showPopup() override {
+        if (QGraphicsProxyWidget* proxy = graphicsProxyWidget()) proxy->setZValue(2);
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (QGraphicsProxyWidget* proxy = graphicsProxyWidget()) proxy->setZValue(1);
+    }
+};
+
+// A drop-down of `items` (in the window's words), with its label on its
+// left and what it means in its tooltip.
+QComboBox* add_choice(main_window& window, canvas_item label_at, const char* label, canvas_item at,
+                      std::initializer_list<const char*> items, const char* tooltip) {
+    add_text(window, label_at, {in_words(label), 10}, anchor::right);
+    auto* choice = add_widget(window, at, new canvas_drop_down);
+    for (const char* item : items) choice->addItem(in_words(item));
+    choice->setToolTip(in_words(tooltip));
+    return choice;
+}
 
 // The part of a folder path after its last "/" (empty for a root folder).
 QString folder_name(const QString& folder) { return folder.mid(folder.lastIndexOf('/') + 1); }
@@ -199,8 +230,10 @@ window_services desktop_services() {
     services.choose_folder = [](QWidget* parent, const QString& title) {
         return QFileDialog::getExistingDirectory(parent, title);
     };
+    // Boxes show their text as it is: a name in it ("<b>few") is no markup.
     services.inform = [](QWidget* parent, const QString& title, const QString& text, const QString& details) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
         box.setInformativeText(details);
         QPushButton* open =
             box.addButton(QCoreApplication::translate("window", "Open Videos Folder"), QMessageBox::ActionRole);
@@ -209,7 +242,9 @@ window_services desktop_services() {
         return box.clickedButton() == open;
     };
     services.warn = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox::warning(parent, title, text);
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     };
     services.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     // Both over the session bus, neither waiting for an answer: without a
@@ -221,7 +256,8 @@ window_services desktop_services() {
         QDBusMessage call =
             QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
                                            "org.freedesktop.Notifications", "Notify");
-        call << QString("Tarnquill") << 0u << QString("tarnquill") << summary << body << QStringList()
+        // A body may hold markup where the service reads it; a name in it is none.
+        call << QString("Tarnquill") << 0u << QString("tarnquill") << summary << body.toHtmlEscaped() << QStringList()
              << QVariantMap{{"desktop-entry", QString("tarnquill")}} << -1;
         bus.asyncCall(call);
     };
@@ -290,31 +326,33 @@ void add_items(main_window& window) {
     window.start_button->setStyleSheet(start_style);
     window.training_button =
         add_widget(window, training, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Training"))));
-    add_text(window, video_size_heading, {in_words(QT_TRANSLATE_NOOP("window", "Video size")), 10});
-    window.video_size = add_widget(window, video_size, new QComboBox);
-    // Item for item, the library's offered_video_sizes.
-    constexpr const char* video_sizes[] = {
-        QT_TRANSLATE_NOOP("window", "Photos at their own size"),
-        QT_TRANSLATE_NOOP("window", "Full HD: phones, social networks, messaging"),
-        QT_TRANSLATE_NOOP("window", "Vertical Full HD: Reels, Shorts, TikTok"),
-        QT_TRANSLATE_NOOP("window", "4K: TVs and YouTube"),
-    };
-    static_assert(std::size(video_sizes) == std::size(offered_video_sizes));
-    for (const char* item : video_sizes) window.video_size->addItem(in_words(item));
-    window.video_size->setToolTip(in_words(QT_TRANSLATE_NOOP(
-        "window",
-        "Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone "
-        "photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K "
-        "(3840x2160) make every video exactly that size, each photo fitted inside it.")));
-    add_text(window, background_heading, {in_words(QT_TRANSLATE_NOOP("window", "Background")), 10});
-    window.background = add_widget(window, background, new QComboBox);
-    // Item for item, the library's offered_backgrounds.
-    constexpr const char* backgrounds[] = {QT_TRANSLATE_NOOP("window", "Black"),
-                                           QT_TRANSLATE_NOOP("window", "Blurred photo")};
-    static_assert(std::size(backgrounds) == std::size(offered_backgrounds));
-    for (const char* item : backgrounds) window.background->addItem(in_words(item));
-    window.background->setToolTip(in_words(QT_TRANSLATE_NOOP(
-        "window", "What fills the video around a photo: black, or the photo itself, blurred and darkened.")));
+    // Item for item, the library's offered_video_sizes, offered_backgrounds
+    // and offered_transitions.
+    window.video_size =
+        add_choice(window, video_size_heading, QT_TRANSLATE_NOOP("window", "Video size"), video_size,
+                   {QT_TRANSLATE_NOOP("window", "Photos at their own size"),
+                    QT_TRANSLATE_NOOP("window", "Full HD: phones, social networks, messaging"),
+                    QT_TRANSLATE_NOOP("window", "Vertical Full HD: Reels, Shorts, TikTok"),
+                    QT_TRANSLATE_NOOP("window", "4K: TVs and YouTube")},
+                   QT_TRANSLATE_NOOP(
+                       "window",
+                       "Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone "
+                       "photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K "
+                       "(3840x2160) make every video exactly that size, each photo fitted inside it."));
+    window.background = add_choice(
+        window, background_heading, QT_TRANSLATE_NOOP("window", "Background"), background,
+        {QT_TRANSLATE_NOOP("window", "Black"), QT_TRANSLATE_NOOP("window", "Blurred photo")},
+        QT_TRANSLATE_NOOP("window",
+                          "What fills the video around a photo: black, or the photo itself, blurred and darkened."));
+    window.transition = add_choice(
+        window, transition_heading, QT_TRANSLATE_NOOP("window", "Transitions"), transition,
+        {QT_TRANSLATE_NOOP("window", "Cuts"), QT_TRANSLATE_NOOP("window", "Crossfade")},
+        QT_TRANSLATE_NOOP("window",
+                          "How one photo gives way to the next: at once, or dissolving into it over half a second. "
+                          "With Crossfade, each video also fades in from black and out to black, and its music fades "
+                          "out."));
+    static_assert(std::size(offered_video_sizes) == 4 && std::size(offered_backgrounds) == 2 &&
+                  std::size(offered_transitions) == 2);
 }
 
 // For screen readers, and for the keyboard: Tab follows the layout.
@@ -327,10 +365,11 @@ void name_for_screen_readers(main_window& window) {
     window.start_button->setAccessibleName(QCoreApplication::translate("window", "Start"));
     window.video_size->setAccessibleName(QCoreApplication::translate("window", "Video size"));
     window.background->setAccessibleName(QCoreApplication::translate("window", "Background"));
+    window.transition->setAccessibleName(QCoreApplication::translate("window", "Transitions"));
     window.training_button->setAccessibleName(QCoreApplication::translate("window", "Training"));
-    const QWidget* order[] = {window.image_button,   window.audio_button, window.entry_number_of_videos,
-                              window.start_button,   window.video_size,   window.background,
-                              window.training_button};
+    const QWidget* order[] = {window.image_button, window.audio_button,   window.entry_number_of_videos,
+                              window.start_button, window.video_size,     window.background,
+                              window.transition,   window.training_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QGraphicsWidget::setTabOrder(order[i]->graphicsProxyWidget(), order[i + 1]->graphicsProxyWidget());
 }
@@ -402,6 +441,7 @@ void start_batch(main_window& window) {
     request.count_text = window.entry_number_of_videos->text().toStdString();
     request.video.box = video_size_box(window.video_size->currentIndex());
     request.video.background = background_of(window.background->currentIndex());
+    request.video.transition = transition_of(window.transition->currentIndex());
     window.start_button->setEnabled(false);
     main_window* self = &window;
     window.batch = std::make_unique<running_batch>(window.view.get(), window.services, std::move(request), [self] {
@@ -414,6 +454,8 @@ void start_batch(main_window& window) {
 frame_background background_of(int choice) { return offered_backgrounds[choice].background; }
 
 fit_box video_size_box(int choice) { return offered_video_sizes[choice]; }
+
+photo_transition transition_of(int choice) { return offered_transitions[choice].transition; }
 
 int build_main_window(QApplication& application, window_services services) {
     std::unique_ptr<main_window> window = lay_out_main_window(std::move(services));

@@ -49,8 +49,9 @@ struct window_services : batch_services {
 window_services desktop_services();
 
 // Where an item of the canvas sits: its centre (the backdrop's top-left
-// corner), in canvas pixels, and the size of an embedded widget (text and
-// pictures are as large as they are drawn).
+// corner; a label of a choice, its right end), in canvas pixels, and the
+// size of an embedded widget (text and pictures are as large as they are
+// drawn).
 struct canvas_place {
     double x = 0, y = 0;
     int width = 0, height = 0;
@@ -64,7 +65,7 @@ enum class canvas_item {
     image_heading, image_hint, image_button, image_label,
     audio_heading, audio_hint, audio_button, audio_label,
     count_heading, count_hint, count_entry, start, training,
-    video_size_heading, video_size, background_heading, background,
+    video_size_heading, video_size, background_heading, background, transition_heading, transition,
 };
 constexpr int canvas_width = 600, canvas_height = 800;
 
@@ -78,11 +79,14 @@ constexpr canvas_place canvas_layout[] = {
     {300, 450}, {300, 475}, {300, 512.5, 150, 25},
     {300, 600, 150, 25},                  // START
     {500, 775, 125, 25},                  // Training
-    // Between START and Training, clear of both: what the videos will be
-    // played on decides how large their frame is, then what fills it
-    // around a photo.
-    {300, 650}, {300, 677.5, 300, 25},
-    {300, 712}, {300, 739.5, 300, 25},
+    // Between START and Training, clear of both, a label and a drop-down
+    // a row: what the videos will be played on decides how large their
+    // frame is, then what fills it around a photo, then how one photo
+    // gives way to the next. The drop-downs are wide enough for their
+    // longest item in every language.
+    {172, 650}, {377.5, 650, 395, 25},
+    {172, 690}, {377.5, 690, 395, 25},
+    {172, 730}, {377.5, 730, 395, 25},
 };
 // clang-format on
 constexpr const canvas_place& place_of(canvas_item item) { return canvas_layout[static_cast<int>(item)]; }
@@ -100,6 +104,7 @@ struct main_window {
     QPushButton* start_button = nullptr;
     QComboBox* video_size = nullptr;  // the frame size: the photos' own, Full HD, Vertical Full HD or 4K
     QComboBox* background = nullptr;  // around a photo: black, or a blurred copy of it
+    QComboBox* transition = nullptr;  // between photos: cuts, or crossfades
     QPushButton* training_button = nullptr;
     std::optional<std::string> image_folder, audio_folder;
     QString image_folder_name, audio_folder_name;
@@ -131,9 +136,11 @@ int build_main_window(QApplication& application, window_services services = desk
 
 extern const char* const training_url;
 
-// The video size and background of the drop-downs' items (the library's
-// offered_video_sizes and offered_backgrounds, in their order).
+// The video size, background and transition of the drop-downs' items (the
+// library's offered_video_sizes, offered_backgrounds and
+// offered_transitions, in their order).
 fit_box video_size_box(int choice);
 frame_background background_of(int choice);
+photo_transition transition_of(int choice);
 
 }  // namespace tarnquill

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QUrl>
@@ -72,6 +73,9 @@ running_batch::running_batch(QWidget* window, batch_services services, batch_req
       observer_(std::make_unique<forwarder>(*this)) {
     // Modal to the window (START can't be pressed again), which still moves
     // and repaints; Cancel (Qt's own button, in Qt's words) stops the batch.
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    dialog_->setLabel(label);  // the dialog's own
     dialog_->setLabelText(in_words(QT_TRANSLATE_NOOP("window", "Preparing…")));
     dialog_->setRange(0, 1000);
     dialog_->setWindowTitle("Tarnquill");

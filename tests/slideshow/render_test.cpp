@@ -291,8 +291,8 @@ TEST(Render, StopsWithinAMomentAtEachStage) {
              return plan_of(copies(root, root / "slow.jpg", 7), 2, root / "song.mp3");
          },
          300},
-        // Small photos, quick to check, on 4K frames, slow to encode: when
-        // the writing begins, most key pictures are still to come.
+        // Small photos, quick to check, on Full HD frames, slower to encode:
+        // when the writing begins, most key pictures are still to come.
         {"key pictures",
          &video_timing::key_pictures,
          [](const scratch_folder& root) {

@@ -110,9 +110,10 @@ TEST(DesktopBus, ABatchThatEndsUnseenNotifiesAndShowsOnTheTaskbar) {
     f.run("0");
     f.run("2.5");
     EXPECT_TRUE(QTest::qWaitFor([&] { return notifications.seen.size() == 2 && taskbar.seen.size() == 4; }, 10000));
-    EXPECT_EQ(notifications.seen,
-              (QStringList{"Tarnquill|tarnquill|Tarnquill|Videos created and saved in the videos folder.|tarnquill",
-                           "Tarnquill|tarnquill|Tarnquill|The number of videos '2.5' is not a whole number|tarnquill"}));
+    EXPECT_EQ(
+        notifications.seen,
+        (QStringList{"Tarnquill|tarnquill|Tarnquill|Videos created and saved in the videos folder.|tarnquill",
+                     "Tarnquill|tarnquill|Tarnquill|The number of videos '2.5' is not a whole number|tarnquill"}));
     EXPECT_EQ(taskbar.seen, (QStringList{"shown 0", "hidden 0", "shown 0", "hidden 0"}));
     EXPECT_EQ(f.boxes.size(), 2u);
     bus.unregisterObject("/org/freedesktop/Notifications");

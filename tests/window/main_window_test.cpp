@@ -506,6 +506,42 @@ TEST(Window, ABatchThatEndsUnseenSaysSo) {
     EXPECT_EQ(desktop.messages.size(), 2u);
 }
 
+// A name is shown as it is named, never read as markup: a folder called
+// "<h1>Holiday" in its label, "<b>few" in the boxes and the progress window.
+TEST(Window, NamesAreShownAsTheyAreNamed) {
+    fake_desktop desktop;
+    desktop.folder_answers = {"/home/ana/<h1>Holiday"};
+    auto w = lay_out_main_window(desktop.services());
+    select_image_folder(*w);
+    EXPECT_EQ(w->image_label->text(), "<h1>Holiday");
+    EXPECT_EQ(w->image_label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->audio_label->textFormat(), Qt::PlainText);
+
+    const window_services real = desktop_services();
+    std::vector<Qt::TextFormat> formats;
+    const auto answer = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            formats.push_back(box->textFormat());
+            box->button(QMessageBox::Ok)->click();
+        });
+    };
+    answer();
+    real.warn(nullptr, "Tarnquill", "The image folder '<b>few' has 2 \".jpg\" photos");
+    answer();
+    real.inform(nullptr, "Tarnquill", "<b>few", "");
+    EXPECT_EQ(formats, (std::vector<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
+
+    batch_request request;
+    request.image_folder = "/nowhere/<b>few";
+    request.count_text = "0";
+    running_batch batch(w->view.get(), desktop.services(), request, [] {});
+    auto* dialog = w->view->findChild<QProgressDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
 TEST(Window, TrainingOpensTheFixedAddress) {
     fake_desktop desktop;
     auto w = lay_out_main_window(desktop.services());

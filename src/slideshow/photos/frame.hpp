@@ -24,6 +24,10 @@ struct video_frame {
     int width = 0, height = 0;            // the box, or the largest photo width and height
     int even_width = 0, even_height = 0;  // the video's
     frame_background background = frame_background::black;
+    // The size of a box the user chose: photos sit on even rows and
+    // columns, so none shares its colour samples (one for 2x2 pixels) with
+    // what surrounds it. At the photos' own size, they are centred exactly.
+    bool boxed = false;
 };
 video_frame frame_for(const std::vector<picture_size>& sizes, const video_settings& settings = {});
 
@@ -37,7 +41,8 @@ struct converted_photo {
 };
 
 // The photo centred on the frame (an odd margin puts the extra pixel right
-// or below) over its background, converted. Safe to call from several
+// or below; in a box, the photo moves up or left to an even row or column)
+// over its background, converted. Safe to call from several
 // threads at once.
 converted_photo convert_photo(const video_frame& frame, const rgb_photo& image);
 

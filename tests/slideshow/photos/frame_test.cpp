@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "media_check.hpp"
@@ -88,4 +89,37 @@ TEST(Frame, IsTheWholeCanvasConverted) {
             EXPECT_EQ(differing, 0) << "plane " << plane;
         }
     }
+}
+
+// In a chosen box a photo sits on even rows and columns: no row or column
+// at its edges shares its colour samples with the black around it (a red
+// photo of 1080x810 in 1080x1920, centred at row 555, once had a row of
+// (164, 36, 36) there). At the photos' own size the centring stays exact.
+TEST(Frame, PhotosInABoxSitOnEvenRowsAndColumns) {
+    scratch_folder root;
+    samples::write_jpeg(root / "red.jpg", samples::flat_picture(1080, 810, 255, 0, 0), {100});
+    samples::write_jpeg(root / "tall.jpg", samples::flat_picture(540, 1079, 255, 0, 0), {100});
+    samples::write_music(root / "song.mp3", {2, 22050, 1});
+    for (const char* photo : {"red.jpg", "tall.jpg"}) {
+        SCOPED_TRACE(photo);
+        render_slideshow(plan_of({root / photo}, 2, root / "song.mp3"), root / "out.mp4", {{1080, 1920}});
+        const decoded_video v = decode_video(root / "out.mp4");
+        const AVFrame* shown = v.distinct_frames.front().get();
+        // Each row the photo's red or black (the chroma filter's ringing
+        // a few levels off them beside the edge), none between: a row whose
+        // colour samples it shared with the black would be halfway, 50
+        // levels off either.
+        const yuv red = expected_yuv(255, 0, 0), black{16, 128, 128};
+        int red_rows = 0;
+        for (int y = 0; y < 1920; ++y) {
+            const yuv at = pixel_at(shown, 540, y);
+            red_rows += close_to(at, red, 12);
+            ASSERT_TRUE(close_to(at, red, 12) || (std::abs(at.y - 16) <= 1 && close_to(at, black, 12)))
+                << "row " << y << ": " << at.y << "," << at.u << "," << at.v;
+        }
+        EXPECT_GE(red_rows, 810);
+    }
+    // The photos' own size: 1280x720 beside 1920x1080 has bands of 320 and 180.
+    const video_frame own = frame_for({{1280, 720}, {1920, 1080}});
+    EXPECT_FALSE(own.boxed);
 }

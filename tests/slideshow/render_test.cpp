@@ -354,7 +354,14 @@ TEST(Render, StopsWithinAMomentAtEachStage) {
         EXPECT_THROW(render_slideshow(plan, root / "out.mp4", {c.box}, setup), work_stopped);
         const auto ended = std::chrono::steady_clock::now();
         canceller.join();
-        EXPECT_LT(std::chrono::duration<double>(ended - asked).count(), 1.0);
+        // A moment: a second; under ThreadSanitizer, which runs the
+        // library's own code several times slower, three.
+#ifdef __SANITIZE_THREAD__
+        constexpr double moment = 3.0;
+#else
+        constexpr double moment = 1.0;
+#endif
+        EXPECT_LT(std::chrono::duration<double>(ended - asked).count(), moment);
         EXPECT_GT(timing.*c.part, 0) << "the stop came before the stage";
         // Neither the video nor its temporary file.
         for (const std::string& name : folder_entries(root.path))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/language.hpp"
 
+#include <strings.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -10,6 +12,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <memory>
+
+#include "messages/terminal_text.hpp"
 
 namespace tarnquill::messages {
 namespace {
@@ -42,6 +46,12 @@ std::string numeric_locale() {
         return name == "C" || name == "POSIX" ? std::string() : name;
     }
     return {};
+}
+
+bool terminal_text_is_ascii() {
+    const std::string codeset = terminal_codeset();
+    return strcasecmp(codeset.c_str(), "ANSI_X3.4-1968") == 0 || strcasecmp(codeset.c_str(), "ASCII") == 0 ||
+           strcasecmp(codeset.c_str(), "US-ASCII") == 0;
 }
 
 }  // namespace
@@ -97,9 +107,11 @@ std::vector<std::string> translated_languages() {
 }
 
 std::string use_users_language() {
-    // Qt's application object took the whole locale from the environment;
-    // FFmpeg reads numbers in its options ("crf=17.25") with the C library,
-    // which must keep the "C" form of them.
+    // The whole locale from the environment, as Qt's application object
+    // took it (again: tests change the environment); FFmpeg reads numbers
+    // in its options ("crf=17.25") with the C library, which must keep the
+    // "C" form of them.
+    const bool locale_installed = std::setlocale(LC_ALL, "") != nullptr;
     std::setlocale(LC_NUMERIC, "C");
     // Called again (by tests), it replaces what it put in place before.
     static std::vector<std::unique_ptr<QTranslator>> installed;
@@ -109,6 +121,11 @@ std::string use_users_language() {
     available.push_back("pseudo");  // for screenshots that show where longer words would be cut
     std::string language =
         catalogue_for(wanted_languages([](const char* name) { return std::getenv(name); }), available);
+    // A locale that is not installed, whose name says no character set
+    // ("ja_JP"), leaves the terminal the C locale's ASCII, in which a
+    // translation would be nothing but escapes: English, as GNU tools speak
+    // in that locale.
+    if (!locale_installed && terminal_text_is_ascii()) language.clear();
     // English has a catalogue too: its plural forms ("1 video", "5 videos").
     const std::string catalogue = language.empty() ? "en" : language;
     auto ours = std::make_unique<QTranslator>();

@@ -32,8 +32,10 @@ std::vector<std::string> translated_languages();
 // in that language (dialog buttons, the folder dialog); needs the
 // application object. Numbers a person reads are written as the user's
 // locale writes them (QLocale's default); numbers printed by the C library
-// stay in the "C" locale's form, which FFmpeg's options are read in. Gives
-// the language used ("" for English).
+// stay in the "C" locale's form, which FFmpeg's options are read in. A
+// locale that is not installed and names no character set ("ja_JP") gets
+// English, as GNU tools speak there. Gives the language used ("" for
+// English).
 std::string use_users_language();
 
 }  // namespace tarnquill::messages

@@ -63,3 +63,20 @@ TEST(Language, CatalogueServesTheFirstLanguageItCan) {
     for (const catalogue_case& c : cases)
         EXPECT_EQ(catalogue_for(c.wanted, available), c.catalogue) << testing::PrintToString(c.wanted);
 }
+
+// A locale that is not installed and names no character set leaves the
+// terminal ASCII: English then, as GNU tools speak there, rather than a
+// screen of escapes; one that names UTF-8 gets its language.
+TEST(Language, AnUninstalledLocaleWithoutACharacterSetSpeaksEnglish) {
+    struct locale_case {
+        const char* lang;
+        std::string language;
+    };
+    for (const locale_case& c : {locale_case{"ja_JP", ""}, {"ru_RU", ""}, {"ja_JP.UTF-8", "ja"}, {"ru_RU.UTF-8", "ru"}}) {
+        setenv("LANG", c.lang, 1);
+        unsetenv("LC_ALL");
+        EXPECT_EQ(use_users_language(), c.language) << c.lang;
+    }
+    setenv("LC_ALL", "C", 1);
+    use_users_language();
+}

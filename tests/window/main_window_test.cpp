@@ -177,6 +177,8 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
         {""},
         {"Background", 10},
         {""},
+        {"Transitions", 10},
+        {""},
     };
     ASSERT_EQ(std::size(canvas_layout), std::size(table));
     ASSERT_EQ(w->items.size(), std::size(table));
@@ -187,7 +189,11 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
         const expected_item& e = table[i];
         const canvas_place& at = canvas_layout[i];
         const QRectF box = w->items[i]->sceneBoundingRect();
-        const QPointF centre = i == 0 ? box.topLeft() : box.center();
+        QPointF centre = i == 0 ? box.topLeft() : box.center();
+        // A choice's label ends where the layout says, beside its drop-down.
+        for (const canvas_item label :
+             {canvas_item::video_size_heading, canvas_item::background_heading, canvas_item::transition_heading})
+            if (i == static_cast<std::size_t>(label)) centre.setX(box.right());
         EXPECT_NEAR(centre.x(), at.x, 1.0);
         EXPECT_NEAR(centre.y(), at.y, 1.0);
         if (at.width > 0) {
@@ -356,11 +362,11 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_EQ(w->entry_number_of_videos->text(), "2.5");
     EXPECT_EQ(w->image_label->text(), "Fotos");
 
-    // Cancel in the progress dialog while the second video is written (the
-    // first is in place).
-    w->entry_number_of_videos->setText("3");
-    fs::remove("videos/created_video_0.mp4");
-    std::ofstream("videos/created_video_1.mp4") << "old";
+    // Cancel in the progress dialog once the first video is in place: the
+    // batch stops, the videos finished stay whole, the one in progress
+    // leaves nothing, and no box says anything.
+    w->entry_number_of_videos->setText("1000");
+    fs::remove_all("videos");
     QTimer poll;
     bool cancelled = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -378,9 +384,13 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_EQ(c.out, "");
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(desktop.warnings.empty());  // a cancel is no failure
-    EXPECT_EQ(check::folder_entries("videos"),
-              (std::vector<std::string>{"created_video_0.mp4", "created_video_1.mp4"}));
-    EXPECT_EQ(fs::file_size("videos/created_video_1.mp4"), 3u);
+    const std::vector<std::string> made = check::folder_entries("videos");
+    ASSERT_GE(made.size(), 1u);
+    ASSERT_LT(made.size(), 1000u);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(std::count(made.begin(), made.end(), "created_video_" + std::to_string(i) + ".mp4"), 1) << i;
+        EXPECT_TRUE(check::decode_video("videos/" + made[i]).decoder_messages.empty()) << made[i];
+    }
 }
 
 // One bar covers the whole batch and only moves forward, in the dialog and
@@ -659,7 +669,7 @@ TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
 // makes 1080x1920 videos of landscape photos, the space around each photo
 // filled; the completion box has nothing more to say (the chosen size is
 // what the user wants, never advice to change).
-TEST(Window, VideoSizeAndBackgroundReachTheBatch) {
+TEST(Window, VideoSizeBackgroundAndTransitionReachTheBatch) {
     in_scratch_folder here;
     fs::create_directories(here.root / "wide");
     for (int i = 0; i < 13; ++i)
@@ -675,15 +685,21 @@ TEST(Window, VideoSizeAndBackgroundReachTheBatch) {
     w->entry_number_of_videos->setText("1");
     w->video_size->setCurrentIndex(2);
     w->background->setCurrentIndex(1);
+    w->transition->setCurrentIndex(1);
     capture([&] { press_start(*w); });
     ASSERT_EQ(desktop.details, std::vector<QString>{""});
     const check::decoded_video v = check::decode_video("videos/created_video_0.mp4");
     EXPECT_EQ(v.width, 1080);
     EXPECT_EQ(v.height, 1920);
-    // Above the photo (rows 555 to 1364), not black.
-    EXPECT_GT(check::pixel_at(v.distinct_frames.at(0).get(), 540, 200).y, 40);
+    // The video fades in from black over its first twelve frames; on the
+    // first photo's own, above the photo (rows 554 to 1363), not black.
+    EXPECT_EQ(check::pixel_at(v.distinct_frames.at(0).get(), 540, 200).y, 16);
+    EXPECT_GT(check::pixel_at(v.distinct_frames.at(12).get(), 540, 200).y, 40);
+    EXPECT_NE(std::count(v.frame_types.begin(), v.frame_types.end(), 'B'), 0);
     EXPECT_EQ(background_of(0), frame_background::black);
     EXPECT_EQ(background_of(1), frame_background::blurred_photo);
+    EXPECT_EQ(transition_of(0), photo_transition::cut);
+    EXPECT_EQ(transition_of(1), photo_transition::crossfade);
 }
 
 // START is flat "#35CDFF" with the default text colour, and still shows when
@@ -757,8 +773,9 @@ TEST(Window, KeyboardAndScreenReaders) {
     w->view->activateWindow();
     QApplication::setActiveWindow(w->view.get());
     QApplication::processEvents();
-    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos, w->start_button,
-                                         w->video_size,   w->background,   w->training_button};
+    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos,
+                                         w->start_button, w->video_size,   w->background,
+                                         w->transition,   w->training_button};
     // Embedded in the canvas, a control has the focus when its proxy is the
     // scene's focus item.
     w->image_button->setFocus(Qt::TabFocusReason);
@@ -776,6 +793,7 @@ TEST(Window, KeyboardAndScreenReaders) {
                                 {w->start_button, "Start"},
                                 {w->video_size, "Video size"},
                                 {w->background, "Background"},
+                                {w->transition, "Transitions"},
                                 {w->training_button, "Training"}})
         EXPECT_EQ(widget->accessibleName(), name);
     // The arrow keys change the video size and the background, as on any drop-down.
@@ -788,6 +806,9 @@ TEST(Window, KeyboardAndScreenReaders) {
     w->background->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->background, Qt::Key_Down);
     EXPECT_EQ(w->background->currentIndex(), 1);
+    w->transition->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->transition, Qt::Key_Down);
+    EXPECT_EQ(w->transition->currentIndex(), 1);
     w->entry_number_of_videos->setFocus();
     capture([&] { QTest::keyClick(w->entry_number_of_videos, Qt::Key_Return); });
     ASSERT_EQ(desktop.warnings.size(), 1u);  // START ran: no folders chosen yet

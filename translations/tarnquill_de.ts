@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>der Rahmen %1 hat nicht die Form BREITExHÖHE mit Seiten von 16 bis 16384</translation>
+        <translation>die Größe %1 hat nicht die Form BREITExHÖHE mit Seiten von 16 bis 16384</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -53,15 +53,25 @@
     </message>
     <message>
         <source>a line could not be written to standard output or error</source>
-        <translation>eine Zeile konnte nicht in die Standardausgabe oder -fehlerausgabe geschrieben werden</translation>
+        <translation>eine Zeile konnte nicht in die Standardausgabe oder Standardfehlerausgabe geschrieben werden</translation>
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>durch %1 beendet; das angefangene Video wurde verworfen, fertige Videos bleiben erhalten</translation>
     </message>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (oder 1920x1080 für Handys, 1080x1920 hochkant) ergibt ein Videobild, das sie abspielen</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>der Hintergrund %1 ist weder black noch blur</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
 the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
@@ -77,6 +87,9 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
                     photos&apos; size, photos never scaled)
   --background B    around a photo: black (default), or blur: the photo
                     itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
   --version         show the version
   --help            show this text
 
@@ -87,8 +100,10 @@ Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
 130 or 143 stopped by SIGINT or SIGTERM.
 </source>
-        <translation>Aufruf: tarnquill-batch [--seed N] [--output ORDNER] [--first-index K] [--fit BREITExHÖHE]
-                        [--background black|blur] BILDERORDNER AUDIOORDNER ANZAHL
+        <translation>Aufruf: tarnquill-batch [--seed N] [--output ORDNER] [--first-index K]
+                        [--fit BREITExHÖHE] [--background black|blur]
+                        [--transition cut|crossfade]
+                        BILDERORDNER AUDIOORDNER ANZAHL
 
 Schreibt ANZAHL zufällig gemischte Diashow-Videos (created_video_0.mp4, …) aus
 den „.jpg“-Fotos im BILDERORDNER und der „.mp3“-Musik im AUDIOORDNER.
@@ -102,8 +117,12 @@ den „.jpg“-Fotos im BILDERORDNER und der „.mp3“-Musik im AUDIOORDNER.
                       1920x1080 (Full HD), 1080x1920 (hochkant, für Reels,
                       Shorts, TikTok) oder 3840x2160 (4K) (Vorgabe: die Größe
                       der größten Fotos, Fotos nie skaliert)
-  --background H      um ein Foto herum: black (schwarz, Vorgabe) oder blur:
-                      das Foto selbst, unscharf und abgedunkelt
+  --background H      um ein Foto herum: black (schwarz, Vorgabe) oder blur: das
+                      Foto selbst, unscharf und abgedunkelt
+  --transition Ü      zwischen den Fotos: cut (harter Schnitt, Vorgabe) oder
+                      crossfade: eine halbe Sekunde Überblendung, das Video
+                      blendet aus Schwarz auf und zu Schwarz ab, seine Musik
+                      klingt aus
   --version           Version anzeigen
   --help              diesen Text anzeigen
 
@@ -112,16 +131,13 @@ negative ANZAHL wie -4 (kein Video) wird als ANZAHL gelesen.
 
 Rückgabewert: 0 fertig, 1 Erstellung fehlgeschlagen, 2 falscher Aufruf, 3 die
 Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
--fehlerausgabe geschrieben werden, 130 oder 143 durch SIGINT oder SIGTERM beendet.
+Standardfehlerausgabe geschrieben werden, 130 oder 143 durch SIGINT oder SIGTERM
+beendet.
 </translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
-        <translation>--fit 3840x2160 (oder 1920x1080 für Handys, 1080x1920 hochkant) ergibt ein Videobild, das sie abspielen</translation>
-    </message>
-    <message>
-        <source>the background %1 is not black or blur</source>
-        <translation>der Hintergrund %1 ist weder black noch blur</translation>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>der Übergang %1 ist weder cut noch crossfade</translation>
     </message>
 </context>
 <context>
@@ -264,6 +280,7 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
             <numerusform>der Bilderordner %1 enthält %Ln „.jpg“-Foto; ein Video braucht bis zu 13 (dieses hat %2 gezogen)</numerusform>
             <numerusform>der Bilderordner %1 enthält %Ln „.jpg“-Fotos; ein Video braucht bis zu 13 (dieses hat %2 gezogen)</numerusform>
@@ -368,10 +385,11 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
-        <translation>Warnung: %1: das Videobild ist %2 groß, H.264-Level %3, über dem Level %4, den Handys, Fernseher und Hardware-Decoder abspielen; %5</translation>
+        <translation>Warnung: %1: das Videobild ist %2 groß, H.264-Level %3, über dem Level %4, das Handys, Fernseher und Hardware-Decoder abspielen; %5</translation>
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>noch mehr als %Ln h</numerusform>
             <numerusform>noch mehr als %Ln h</numerusform>
@@ -379,6 +397,7 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>noch etwa %Ln s</numerusform>
             <numerusform>noch etwa %Ln s</numerusform>
@@ -386,6 +405,7 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>noch etwa %Ln min %L1 s</numerusform>
             <numerusform>noch etwa %Ln min %L1 s</numerusform>
@@ -393,6 +413,7 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>noch etwa %Ln min</numerusform>
             <numerusform>noch etwa %Ln min</numerusform>
@@ -400,6 +421,7 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>noch etwa %Ln h %L1 min</numerusform>
             <numerusform>noch etwa %Ln h %L1 min</numerusform>
@@ -407,6 +429,7 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>noch etwa %Ln h</numerusform>
             <numerusform>noch etwa %Ln h</numerusform>
@@ -414,11 +437,16 @@ Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln Foto × %2 s, Musik %3, Foto %4</numerusform>
             <numerusform>%1: %Ln Fotos × %2 s, Musik %3, Fotos %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -595,6 +623,7 @@ Ordner. Für Skripte gibt es tarnquill-batch.
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>Das %Ln Video ist %1 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
             <numerusform>Alle %Ln Videos sind %1 groß: Handys und Fernseher spielen sie womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
@@ -602,10 +631,27 @@ Ordner. Für Skripte gibt es tarnquill-batch.
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
             <numerusform>%Ln der %L1 Videos ist %2 groß: Handys und Fernseher spielen es womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
             <numerusform>%Ln der %L1 Videos sind %2 groß: Handys und Fernseher spielen sie womöglich nicht ab. Wählen Sie dafür Full HD oder 4K.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Übergänge</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Harte Schnitte</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>Wie ein Foto dem nächsten weicht: sofort oder in einer halben Sekunde überblendet. Mit „Überblenden“ blendet jedes Video außerdem aus Schwarz auf und zu Schwarz ab, und seine Musik klingt aus.</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>el marco %1 no tiene la forma ANCHOxALTO con lados de 16 a 16384</translation>
+        <translation>el tamaño %1 no tiene la forma ANCHOxALTO con lados de 16 a 16384</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -60,8 +60,18 @@
         <translation>detenido por %1; el vídeo en curso no se guardó, los vídeos terminados se conservan</translation>
     </message>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (o 1920x1080 para móviles, 1080x1920 en vertical) da un fotograma que reproducen</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>el fondo %1 no es black ni blur</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
 the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
@@ -77,6 +87,9 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
                     photos&apos; size, photos never scaled)
   --background B    around a photo: black (default), or blur: the photo
                     itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
   --version         show the version
   --help            show this text
 
@@ -87,23 +100,30 @@ Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
 130 or 143 stopped by SIGINT or SIGTERM.
 </source>
-        <translation>uso: tarnquill-batch [--seed N] [--output CARPETA] [--first-index K] [--fit ANCHOxALTO]
-                     [--background black|blur] CARPETA_IMÁGENES CARPETA_AUDIO CANTIDAD
+        <translation>uso: tarnquill-batch [--seed N] [--output CARPETA] [--first-index K]
+                     [--fit ANCHOxALTO] [--background black|blur]
+                     [--transition cut|crossfade]
+                     CARPETA_IMÁGENES CARPETA_AUDIO CANTIDAD
 
 Escribe CANTIDAD vídeos de diapositivas aleatorios (created_video_0.mp4, …) con
 las fotos «.jpg» de CARPETA_IMÁGENES y la música «.mp3» de CARPETA_AUDIO.
 
-  --seed N            semilla de las elecciones al azar (0 a 18446744073709551615):
-                      las mismas carpetas dan los mismos planes en cualquier equipo
+  --seed N            semilla de las elecciones al azar (0 a
+                      18446744073709551615): las mismas carpetas dan los mismos
+                      planes en cualquier equipo
   --output CARPETA    carpeta de los vídeos (por omisión: videos)
   --first-index K     numerar los vídeos desde K: created_video_K.mp4, K+1, …
-                      (por omisión 0), para que varios trabajos compartan carpeta
-  --fit ANCHOxALTO    hacer cada vídeo de ANCHO x ALTO, cada foto ajustada dentro:
-                      1920x1080 (Full HD), 1080x1920 (vertical, para Reels,
-                      Shorts, TikTok) o 3840x2160 (4K) (por omisión: el tamaño
-                      de las fotos más grandes, sin escalarlas)
+                      (por omisión 0), para que varios trabajos compartan
+                      carpeta
+  --fit ANCHOxALTO    hacer cada vídeo de ANCHO x ALTO, cada foto ajustada
+                      dentro: 1920x1080 (Full HD), 1080x1920 (vertical, para
+                      Reels, Shorts, TikTok) o 3840x2160 (4K) (por omisión: el
+                      tamaño de las fotos más grandes, sin escalarlas)
   --background F      alrededor de una foto: black (negro, por omisión) o blur:
                       la propia foto, desenfocada y oscurecida
+  --transition T      entre fotos: cut (corte, por omisión) o crossfade: un
+                      fundido encadenado de medio segundo, el vídeo aparece
+                      desde negro y termina en negro, y su música se desvanece
   --version           mostrar la versión
   --help              mostrar este texto
 
@@ -116,12 +136,8 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
 </translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
-        <translation>--fit 3840x2160 (o 1920x1080 para móviles, 1080x1920 en vertical) da una imagen que reproducen</translation>
-    </message>
-    <message>
-        <source>the background %1 is not black or blur</source>
-        <translation>el fondo %1 no es black ni blur</translation>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>la transición %1 no es cut ni crossfade</translation>
     </message>
 </context>
 <context>
@@ -264,6 +280,7 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
             <numerusform>la carpeta de imágenes %1 tiene %Ln foto «.jpg»; un vídeo necesita hasta 13 (este sacó %2)</numerusform>
             <numerusform>la carpeta de imágenes %1 tiene %Ln fotos «.jpg»; un vídeo necesita hasta 13 (este sacó %2)</numerusform>
@@ -372,6 +389,7 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>queda más de %Ln h</numerusform>
             <numerusform>quedan más de %Ln h</numerusform>
@@ -379,6 +397,7 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>queda aprox. %Ln s</numerusform>
             <numerusform>quedan aprox. %Ln s</numerusform>
@@ -386,13 +405,15 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
-            <numerusform>queda aprox. %Ln min %L1 s</numerusform>
+            <numerusform>quedan aprox. %Ln min %L1 s</numerusform>
             <numerusform>quedan aprox. %Ln min %L1 s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>queda aprox. %Ln min</numerusform>
             <numerusform>quedan aprox. %Ln min</numerusform>
@@ -400,13 +421,15 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
-            <numerusform>queda aprox. %Ln h %L1 min</numerusform>
+            <numerusform>quedan aprox. %Ln h %L1 min</numerusform>
             <numerusform>quedan aprox. %Ln h %L1 min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>queda aprox. %Ln h</numerusform>
             <numerusform>quedan aprox. %Ln h</numerusform>
@@ -414,11 +437,16 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln foto × %2 s, música %3, foto %4</numerusform>
             <numerusform>%1: %Ln fotos × %2 s, música %3, fotos %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -563,7 +591,7 @@ véase tarnquill-batch.
     </message>
     <message>
         <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
-        <translation>El vídeo es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</translation>
+        <translation>El vídeo es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K.</translation>
     </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
@@ -591,21 +619,39 @@ véase tarnquill-batch.
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
-            <numerusform>El vídeo es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</numerusform>
-            <numerusform>Los %Ln vídeos son de %1: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K para ellos.</numerusform>
+            <numerusform>El vídeo es de %1: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K.</numerusform>
+            <numerusform>Los %Ln vídeos son de %1: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
-            <numerusform>%Ln de los %L1 vídeos es de %2: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K para él.</numerusform>
-            <numerusform>%Ln de los %L1 vídeos son de %2: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K para ellos.</numerusform>
+            <numerusform>%Ln de los %L1 vídeos es de %2: puede que los móviles y los televisores no lo reproduzcan. Elija Full HD o 4K.</numerusform>
+            <numerusform>%Ln de los %L1 vídeos son de %2: puede que los móviles y los televisores no los reproduzcan. Elija Full HD o 4K.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preparing…</source>
         <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Transiciones</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Cortes</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Fundido encadenado</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>Cómo una foto da paso a la siguiente: de golpe, o fundiéndose en ella durante medio segundo. Con «Fundido encadenado», cada vídeo además aparece desde negro y termina en negro, y su música se desvanece.</translation>
     </message>
 </context>
 </TS>

@@ -4,64 +4,8 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         make every video W x H, each photo scaled to fit inside
-                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
-                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
-                    photos&apos; size, photos never scaled)
-  --background B    around a photo: black (default), or blur: the photo
-                    itself, blurred and darkened
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>uso: tarnquill-batch [--seed N] [--output CARTELLA] [--first-index K] [--fit LARGHEZZAxALTEZZA]
-                     [--background black|blur] CARTELLA_IMMAGINI CARTELLA_AUDIO NUMERO
-
-Scrive NUMERO video slideshow casuali (created_video_0.mp4, …) con le foto
-«.jpg» di CARTELLA_IMMAGINI e la musica «.mp3» di CARTELLA_AUDIO.
-
-  --seed N            seme delle scelte casuali (da 0 a 18446744073709551615):
-                      le stesse cartelle danno gli stessi piani su ogni computer
-  --output CARTELLA   cartella dei video (predefinita: videos)
-  --first-index K     numera i video da K: created_video_K.mp4, K+1, …
-                      (predefinito 0), così più processi condividono una cartella
-  --fit LxA           rende ogni video L x A, con ogni foto adattata al suo interno:
-                      1920x1080 (Full HD), 1080x1920 (verticale, per Reels,
-                      Shorts, TikTok) o 3840x2160 (4K) (predefinito: la dimensione
-                      delle foto più grandi, foto mai ridimensionate)
-  --background S      attorno a una foto: black (nero, predefinito) o blur:
-                      la foto stessa, sfocata e scurita
-  --version           mostra la versione
-  --help              mostra questo testo
-
-Un NUMERO o una cartella che inizia con «-» va dopo «--»; un NUMERO negativo
-come -4 (nessun video) viene letto come NUMERO.
-
-Stato di uscita: 0 fatto, 1 il lotto non è riuscito, 2 errore d’uso, 3 i video
-sono stati creati ma non è stato possibile scrivere una riga sullo standard
-output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
-</translation>
-    </message>
-    <message>
         <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
-        <translation>--fit 3840x2160 (o 1920x1080 per i telefoni, 1080x1920 in verticale) dà un’immagine che riproducono</translation>
+        <translation>--fit 3840x2160 (o 1920x1080 per i telefoni, 1080x1920 in verticale) dà un fotogramma che riproducono</translation>
     </message>
     <message>
         <source>the seed %1 is not a whole number</source>
@@ -122,6 +66,77 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>interrotto da %1; il video in corso non è stato conservato, i video finiti restano</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>uso: tarnquill-batch [--seed N] [--output CARTELLA] [--first-index K]
+                     [--fit LARGHEZZAxALTEZZA] [--background black|blur]
+                     [--transition cut|crossfade]
+                     CARTELLA_IMMAGINI CARTELLA_AUDIO NUMERO
+
+Scrive NUMERO video slideshow casuali (created_video_0.mp4, …) con le foto
+«.jpg» di CARTELLA_IMMAGINI e la musica «.mp3» di CARTELLA_AUDIO.
+
+  --seed N            seme delle scelte casuali (da 0 a 18446744073709551615):
+                      le stesse cartelle danno gli stessi piani su ogni computer
+  --output CARTELLA   cartella dei video (predefinita: videos)
+  --first-index K     numera i video da K: created_video_K.mp4, K+1, …
+                      (predefinito 0), così più processi condividono una
+                      cartella
+  --fit LxA           rende ogni video L x A, con ogni foto adattata al suo
+                      interno: 1920x1080 (Full HD), 1080x1920 (verticale, per
+                      Reels, Shorts, TikTok) o 3840x2160 (4K) (predefinito: la
+                      dimensione delle foto più grandi, foto mai ridimensionate)
+  --background S      attorno a una foto: black (nero, predefinito) o blur: la
+                      foto stessa, sfocata e scurita
+  --transition T      tra le foto: cut (stacco, predefinito) o crossfade: una
+                      dissolvenza incrociata di mezzo secondo, il video si apre
+                      e si chiude in dissolvenza dal e al nero, la musica sfuma
+  --version           mostra la versione
+  --help              mostra questo testo
+
+Un NUMERO o una cartella che inizia con «-» va dopo «--»; un NUMERO negativo
+come -4 (nessun video) viene letto come NUMERO.
+
+Stato di uscita: 0 fatto, 1 il lotto non è riuscito, 2 errore d’uso, 3 i video
+sono stati creati ma non è stato possibile scrivere una riga sullo standard
+output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>la transizione %1 non è né cut né crossfade</translation>
     </message>
 </context>
 <context>
@@ -232,7 +247,7 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     </message>
     <message>
         <source>decoding it needs about %1 MB of memory, and %2 MB are available</source>
-        <translation>decodificarla richiede circa %1 MB di memoria, e ne sono disponibili %2 MB</translation>
+        <translation>decodificarla richiede circa %1 MB di memoria, e sono disponibili %2 MB</translation>
     </message>
     <message>
         <source>not enough memory for %1 pixels</source>
@@ -264,10 +279,11 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     </message>
     <message>
         <source>cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; photos scaled down to a smaller video size need less</source>
-        <translation>impossibile creare il video %1: il suo fotogramma di %2 richiede circa %3 MB di memoria, e ne sono disponibili %4 MB; le foto ridotte a una dimensione video più piccola ne richiedono meno</translation>
+        <translation>impossibile creare il video %1: il suo fotogramma di %2 richiede circa %3 MB di memoria, e sono disponibili %4 MB; le foto ridotte a una dimensione video più piccola ne richiedono meno</translation>
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
             <numerusform>la cartella delle immagini %1 ha %Ln foto «.jpg»; un video ne richiede fino a 13 (questo ne ha estratte %2)</numerusform>
             <numerusform>la cartella delle immagini %1 ha %Ln foto «.jpg»; un video ne richiede fino a 13 (questo ne ha estratte %2)</numerusform>
@@ -354,6 +370,7 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>manca più di %Ln h</numerusform>
             <numerusform>mancano più di %Ln h</numerusform>
@@ -361,6 +378,7 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>manca circa %Ln s</numerusform>
             <numerusform>mancano circa %Ln s</numerusform>
@@ -368,13 +386,15 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
-            <numerusform>manca circa %Ln min %L1 s</numerusform>
+            <numerusform>mancano circa %Ln min %L1 s</numerusform>
             <numerusform>mancano circa %Ln min %L1 s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>manca circa %Ln min</numerusform>
             <numerusform>mancano circa %Ln min</numerusform>
@@ -382,13 +402,15 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
-            <numerusform>manca circa %Ln h %L1 min</numerusform>
+            <numerusform>mancano circa %Ln h %L1 min</numerusform>
             <numerusform>mancano circa %Ln h %L1 min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>manca circa %Ln h</numerusform>
             <numerusform>mancano circa %Ln h</numerusform>
@@ -396,7 +418,7 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln foto × %2 s, musica %3, foto %4</numerusform>
             <numerusform>%1: %Ln foto × %2 s, musica %3, foto %4</numerusform>
@@ -419,6 +441,11 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>avviso: %1: il fotogramma è di %2, livello H.264 %3, oltre il %4 che telefoni, TV e decodificatori hardware riproducono; %5</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -488,7 +515,7 @@ cartella «videos» della cartella corrente. Per gli script, vedi tarnquill-batc
     </message>
     <message>
         <source>Photos at their own size</source>
-        <translation>Foto alla loro dimensione</translation>
+        <translation>Foto a dimensione originale</translation>
     </message>
     <message>
         <source>Full HD: phones, social networks, messaging</source>
@@ -504,7 +531,7 @@ cartella «videos» della cartella corrente. Per gli script, vedi tarnquill-batc
     </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
-        <translation>Le foto alla loro dimensione possono dare video troppo grandi per telefoni e TV (4032x4032 con le foto del telefono); Full HD (1920x1080), Full HD verticale (1080x1920, per clip guardate in verticale) e 4K (3840x2160) rendono ogni video esattamente di quella dimensione, con ogni foto adattata al suo interno.</translation>
+        <translation>Le foto a dimensione originale possono dare video troppo grandi per telefoni e TV (4032x4032 con le foto del telefono); Full HD (1920x1080), Full HD verticale (1080x1920, per clip guardate in verticale) e 4K (3840x2160) rendono ogni video esattamente di quella dimensione, con ogni foto adattata al suo interno.</translation>
     </message>
     <message>
         <source>Background</source>
@@ -594,6 +621,7 @@ cartella «videos» della cartella corrente. Per gli script, vedi tarnquill-batc
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>Il video è di %1: telefoni e TV potrebbero non riprodurlo. Scegli Full HD o 4K.</numerusform>
             <numerusform>Tutti i %Ln video sono di %1: telefoni e TV potrebbero non riprodurli. Scegli Full HD o 4K.</numerusform>
@@ -601,10 +629,27 @@ cartella «videos» della cartella corrente. Per gli script, vedi tarnquill-batc
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
             <numerusform>%Ln dei %L1 video è di %2: telefoni e TV potrebbero non riprodurlo. Scegli Full HD o 4K.</numerusform>
             <numerusform>%Ln dei %L1 video sono di %2: telefoni e TV potrebbero non riprodurli. Scegli Full HD o 4K.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Transizioni</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Stacchi</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Dissolvenza incrociata</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>Come una foto lascia il posto alla successiva: subito, o dissolvendosi in essa in mezzo secondo. Con «Dissolvenza incrociata» ogni video inoltre si apre in dissolvenza dal nero e si chiude in dissolvenza al nero, e la sua musica sfuma.</translation>
     </message>
 </context>
 </TS>

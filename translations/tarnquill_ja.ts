@@ -4,62 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         make every video W x H, each photo scaled to fit inside
-                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
-                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
-                    photos&apos; size, photos never scaled)
-  --background B    around a photo: black (default), or blur: the photo
-                    itself, blurred and darkened
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>使い方：tarnquill-batch [--seed N] [--output フォルダー] [--first-index K] [--fit 幅x高さ]
-                        [--background black|blur] 画像フォルダー 音声フォルダー 本数
-
-画像フォルダーの「.jpg」写真と音声フォルダーの「.mp3」音楽から、ランダムな
-スライドショー動画を指定の本数だけ書き出します（created_video_0.mp4 …）。
-
-  --seed N            ランダムな選択のシード（0 から 18446744073709551615）：
-                      同じフォルダーならどのコンピューターでも同じ構成になります
-  --output フォルダー 動画の保存先フォルダー（既定：videos）
-  --first-index K     動画に K から番号を付けます：created_video_K.mp4、K+1 …
-                      （既定 0）。複数のジョブで 1 つのフォルダーを共有できます
-  --fit 幅x高さ       すべての動画を「幅 x 高さ」にし、各写真をその中に収めます：
-                      1920x1080（フル HD）、1080x1920（縦向き、Reels、Shorts、
-                      TikTok 用）、3840x2160（4K）（既定：最大の写真のサイズ、
-                      写真は拡大縮小しません）
-  --background 背景   写真の周り：black（黒、既定）または blur：写真そのものを
-                      ぼかして暗くしたもの
-  --version           バージョンを表示します
-  --help              この説明を表示します
-
-「-」で始まる本数やフォルダーは「--」の後に書きます。-4 のような負の本数
-（動画なし）は本数として読みます。
-
-終了ステータス：0 完了、1 一括処理の失敗、2 使い方の誤り、3 動画は作成したが
-標準出力または標準エラーに 1 行を書き込めなかった、130 または 143 SIGINT か
-SIGTERM で停止。
-</translation>
-    </message>
-    <message>
         <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
         <translation>--fit 3840x2160（スマートフォンには 1920x1080、縦向きには 1080x1920）で再生できるフレームになります</translation>
     </message>
@@ -121,7 +65,77 @@ SIGTERM で停止。
     </message>
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
-        <translation>%1 で停止しました。作成中の動画は残さず、完成した動画は残します</translation>
+        <translation>%1 で停止しました。作成中の動画は破棄しました。完成した動画は残っています</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>使い方：tarnquill-batch [--seed N] [--output フォルダー] [--first-index K]
+                        [--fit 幅x高さ] [--background black|blur]
+                        [--transition cut|crossfade]
+                        画像フォルダー 音声フォルダー 本数
+
+画像フォルダーの「.jpg」写真と音声フォルダーの「.mp3」音楽から、ランダムな
+スライドショー動画を指定の本数だけ書き出します（created_video_0.mp4 …）。
+
+  --seed N            ランダムな選択のシード（0 から 18446744073709551615）：同
+                      じフォルダーならどのコンピューターでも同じ構成になります
+  --output フォルダー 動画の保存先フォルダー（既定：videos）
+  --first-index K     動画に K から番号を付けます：created_video_K.mp4、K+1 … （
+                      既定 0）。複数のジョブで 1 つのフォルダーを共有できます
+  --fit 幅x高さ       すべての動画を「幅 x 高さ」にし、各写真をその中に収めま
+                      す： 1920x1080（フル HD）、1080x1920（縦向
+                      き、Reels、Shorts、 TikTok 用）、3840x2160（4K）（既定：最
+                      大の写真のサイズ、写真は拡大縮小しません）
+  --background 背景   写真の周り：black（黒、既定）または blur：写真そのものをぼ
+                      かして暗くしたもの
+  --transition 切り替え 写真の切り替え：cut（カット、既定）または crossfade：0.5
+                      秒のクロスフェード。動画は黒からフェードインして黒へフェー
+                      ドアウトし、音楽もフェードアウトします
+  --version           バージョンを表示します
+  --help              この説明を表示します
+
+「-」で始まる本数やフォルダーは「--」の後に書きます。-4 のような負の本数
+（動画なし）は本数として読みます。
+
+終了ステータス：0 完了、1 一括処理の失敗、2 使い方の誤り、3 動画は作成したが
+標準出力または標準エラーに 1 行を書き込めなかった、130 または 143 SIGINT か
+SIGTERM で停止。
+</translation>
+    </message>
+    <message>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>切り替え %1 は cut でも crossfade でもありません</translation>
     </message>
 </context>
 <context>
@@ -268,6 +282,7 @@ SIGTERM で停止。
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
             <numerusform>画像フォルダー %1 にある「.jpg」写真は %Ln 枚です。1 本の動画には最大 13 枚必要です（この動画は %2 枚を引きました）</numerusform>
         </translation>
@@ -353,43 +368,49 @@ SIGTERM で停止。
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>残り %Ln 時間以上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>残り約 %Ln 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>残り約 %Ln 分 %L1 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>残り約 %Ln 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>残り約 %Ln 時間 %L1 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>残り約 %Ln 時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1：写真 %Ln 枚 × %2 秒、音楽 %3、写真 %4</numerusform>
         </translation>
@@ -411,6 +432,11 @@ SIGTERM で停止。
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>警告：%1：フレームは %2、H.264 レベル %3 で、スマートフォン、テレビ、ハードウェアデコーダーが再生できる %4 を超えています。%5</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>「%1」</translation>
     </message>
 </context>
 <context>
@@ -485,7 +511,7 @@ tarnquill-batch を使ってください。
     </message>
     <message>
         <source>Full HD: phones, social networks, messaging</source>
-        <translation>フル HD：スマホ、SNS、メッセージ</translation>
+        <translation>フル HD：スマホ、SNS、メッセージアプリ</translation>
     </message>
     <message>
         <source>Vertical Full HD: Reels, Shorts, TikTok</source>
@@ -587,15 +613,33 @@ tarnquill-batch を使ってください。
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>%Ln 本の動画はすべて %1 です：スマートフォンやテレビでは再生できないことがあります。フル HD か 4K を選んでください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
             <numerusform>%L1 本のうち %Ln 本の動画は %2 です：スマートフォンやテレビでは再生できないことがあります。フル HD か 4K を選んでください。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>切り替え効果</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>クロスフェード</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>写真から次の写真への切り替え方：すぐに切り替えるか、0.5 秒かけて溶け込むように切り替えます。「クロスフェード」では、各動画は黒からフェードインして黒へフェードアウトし、音楽もフェードアウトします。</translation>
     </message>
 </context>
 </TS>

@@ -4,62 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         make every video W x H, each photo scaled to fit inside
-                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
-                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
-                    photos&apos; size, photos never scaled)
-  --background B    around a photo: black (default), or blur: the photo
-                    itself, blurred and darkened
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>użycie: tarnquill-batch [--seed N] [--output FOLDER] [--first-index K] [--fit SZEROKOŚĆxWYSOKOŚĆ]
-                        [--background black|blur] FOLDER_ZDJĘĆ FOLDER_AUDIO LICZBA
-
-Zapisuje LICZBA losowych filmów z pokazem zdjęć (created_video_0.mp4, …)
-ze zdjęć „.jpg” z FOLDER_ZDJĘĆ i muzyki „.mp3” z FOLDER_AUDIO.
-
-  --seed N            ziarno losowania (od 0 do 18446744073709551615): te same
-                      foldery dają te same plany na każdym komputerze
-  --output FOLDER     folder na filmy (domyślnie: videos)
-  --first-index K     numeruje filmy od K: created_video_K.mp4, K+1, …
-                      (domyślnie 0), aby kilka zadań mogło dzielić jeden folder
-  --fit SxW           każdy film ma wymiary S x W, a każde zdjęcie jest w nim
-                      dopasowane: 1920x1080 (Full HD), 1080x1920 (pionowo, na
-                      Reels, Shorts, TikTok) lub 3840x2160 (4K) (domyślnie:
-                      rozmiar największych zdjęć, zdjęcia bez skalowania)
-  --background T      wokół zdjęcia: black (czarne, domyślnie) lub blur:
-                      samo zdjęcie, rozmyte i przyciemnione
-  --version           pokazuje wersję
-  --help              pokazuje ten tekst
-
-LICZBA lub folder zaczynające się od „-” idą po „--”; ujemna LICZBA, np. -4
-(żadnego filmu), jest czytana jako LICZBA.
-
-Kod wyjścia: 0 gotowe, 1 partia się nie udała, 2 błąd użycia, 3 filmy powstały,
-ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błędów,
-130 lub 143 zatrzymano sygnałem SIGINT lub SIGTERM.
-</translation>
-    </message>
-    <message>
         <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
         <translation>--fit 3840x2160 (lub 1920x1080 na telefony, 1080x1920 pionowo) daje klatkę, którą odtwarzają</translation>
     </message>
@@ -97,7 +41,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message>
         <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>ramka %1 nie ma postaci SZEROKOŚĆxWYSOKOŚĆ o bokach od 16 do 16384</translation>
+        <translation>rozmiar %1 nie ma postaci SZEROKOŚĆxWYSOKOŚĆ o bokach od 16 do 16384</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -122,6 +66,76 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>zatrzymano sygnałem %1; tworzony film nie został zachowany, gotowe filmy zostają</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>użycie: tarnquill-batch [--seed N] [--output FOLDER] [--first-index K]
+                        [--fit SZEROKOŚĆxWYSOKOŚĆ] [--background black|blur]
+                        [--transition cut|crossfade]
+                        FOLDER_ZDJĘĆ FOLDER_AUDIO LICZBA
+
+Zapisuje LICZBA losowych filmów z pokazem zdjęć (created_video_0.mp4, …)
+ze zdjęć „.jpg” z FOLDER_ZDJĘĆ i muzyki „.mp3” z FOLDER_AUDIO.
+
+  --seed N            ziarno losowania (od 0 do 18446744073709551615): te same
+                      foldery dają te same plany na każdym komputerze
+  --output FOLDER     folder na filmy (domyślnie: videos)
+  --first-index K     numeruje filmy od K: created_video_K.mp4, K+1, …
+                      (domyślnie 0), aby kilka zadań mogło dzielić jeden folder
+  --fit SxW           każdy film ma wymiary S x W, a każde zdjęcie jest w nim
+                      dopasowane: 1920x1080 (Full HD), 1080x1920 (pionowo, na
+                      Reels, Shorts, TikTok) lub 3840x2160 (4K) (domyślnie:
+                      rozmiar największych zdjęć, zdjęcia bez skalowania)
+  --background T      wokół zdjęcia: black (czarne, domyślnie) lub blur: samo
+                      zdjęcie, rozmyte i przyciemnione
+  --transition P      między zdjęciami: cut (cięcie, domyślnie) lub crossfade:
+                      półsekundowe przenikanie, film wyłania się z czerni i
+                      znika w czerni, a muzyka cichnie
+  --version           pokazuje wersję
+  --help              pokazuje ten tekst
+
+LICZBA lub folder zaczynające się od „-” idą po „--”; ujemna LICZBA, np. -4
+(żadnego filmu), jest czytana jako LICZBA.
+
+Kod wyjścia: 0 gotowe, 1 partia się nie udała, 2 błąd użycia, 3 filmy powstały,
+ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błędów,
+130 lub 143 zatrzymano sygnałem SIGINT lub SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>przejście %1 to ani cut, ani crossfade</translation>
     </message>
 </context>
 <context>
@@ -184,7 +198,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message>
         <source>the file is larger than %1 MB, the most supported</source>
-        <translation>plik ma więcej niż %1 MB, czyli najwięcej, ile jest obsługiwane</translation>
+        <translation>plik ma więcej niż %1 MB – to największy obsługiwany rozmiar</translation>
     </message>
     <message>
         <source>cannot read image %1: %2</source>
@@ -268,6 +282,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
             <numerusform>folder zdjęć %1 zawiera %Ln zdjęcie „.jpg”; film wymaga do 13 (ten wylosował %2)</numerusform>
             <numerusform>folder zdjęć %1 zawiera %Ln zdjęcia „.jpg”; film wymaga do 13 (ten wylosował %2)</numerusform>
@@ -340,7 +355,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message>
         <source>cannot convert audio %1: samples went missing</source>
-        <translation>nie można przekonwertować pliku audio %1: zginęły próbki</translation>
+        <translation>nie można przekonwertować pliku audio %1: utracono próbki</translation>
     </message>
     <message>
         <source>cannot read the sound of %1: %2</source>
@@ -355,6 +370,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>zostało ponad %Ln h</numerusform>
             <numerusform>zostało ponad %Ln h</numerusform>
@@ -363,6 +379,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>zostało około %Ln s</numerusform>
             <numerusform>zostało około %Ln s</numerusform>
@@ -371,6 +388,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>zostało około %Ln min %L1 s</numerusform>
             <numerusform>zostało około %Ln min %L1 s</numerusform>
@@ -379,6 +397,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>zostało około %Ln min</numerusform>
             <numerusform>zostało około %Ln min</numerusform>
@@ -387,6 +406,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>zostało około %Ln h %L1 min</numerusform>
             <numerusform>zostało około %Ln h %L1 min</numerusform>
@@ -395,6 +415,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>zostało około %Ln h</numerusform>
             <numerusform>zostało około %Ln h</numerusform>
@@ -403,7 +424,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln zdjęcie × %2 s, muzyka %3, zdjęcie %4</numerusform>
             <numerusform>%1: %Ln zdjęcia × %2 s, muzyka %3, zdjęcia %4</numerusform>
@@ -427,6 +448,11 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>ostrzeżenie: %1: klatka ma %2, poziom H.264 %3, powyżej %4, który odtwarzają telefony, telewizory i dekodery sprzętowe; %5</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>„%1”</translation>
     </message>
 </context>
 <context>
@@ -598,10 +624,11 @@ Otwiera okno Tarnquill: wybierz folder ze zdjęciami „.jpg” i folder z muzyk
     </message>
     <message>
         <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
-        <translation>Film ma %1: telefony i telewizory mogą go nie odtworzyć. Wybierz dla niego Full HD lub 4K.</translation>
+        <translation>Film ma rozmiar %1: telefony i telewizory mogą go nie odtworzyć. Wybierz dla niego Full HD lub 4K.</translation>
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>Wszystkie %Ln filmy mają %1: telefony i telewizory mogą ich nie odtworzyć. Wybierz dla nich Full HD lub 4K.</numerusform>
             <numerusform>Wszystkie %Ln filmy mają %1: telefony i telewizory mogą ich nie odtworzyć. Wybierz dla nich Full HD lub 4K.</numerusform>
@@ -610,11 +637,28 @@ Otwiera okno Tarnquill: wybierz folder ze zdjęciami „.jpg” i folder z muzyk
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
             <numerusform>%Ln z %L1 filmów ma %2: telefony i telewizory mogą go nie odtworzyć. Wybierz dla niego Full HD lub 4K.</numerusform>
             <numerusform>%Ln z %L1 filmów mają %2: telefony i telewizory mogą ich nie odtworzyć. Wybierz dla nich Full HD lub 4K.</numerusform>
             <numerusform>%Ln z %L1 filmów ma %2: telefony i telewizory mogą ich nie odtworzyć. Wybierz dla nich Full HD lub 4K.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Przejścia</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Cięcia</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Przenikanie</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>Jak jedno zdjęcie ustępuje następnemu: od razu albo przenikając w nie przez pół sekundy. Przy „Przenikaniu” każdy film dodatkowo wyłania się z czerni i znika w czerni, a jego muzyka cichnie.</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>a moldura %1 não está na forma LARGURAxALTURA com lados de 16 a 16384</translation>
+        <translation>o tamanho %1 não está no formato LARGURAxALTURA com lados de 16 a 16384</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -60,8 +60,18 @@
         <translation>interrompido por %1; o vídeo em andamento não foi mantido, os vídeos concluídos permanecem</translation>
     </message>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (ou 1920x1080 para celulares, 1080x1920 na vertical) gera um quadro que eles reproduzem</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>o fundo %1 não é black nem blur</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
 the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
@@ -77,6 +87,9 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
                     photos&apos; size, photos never scaled)
   --background B    around a photo: black (default), or blur: the photo
                     itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
   --version         show the version
   --help            show this text
 
@@ -87,23 +100,30 @@ Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
 130 or 143 stopped by SIGINT or SIGTERM.
 </source>
-        <translation>uso: tarnquill-batch [--seed N] [--output PASTA] [--first-index K] [--fit LARGURAxALTURA]
-                     [--background black|blur] PASTA_IMAGENS PASTA_ÁUDIO QUANTIDADE
+        <translation>uso: tarnquill-batch [--seed N] [--output PASTA] [--first-index K]
+                     [--fit LARGURAxALTURA] [--background black|blur]
+                     [--transition cut|crossfade]
+                     PASTA_IMAGENS PASTA_ÁUDIO QUANTIDADE
 
 Grava QUANTIDADE vídeos de slides aleatórios (created_video_0.mp4, …) com
 as fotos “.jpg” de PASTA_IMAGENS e as músicas “.mp3” de PASTA_ÁUDIO.
 
-  --seed N            semente das escolhas aleatórias (0 a 18446744073709551615):
-                      as mesmas pastas dão os mesmos planos em qualquer máquina
+  --seed N            semente das escolhas aleatórias (0 a
+                      18446744073709551615): as mesmas pastas dão os mesmos
+                      planos em qualquer máquina
   --output PASTA      pasta dos vídeos (padrão: videos)
   --first-index K     numerar os vídeos a partir de K: created_video_K.mp4, K+1,
-                      … (padrão 0), para vários trabalhos compartilharem uma pasta
-  --fit LxA           fazer cada vídeo com L x A, cada foto ajustada dentro dele:
-                      1920x1080 (Full HD), 1080x1920 (vertical, para Reels,
-                      Shorts, TikTok) ou 3840x2160 (4K) (padrão: o tamanho das
-                      maiores fotos, fotos nunca redimensionadas)
-  --background F      em volta de uma foto: black (preto, padrão) ou blur:
-                      a própria foto, desfocada e escurecida
+                      … (padrão 0), para vários trabalhos compartilharem uma
+                      pasta
+  --fit LxA           fazer cada vídeo com L x A, cada foto ajustada dentro
+                      dele: 1920x1080 (Full HD), 1080x1920 (vertical, para
+                      Reels, Shorts, TikTok) ou 3840x2160 (4K) (padrão: o
+                      tamanho das maiores fotos, fotos nunca redimensionadas)
+  --background F      em volta de uma foto: black (preto, padrão) ou blur: a
+                      própria foto, desfocada e escurecida
+  --transition T      entre as fotos: cut (corte, padrão) ou crossfade: uma
+                      transição suave de meio segundo, o vídeo surge do preto e
+                      termina no preto, e a música vai sumindo
   --version           mostrar a versão
   --help              mostrar este texto
 
@@ -116,12 +136,8 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
 </translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
-        <translation>--fit 3840x2160 (ou 1920x1080 para celulares, 1080x1920 na vertical) gera uma imagem que eles reproduzem</translation>
-    </message>
-    <message>
-        <source>the background %1 is not black or blur</source>
-        <translation>o fundo %1 não é black nem blur</translation>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>a transição %1 não é cut nem crossfade</translation>
     </message>
 </context>
 <context>
@@ -228,7 +244,7 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
     <message>
         <source>decoding it needs about %1 MB of memory, and %2 MB are available</source>
-        <translation>decodificá-la precisa de cerca de %1 MB de memória, e há %2 MB disponíveis</translation>
+        <translation>decodificá-la requer cerca de %1 MB de memória, e há %2 MB disponíveis</translation>
     </message>
     <message>
         <source>not enough memory for %1 pixels</source>
@@ -264,9 +280,10 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
-            <numerusform>a pasta de imagens %1 tem %Ln foto “.jpg”; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
-            <numerusform>a pasta de imagens %1 tem %Ln fotos “.jpg”; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
+            <numerusform>fotos “.jpg” na pasta de imagens %1: %Ln; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
+            <numerusform>fotos “.jpg” na pasta de imagens %1: %Ln; um vídeo precisa de até 13 (este sorteou %2)</numerusform>
         </translation>
     </message>
     <message>
@@ -372,6 +389,7 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>falta mais de %Ln h</numerusform>
             <numerusform>faltam mais de %Ln h</numerusform>
@@ -379,6 +397,7 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>falta cerca de %Ln s</numerusform>
             <numerusform>faltam cerca de %Ln s</numerusform>
@@ -386,13 +405,15 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
-            <numerusform>falta cerca de %Ln min %L1 s</numerusform>
+            <numerusform>faltam cerca de %Ln min %L1 s</numerusform>
             <numerusform>faltam cerca de %Ln min %L1 s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>falta cerca de %Ln min</numerusform>
             <numerusform>faltam cerca de %Ln min</numerusform>
@@ -400,13 +421,15 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
-            <numerusform>falta cerca de %Ln h %L1 min</numerusform>
+            <numerusform>faltam cerca de %Ln h %L1 min</numerusform>
             <numerusform>faltam cerca de %Ln h %L1 min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>falta cerca de %Ln h</numerusform>
             <numerusform>faltam cerca de %Ln h</numerusform>
@@ -414,11 +437,16 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln foto × %2 s, música %3, foto %4</numerusform>
             <numerusform>%1: %Ln fotos × %2 s, música %3, fotos %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -590,6 +618,7 @@ para a pasta “videos” dentro da pasta atual. Para scripts, veja tarnquill-ba
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>O vídeo tem %1: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</numerusform>
             <numerusform>Os %Ln vídeos têm %1: celulares e TVs podem não reproduzi-los. Escolha Full HD ou 4K para eles.</numerusform>
@@ -597,6 +626,7 @@ para a pasta “videos” dentro da pasta atual. Para scripts, veja tarnquill-ba
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
             <numerusform>%Ln dos %L1 vídeos tem %2: celulares e TVs podem não reproduzi-lo. Escolha Full HD ou 4K para ele.</numerusform>
             <numerusform>%Ln dos %L1 vídeos têm %2: celulares e TVs podem não reproduzi-los. Escolha Full HD ou 4K para eles.</numerusform>
@@ -605,6 +635,22 @@ para a pasta “videos” dentro da pasta atual. Para scripts, veja tarnquill-ba
     <message>
         <source>Preparing…</source>
         <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Transições</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Cortes</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Transição suave</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>Como uma foto dá lugar à seguinte: de uma vez, ou dissolvendo-se nela em meio segundo. Com “Transição suave”, cada vídeo também surge do preto e termina no preto, e a música vai sumindo.</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>рамка %1 не имеет вид ШИРИНАxВЫСОТА со сторонами от 16 до 16384</translation>
+        <translation>размер %1 не имеет вида ШИРИНАxВЫСОТА со сторонами от 16 до 16384</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -60,8 +60,18 @@
         <translation>остановлено сигналом %1; незаконченное видео не сохранено, готовые видео остались</translation>
     </message>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
+        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
+        <translation>--fit 3840x2160 (или 1920x1080 для телефонов, 1080x1920 вертикально) даёт кадр, который они воспроизводят</translation>
+    </message>
+    <message>
+        <source>the background %1 is not black or blur</source>
+        <translation>фон %1 — не black и не blur</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
 the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
@@ -77,6 +87,9 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
                     photos&apos; size, photos never scaled)
   --background B    around a photo: black (default), or blur: the photo
                     itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
   --version         show the version
   --help            show this text
 
@@ -87,42 +100,43 @@ Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
 130 or 143 stopped by SIGINT or SIGTERM.
 </source>
-        <translation>использование: tarnquill-batch [--seed N] [--output ПАПКА] [--first-index K] [--fit ШИРИНАxВЫСОТА]
-                               [--background black|blur] ПАПКА_ФОТО ПАПКА_АУДИО КОЛИЧЕСТВО
+        <translation>использование: tarnquill-batch [--seed N] [--output ПАПКА] [--first-index K]
+                               [--fit ШИРИНАxВЫСОТА] [--background black|blur]
+                               [--transition cut|crossfade]
+                               ПАПКА_ФОТО ПАПКА_АУДИО КОЛИЧЕСТВО
 
-Создаёт КОЛИЧЕСТВО случайных слайд-шоу в видео (created_video_0.mp4, …) из
-фото «.jpg» в ПАПКЕ_ФОТО и музыки «.mp3» в ПАПКЕ_АУДИО.
+Создаёт КОЛИЧЕСТВО случайных видео-слайд-шоу (created_video_0.mp4, …) из
+фото «.jpg» в папке ПАПКА_ФОТО и музыки «.mp3» в папке ПАПКА_АУДИО.
 
   --seed N            начальное значение случайного выбора (от 0 до
                       18446744073709551615): одни и те же папки дают одни и те
                       же планы на любом компьютере
   --output ПАПКА      папка для видео (по умолчанию: videos)
-  --first-index K     нумеровать видео с K: created_video_K.mp4, K+1, …
-                      (по умолчанию 0), чтобы несколько заданий делили папку
+  --first-index K     нумеровать видео с K: created_video_K.mp4, K+1, … (по
+                      умолчанию 0), чтобы несколько заданий делили папку
   --fit ШxВ           делать каждое видео размером Ш x В, вписывая в него каждое
                       фото: 1920x1080 (Full HD), 1080x1920 (вертикально, для
                       Reels, Shorts, TikTok) или 3840x2160 (4K) (по умолчанию:
                       размер самых больших фото, без масштабирования)
-  --background Ф      вокруг фото: black (чёрный, по умолчанию) или blur:
-                      само фото, размытое и затемнённое
+  --background Ф      вокруг фото: black (чёрный, по умолчанию) или blur: само
+                      фото, размытое и затемнённое
+  --transition П      между фото: cut (склейка, по умолчанию) или crossfade:
+                      наплыв длиной полсекунды, видео начинается с затемнения и
+                      уходит в затемнение, музыка плавно затихает
   --version           показать версию
   --help              показать этот текст
 
 КОЛИЧЕСТВО или папка, начинающиеся с «-», пишутся после «--»; отрицательное
 КОЛИЧЕСТВО, например -4 (ни одного видео), читается как КОЛИЧЕСТВО.
 
-Код выхода: 0 готово, 1 создание не удалось, 2 ошибка вызова, 3 видео созданы,
+Код выхода: 0 готово, 1 серия не удалась, 2 ошибка вызова, 3 видео созданы,
 но строку не удалось записать в стандартный вывод или поток ошибок, 130 или 143
 остановлено сигналом SIGINT или SIGTERM.
 </translation>
     </message>
     <message>
-        <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
-        <translation>--fit 3840x2160 (или 1920x1080 для телефонов, 1080x1920 вертикально) даёт кадр, который они воспроизводят</translation>
-    </message>
-    <message>
-        <source>the background %1 is not black or blur</source>
-        <translation>фон %1 — не black и не blur</translation>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>переход %1 — не cut и не crossfade</translation>
     </message>
 </context>
 <context>
@@ -265,10 +279,11 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
-            <numerusform>в папке с фото %1 %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
-            <numerusform>в папке с фото %1 %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
-            <numerusform>в папке с фото %1 %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+            <numerusform>в папке с фото %1 всего %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+            <numerusform>в папке с фото %1 всего %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
+            <numerusform>в папке с фото %1 всего %Ln фото «.jpg»; видео нужно до 13 (этому выпало %2)</numerusform>
         </translation>
     </message>
     <message>
@@ -345,7 +360,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
-        <translation>не удаётся использовать аудио %1: в его первых %2 МБ нет звука (такую большую обложку или тег не читаем)</translation>
+        <translation>не удаётся использовать аудио %1: в его первых %2 МБ нет звука (такая большая обложка или тег не читается)</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>осталось больше %Ln ч</numerusform>
             <numerusform>осталось больше %Ln ч</numerusform>
@@ -382,6 +398,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>осталось около %Ln с</numerusform>
             <numerusform>осталось около %Ln с</numerusform>
@@ -390,6 +407,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>осталось около %Ln мин %L1 с</numerusform>
             <numerusform>осталось около %Ln мин %L1 с</numerusform>
@@ -398,6 +416,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>осталось около %Ln мин</numerusform>
             <numerusform>осталось около %Ln мин</numerusform>
@@ -406,6 +425,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>осталось около %Ln ч %L1 мин</numerusform>
             <numerusform>осталось около %Ln ч %L1 мин</numerusform>
@@ -414,6 +434,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>осталось около %Ln ч</numerusform>
             <numerusform>осталось около %Ln ч</numerusform>
@@ -422,12 +443,17 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln фото × %2 с, музыка %3, фото %4</numerusform>
             <numerusform>%1: %Ln фото × %2 с, музыка %3, фото %4</numerusform>
             <numerusform>%1: %Ln фото × %2 с, музыка %3, фото %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -557,7 +583,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>The batch was cancelled; the video in progress was not kept.</source>
-        <translation>Создание отменено; незаконченное видео не сохранено.</translation>
+        <translation>Серия отменена; незаконченное видео не сохранено.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -575,7 +601,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
-        <translation>Фото в исходном размере могут дать видео, слишком большие для телефонов и телевизоров (4032x4032 для фото с телефона); Full HD (1920x1080), вертикальное Full HD (1080x1920, для клипов, которые смотрят вертикально) и 4K (3840x2160) делают каждое видео ровно такого размера, вписывая в него каждое фото.</translation>
+        <translation>Фото в исходном размере могут дать видео, слишком большие для телефонов и телевизоров (4032x4032 для фото с телефона); Full HD (1920x1080), вертикальный Full HD (1080x1920, для клипов, которые смотрят вертикально) и 4K (3840x2160) делают каждое видео ровно такого размера, вписывая в него каждое фото.</translation>
     </message>
     <message>
         <source>Background</source>
@@ -599,6 +625,7 @@ tarnquill-batch.
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>Все %Ln видео имеют размер %1: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
             <numerusform>Все %Ln видео имеют размер %1: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
@@ -607,15 +634,32 @@ tarnquill-batch.
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
-            <numerusform>%Ln из %L1 видео имеет размер %2: телефоны и телевизоры могут его не воспроизвести. Выберите для него Full HD или 4K.</numerusform>
-            <numerusform>%Ln из %L1 видео имеют размер %2: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
-            <numerusform>%Ln из %L1 видео имеют размер %2: телефоны и телевизоры могут их не воспроизвести. Выберите для них Full HD или 4K.</numerusform>
+            <numerusform>%Ln из %L1 видео имеет размер %2: телефоны и телевизоры могут не воспроизвести видео такого размера. Выберите Full HD или 4K.</numerusform>
+            <numerusform>%Ln из %L1 видео имеют размер %2: телефоны и телевизоры могут не воспроизвести видео такого размера. Выберите Full HD или 4K.</numerusform>
+            <numerusform>%Ln из %L1 видео имеют размер %2: телефоны и телевизоры могут не воспроизвести видео такого размера. Выберите Full HD или 4K.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preparing…</source>
         <translation>Подготовка…</translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Переходы</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Склейки</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Наплыв</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>Как одно фото сменяется следующим: сразу или плавно перетекая в него за полсекунды. С «Наплывом» каждое видео также начинается с затемнения и уходит в затемнение, а музыка плавно затихает.</translation>
     </message>
 </context>
 </TS>

@@ -4,62 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         make every video W x H, each photo scaled to fit inside
-                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
-                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
-                    photos&apos; size, photos never scaled)
-  --background B    around a photo: black (default), or blur: the photo
-                    itself, blurred and darkened
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>kullanım: tarnquill-batch [--seed N] [--output KLASÖR] [--first-index K] [--fit GENİŞLİKxYÜKSEKLİK]
-                          [--background black|blur] FOTOĞRAF_KLASÖRÜ SES_KLASÖRÜ SAYI
-
-FOTOĞRAF_KLASÖRÜ içindeki “.jpg” fotoğraflardan ve SES_KLASÖRÜ içindeki “.mp3”
-müziklerden SAYI adet rastgele slayt gösterisi videosu yazar (created_video_0.mp4, …).
-
-  --seed N            rastgele seçimlerin tohumu (0 ile 18446744073709551615 arası):
-                      aynı klasörler her bilgisayarda aynı planları verir
-  --output KLASÖR     videoların klasörü (varsayılan: videos)
-  --first-index K     videoları K’den numaralandırır: created_video_K.mp4, K+1, …
-                      (varsayılan 0); böylece birkaç iş bir klasörü paylaşabilir
-  --fit GxY           her videoyu G x Y yapar, her fotoğraf içine sığdırılır:
-                      1920x1080 (Full HD), 1080x1920 (dikey; Reels, Shorts, TikTok
-                      için) veya 3840x2160 (4K) (varsayılan: en büyük fotoğrafların
-                      boyutu, fotoğraflar hiç ölçeklenmez)
-  --background A      fotoğrafın çevresi: black (siyah, varsayılan) veya blur:
-                      fotoğrafın kendisi, bulanık ve karartılmış
-  --version           sürümü gösterir
-  --help              bu metni gösterir
-
-“-” ile başlayan bir SAYI veya klasör “--” işaretinden sonra yazılır; -4 gibi
-negatif bir SAYI (hiç video yok) SAYI olarak okunur.
-
-Çıkış durumu: 0 tamamlandı, 1 toplu iş başarısız oldu, 2 kullanım hatası, 3 videolar
-yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamadı, 130 veya
-143 SIGINT veya SIGTERM ile durduruldu.
-</translation>
-    </message>
-    <message>
         <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
         <translation>--fit 3840x2160 (veya telefonlar için 1920x1080, dikey için 1080x1920) oynatabildikleri bir kare verir</translation>
     </message>
@@ -97,7 +41,7 @@ yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamad�
     </message>
     <message>
         <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>%1 çerçevesi, kenarları 16 ile 16384 arasında olan GENİŞLİKxYÜKSEKLİK biçiminde değil</translation>
+        <translation>%1 boyutu, kenarları 16 ile 16384 arasında olan GENİŞLİKxYÜKSEKLİK biçiminde değil</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -122,6 +66,79 @@ yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamad�
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>%1 ile durduruldu; yapılmakta olan video saklanmadı, biten videolar duruyor</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>kullanım: tarnquill-batch [--seed N] [--output KLASÖR] [--first-index K]
+                          [--fit GENİŞLİKxYÜKSEKLİK] [--background black|blur]
+                          [--transition cut|crossfade]
+                          FOTOĞRAF_KLASÖRÜ SES_KLASÖRÜ SAYI
+
+FOTOĞRAF_KLASÖRÜ içindeki “.jpg” fotoğraflardan ve SES_KLASÖRÜ içindeki “.mp3”
+müziklerden SAYI adet rastgele slayt gösterisi videosu yazar
+(created_video_0.mp4, …).
+
+  --seed N            rastgele seçimlerin tohumu (0 ile 18446744073709551615
+                      arası): aynı klasörler her bilgisayarda aynı planları
+                      verir
+  --output KLASÖR     videoların klasörü (varsayılan: videos)
+  --first-index K     videoları K’den numaralandırır: created_video_K.mp4, K+1,
+                      … (varsayılan 0); böylece birkaç iş bir klasörü
+                      paylaşabilir
+  --fit GxY           her videoyu G x Y yapar, her fotoğraf içine sığdırılır:
+                      1920x1080 (Full HD), 1080x1920 (dikey; Reels, Shorts,
+                      TikTok için) veya 3840x2160 (4K) (varsayılan: en büyük
+                      fotoğrafların boyutu, fotoğraflar hiç ölçeklenmez)
+  --background A      fotoğrafın çevresi: black (siyah, varsayılan) veya blur:
+                      fotoğrafın kendisi, bulanık ve karartılmış
+  --transition G      fotoğraflar arasında: cut (kesme, varsayılan) veya
+                      crossfade: yarım saniyelik çapraz geçiş, video siyahtan
+                      açılır ve siyaha kararır, müzik yavaşça kısılır
+  --version           sürümü gösterir
+  --help              bu metni gösterir
+
+“-” ile başlayan bir SAYI veya klasör “--” işaretinden sonra yazılır; -4 gibi
+negatif bir SAYI (hiç video yok) SAYI olarak okunur.
+
+Çıkış durumu: 0 tamamlandı, 1 toplu iş başarısız oldu, 2 kullanım hatası, 3
+videolar yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamadı,
+130 veya 143 SIGINT veya SIGTERM ile durduruldu.
+</translation>
+    </message>
+    <message>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>%1 geçişi ne cut ne de crossfade</translation>
     </message>
 </context>
 <context>
@@ -212,7 +229,7 @@ yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamad�
     </message>
     <message>
         <source>it is saved in more than %1 progressive passes; saved again as an ordinary (baseline) JPEG it will work</source>
-        <translation>%1 ilerlemeli geçişten fazlasıyla kaydedilmiş; sıradan (baseline) JPEG olarak yeniden kaydedilirse çalışır</translation>
+        <translation>%1 taneden fazla ilerlemeli geçişle kaydedilmiş; sıradan (baseline) JPEG olarak yeniden kaydedilirse çalışır</translation>
     </message>
     <message>
         <source>it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work</source>
@@ -268,6 +285,7 @@ yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamad�
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
             <numerusform>fotoğraf klasörü %1 içinde %Ln “.jpg” fotoğraf var; bir video 13 taneye kadar gerektirir (bu video %2 tane çekti)</numerusform>
         </translation>
@@ -353,43 +371,49 @@ yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamad�
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>%Ln saatten fazla kaldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>yaklaşık %Ln sn kaldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>yaklaşık %Ln dk %L1 sn kaldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>yaklaşık %Ln dk kaldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>yaklaşık %Ln sa %L1 dk kaldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>yaklaşık %Ln sa kaldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln fotoğraf × %2 sn, müzik %3, fotoğraflar %4</numerusform>
         </translation>
@@ -411,6 +435,11 @@ yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamad�
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>uyarı: %1: kare %2, H.264 düzeyi %3; telefonların, TV’lerin ve donanım çözücülerin oynattığı %4 düzeyinin üzerinde; %5</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -545,7 +574,7 @@ tarnquill-batch’e bakın.
     </message>
     <message>
         <source>Select Folder with Audio</source>
-        <translation>Seslerin bulunduğu klasörü seçin</translation>
+        <translation>Ses dosyalarının bulunduğu klasörü seçin</translation>
     </message>
     <message>
         <source>choose Full HD or 4K under Video size</source>
@@ -587,15 +616,33 @@ tarnquill-batch’e bakın.
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>%Ln videonun hepsi %1 boyutunda: telefonlar ve TV’ler onları oynatamayabilir. Onlar için Full HD veya 4K seçin.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
             <numerusform>%L1 videodan %Ln tanesi %2 boyutunda: telefonlar ve TV’ler onları oynatamayabilir. Onlar için Full HD veya 4K seçin.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Geçişler</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Kesmeler</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Çapraz geçiş</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>Bir fotoğrafın bir sonrakine nasıl yer verdiği: hemen ya da yarım saniyede ona karışarak. “Çapraz geçiş” ile her video ayrıca siyahtan açılır ve siyaha kararır, müziği de yavaşça kısılır.</translation>
     </message>
 </context>
 </TS>

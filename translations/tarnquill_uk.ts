@@ -4,63 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         make every video W x H, each photo scaled to fit inside
-                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
-                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
-                    photos&apos; size, photos never scaled)
-  --background B    around a photo: black (default), or blur: the photo
-                    itself, blurred and darkened
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>використання: tarnquill-batch [--seed N] [--output ТЕКА] [--first-index K] [--fit ШИРИНАxВИСОТА]
-                              [--background black|blur] ТЕКА_ФОТО ТЕКА_АУДІО КІЛЬКІСТЬ
-
-Створює КІЛЬКІСТЬ випадкових слайд-шоу у відео (created_video_0.mp4, …) з фото
-«.jpg» у ТЕЦІ_ФОТО та музики «.mp3» у ТЕЦІ_АУДІО.
-
-  --seed N            початкове значення випадкового вибору (від 0 до
-                      18446744073709551615): ті самі теки дають ті самі плани
-                      на будь-якому комп’ютері
-  --output ТЕКА       тека для відео (типово: videos)
-  --first-index K     нумерувати відео з K: created_video_K.mp4, K+1, …
-                      (типово 0), щоб кілька завдань ділили одну теку
-  --fit ШxВ           робити кожне відео розміром Ш x В, вписуючи в нього кожне
-                      фото: 1920x1080 (Full HD), 1080x1920 (вертикально, для
-                      Reels, Shorts, TikTok) або 3840x2160 (4K) (типово: розмір
-                      найбільших фото, без масштабування)
-  --background Т      навколо фото: black (чорне, типово) або blur: саме фото,
-                      розмите й затемнене
-  --version           показати версію
-  --help              показати цей текст
-
-КІЛЬКІСТЬ або тека, що починаються з «-», пишуться після «--»; від’ємна
-КІЛЬКІСТЬ, наприклад -4 (жодного відео), читається як КІЛЬКІСТЬ.
-
-Код виходу: 0 готово, 1 створення не вдалося, 2 помилка виклику, 3 відео
-створено, але рядок не вдалося записати у стандартний вивід або потік помилок,
-130 або 143 зупинено сигналом SIGINT або SIGTERM.
-</translation>
-    </message>
-    <message>
         <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
         <translation>--fit 3840x2160 (або 1920x1080 для телефонів, 1080x1920 вертикально) дає кадр, який вони відтворюють</translation>
     </message>
@@ -98,7 +41,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>рамка %1 не має вигляду ШИРИНАxВИСОТА зі сторонами від 16 до 16384</translation>
+        <translation>розмір %1 не має вигляду ШИРИНАxВИСОТА зі сторонами від 16 до 16384</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -123,6 +66,77 @@ made but a line could not be written to standard output or error,
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>зупинено сигналом %1; незавершене відео не збережено, готові відео залишаються</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>використання: tarnquill-batch [--seed N] [--output ТЕКА] [--first-index K]
+                              [--fit ШИРИНАxВИСОТА] [--background black|blur]
+                              [--transition cut|crossfade]
+                              ТЕКА_ФОТО ТЕКА_АУДІО КІЛЬКІСТЬ
+
+Створює КІЛЬКІСТЬ випадкових відео-слайд-шоу (created_video_0.mp4, …) з фото
+«.jpg» у теці ТЕКА_ФОТО та музики «.mp3» у теці ТЕКА_АУДІО.
+
+  --seed N            початкове значення випадкового вибору (від 0 до
+                      18446744073709551615): ті самі теки дають ті самі плани на
+                      будь-якому комп’ютері
+  --output ТЕКА       тека для відео (типово: videos)
+  --first-index K     нумерувати відео з K: created_video_K.mp4, K+1, … (типово
+                      0), щоб кілька завдань ділили одну теку
+  --fit ШxВ           робити кожне відео розміром Ш x В, вписуючи в нього кожне
+                      фото: 1920x1080 (Full HD), 1080x1920 (вертикально, для
+                      Reels, Shorts, TikTok) або 3840x2160 (4K) (типово: розмір
+                      найбільших фото, без масштабування)
+  --background Т      навколо фото: black (чорне, типово) або blur: саме фото,
+                      розмите й затемнене
+  --transition П      між фото: cut (склейка, типово) або crossfade: наплив
+                      тривалістю пів секунди, відео починається з затемнення й
+                      завершується затемненням, музика плавно стихає
+  --version           показати версію
+  --help              показати цей текст
+
+КІЛЬКІСТЬ або тека, що починаються з «-», пишуться після «--»; від’ємна
+КІЛЬКІСТЬ, наприклад -4 (жодного відео), читається як КІЛЬКІСТЬ.
+
+Код виходу: 0 готово, 1 серія не вдалася, 2 помилка виклику, 3 відео
+створено, але рядок не вдалося записати у стандартний вивід або потік помилок,
+130 або 143 зупинено сигналом SIGINT або SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>перехід %1 — не cut і не crossfade</translation>
     </message>
 </context>
 <context>
@@ -269,6 +283,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
             <numerusform>у теці з фото %1 %Ln фото «.jpg»; відео потрібно до 13 (цьому випало %2)</numerusform>
             <numerusform>у теці з фото %1 %Ln фото «.jpg»; відео потрібно до 13 (цьому випало %2)</numerusform>
@@ -297,7 +312,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
-        <translation>не вдається використати аудіо %1: у його перших %2 МБ немає звуку (таку велику обкладинку чи тег не читаємо)</translation>
+        <translation>не вдається використати аудіо %1: у його перших %2 МБ немає звуку (така велика обкладинка чи тег не читається)</translation>
     </message>
     <message>
         <source>cannot use audio %1: it holds no sound that can be played (%2)</source>
@@ -356,6 +371,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>залишилося понад %Ln год</numerusform>
             <numerusform>залишилося понад %Ln год</numerusform>
@@ -364,6 +380,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>залишилося близько %Ln с</numerusform>
             <numerusform>залишилося близько %Ln с</numerusform>
@@ -372,6 +389,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>залишилося близько %Ln хв %L1 с</numerusform>
             <numerusform>залишилося близько %Ln хв %L1 с</numerusform>
@@ -380,6 +398,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>залишилося близько %Ln хв</numerusform>
             <numerusform>залишилося близько %Ln хв</numerusform>
@@ -388,6 +407,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>залишилося близько %Ln год %L1 хв</numerusform>
             <numerusform>залишилося близько %Ln год %L1 хв</numerusform>
@@ -396,6 +416,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>залишилося близько %Ln год</numerusform>
             <numerusform>залишилося близько %Ln год</numerusform>
@@ -404,7 +425,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln фото × %2 с, музика %3, фото %4</numerusform>
             <numerusform>%1: %Ln фото × %2 с, музика %3, фото %4</numerusform>
@@ -428,6 +449,11 @@ made but a line could not be written to standard output or error,
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>попередження: %1: кадр %2, рівень H.264 %3, вищий за рівень %4, який відтворюють телефони, телевізори й апаратні декодери; %5</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -585,7 +611,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>The batch was cancelled; the video in progress was not kept.</source>
-        <translation>Створення скасовано; незавершене відео не збережено.</translation>
+        <translation>Серію скасовано; незавершене відео не збережено.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -603,6 +629,7 @@ tarnquill-batch.
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>Усі %Ln відео мають розмір %1: телефони й телевізори можуть їх не відтворити. Виберіть для них Full HD або 4K.</numerusform>
             <numerusform>Усі %Ln відео мають розмір %1: телефони й телевізори можуть їх не відтворити. Виберіть для них Full HD або 4K.</numerusform>
@@ -611,11 +638,28 @@ tarnquill-batch.
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
-            <numerusform>%Ln з %L1 відео має розмір %2: телефони й телевізори можуть його не відтворити. Виберіть для нього Full HD або 4K.</numerusform>
-            <numerusform>%Ln з %L1 відео мають розмір %2: телефони й телевізори можуть їх не відтворити. Виберіть для них Full HD або 4K.</numerusform>
-            <numerusform>%Ln з %L1 відео мають розмір %2: телефони й телевізори можуть їх не відтворити. Виберіть для них Full HD або 4K.</numerusform>
+            <numerusform>%Ln з %L1 відео має розмір %2: телефони й телевізори можуть не відтворити відео такого розміру. Виберіть Full HD або 4K.</numerusform>
+            <numerusform>%Ln з %L1 відео мають розмір %2: телефони й телевізори можуть не відтворити відео такого розміру. Виберіть Full HD або 4K.</numerusform>
+            <numerusform>%Ln з %L1 відео мають розмір %2: телефони й телевізори можуть не відтворити відео такого розміру. Виберіть Full HD або 4K.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Переходи</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Склейки</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Наплив</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>Як одне фото змінюється наступним: одразу або плавно перетікаючи в нього за пів секунди. З «Напливом» кожне відео також починається з затемнення й завершується затемненням, а музика плавно стихає.</translation>
     </message>
 </context>
 </TS>

@@ -4,61 +4,6 @@
 <context>
     <name>batch</name>
     <message>
-        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]
-                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT
-
-Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
-the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
-
-  --seed N          seed the random choices (0 to 18446744073709551615), so
-                    the same folders give the same plans on any machine
-  --output DIR      folder for the videos (default: videos)
-  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
-                    (default 0), so several jobs can share one folder
-  --fit WxH         make every video W x H, each photo scaled to fit inside
-                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
-                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
-                    photos&apos; size, photos never scaled)
-  --background B    around a photo: black (default), or blur: the photo
-                    itself, blurred and darkened
-  --version         show the version
-  --help            show this text
-
-A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
-such as -4 (no video) is read as a COUNT.
-
-Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
-made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
-</source>
-        <translation>用法：tarnquill-batch [--seed N] [--output 文件夹] [--first-index K] [--fit 宽x高]
-                      [--background black|blur] 图片文件夹 音频文件夹 数量
-
-用图片文件夹中的“.jpg”照片和音频文件夹中的“.mp3”音乐，写出“数量”个随机的
-幻灯片视频（created_video_0.mp4……）。
-
-  --seed N            随机选择的种子（0 到 18446744073709551615）：相同的文件夹
-                      在任何电脑上都得到相同的安排
-  --output 文件夹     视频所在的文件夹（默认：videos）
-  --first-index K     从 K 开始给视频编号：created_video_K.mp4、K+1……
-                      （默认 0），以便多个任务共用一个文件夹
-  --fit 宽x高         每个视频都是“宽 x 高”，每张照片缩放后放入其中：
-                      1920x1080（Full HD）、1080x1920（竖屏，用于 Reels、
-                      Shorts、TikTok）或 3840x2160（4K）（默认：最大照片的尺寸，
-                      照片从不缩放）
-  --background 背景   照片周围：black（黑色，默认）或 blur：照片本身，
-                      模糊并调暗
-  --version           显示版本
-  --help              显示本说明
-
-以“-”开头的数量或文件夹要写在“--”之后；像 -4 这样的负数（不生成视频）
-按数量读取。
-
-退出状态：0 完成，1 批次失败，2 用法错误，3 视频已生成但有一行无法写入标准
-输出或标准错误，130 或 143 被 SIGINT 或 SIGTERM 停止。
-</translation>
-    </message>
-    <message>
         <source>--fit 3840x2160 (or 1920x1080 for phones, 1080x1920 upright) makes a frame they play</source>
         <translation>--fit 3840x2160（手机用 1920x1080，竖屏用 1080x1920）可得到它们能播放的画面尺寸</translation>
     </message>
@@ -84,7 +29,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>%1 is given more than once</source>
-        <translation>%1 给出了不止一次</translation>
+        <translation>%1 被指定了多次</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -121,6 +66,73 @@ made but a line could not be written to standard output or error,
     <message>
         <source>stopped by %1; the video in progress was not kept, finished videos stay</source>
         <translation>已被 %1 停止；正在制作的视频未保留，已完成的视频保留</translation>
+    </message>
+    <message>
+        <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
+                       [--fit WIDTHxHEIGHT] [--background black|blur]
+                       [--transition cut|crossfade]
+                       IMAGE_FOLDER AUDIO_FOLDER COUNT
+
+Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
+the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AUDIO_FOLDER.
+
+  --seed N          seed the random choices (0 to 18446744073709551615), so
+                    the same folders give the same plans on any machine
+  --output DIR      folder for the videos (default: videos)
+  --first-index K   number the videos from K: created_video_K.mp4, K+1, ...
+                    (default 0), so several jobs can share one folder
+  --fit WxH         make every video W x H, each photo scaled to fit inside
+                    it: 1920x1080 (Full HD), 1080x1920 (upright, for Reels,
+                    Shorts, TikTok) or 3840x2160 (4K) (default: the largest
+                    photos&apos; size, photos never scaled)
+  --background B    around a photo: black (default), or blur: the photo
+                    itself, blurred and darkened
+  --transition T    between photos: cut (default), or crossfade: a dissolve of
+                    half a second, the video fading in from black and out to
+                    black, its music fading out
+  --version         show the version
+  --help            show this text
+
+A COUNT or folder that starts with &apos;-&apos; goes after &apos;--&apos;; a negative COUNT
+such as -4 (no video) is read as a COUNT.
+
+Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
+made but a line could not be written to standard output or error,
+130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>用法：tarnquill-batch [--seed N] [--output 文件夹] [--first-index K]
+                      [--fit 宽x高] [--background black|blur]
+                      [--transition cut|crossfade]
+                      图片文件夹 音频文件夹 数量
+
+用图片文件夹中的“.jpg”照片和音频文件夹中的“.mp3”音乐，写出“数量”个随机的
+幻灯片视频（created_video_0.mp4……）。
+
+  --seed N            随机选择的种子（0 到 18446744073709551615）：相同的文件夹
+                      在任何电脑上都得到相同的安排
+  --output 文件夹     视频所在的文件夹（默认：videos）
+  --first-index K     从 K 开始给视频编号：created_video_K.mp4、K+1…… （默认
+                      0），以便多个任务共用一个文件夹
+  --fit 宽x高         每个视频都是“宽 x 高”，每张照片缩放后放入其中：
+                      1920x1080（Full HD）、1080x1920（竖屏，用于 Reels、
+                      Shorts、TikTok）或 3840x2160（4K）（默认：最大照片的尺寸，
+                      照片从不缩放）
+  --background 背景   照片周围：black（黑色，默认）或 blur：照片本身，模糊并调暗
+  --transition 过渡   照片之间：cut（硬切，默认）或 crossfade：半秒的交叉淡化，
+                      视频从黑场淡入并淡出到黑场，音乐渐弱
+  --version           显示版本
+  --help              显示本说明
+
+以“-”开头的数量或文件夹要写在“--”之后；像 -4 这样的负数（不生成视频）
+按数量读取。
+
+退出状态：0 完成，1 批次失败，2 用法错误，3 视频已生成但有一行无法写入标准
+输出或标准错误，130 或 143 被 SIGINT 或 SIGTERM 停止。
+</translation>
+    </message>
+    <message>
+        <source>the transition %1 is not cut or crossfade</source>
+        <translation>过渡方式 %1 不是 cut 或 crossfade</translation>
     </message>
 </context>
 <context>
@@ -159,7 +171,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message>
         <source>cannot write videos into %1: it is a link to something that does not exist</source>
-        <translation>无法把视频写入 %1：它是指向不存在之物的链接</translation>
+        <translation>无法把视频写入 %1：它是指向不存在目标的链接</translation>
     </message>
     <message>
         <source>cannot write videos into %1: %2</source>
@@ -267,6 +279,7 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>the image folder %1 has %n &quot;.jpg&quot; photos; a video needs up to 13 (this one drew %2)</source>
+        <extracomment>Plural: %n is how many &quot;.jpg&quot; photos the folder has: often 0 (an empty folder, or one of .JPG files), 1 to 12. Each form must read right for every number it covers, 0 included.</extracomment>
         <translation>
             <numerusform>图片文件夹 %1 中有 %Ln 张“.jpg”照片；一个视频最多需要 13 张（这个视频抽到 %2 张）</numerusform>
         </translation>
@@ -352,43 +365,49 @@ made but a line could not be written to standard output or error,
     </message>
     <message numerus="yes">
         <source>more than %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>还剩 %Ln 小时以上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln s left</source>
+        <extracomment>Plural: %Ln is the number of seconds; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>还剩约 %Ln 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min %L1 s left</source>
+        <extracomment>Plural: %Ln is the number of minutes, %L1 of seconds after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>还剩约 %Ln 分 %L1 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min left</source>
+        <extracomment>Plural: %Ln is the number of minutes; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>还剩约 %Ln 分钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h %L1 min left</source>
+        <extracomment>Plural: %Ln is the number of hours, %L1 of minutes after them (never 0). The time is a compound quantity: where the language&apos;s verb agrees with it, every form takes the plural verb.</extracomment>
         <translation>
             <numerusform>还剩约 %Ln 小时 %L1 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %Ln h left</source>
+        <extracomment>Plural: %Ln is the number of hours; each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>还剩约 %Ln 小时</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln images x %2 s, music %3, images %4</source>
-        <extracomment>A line after each video: its file, its images and their seconds each, its music, and the images&apos; files.</extracomment>
+        <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1：%Ln 张照片 × %2 秒，音乐 %3，照片 %4</numerusform>
         </translation>
@@ -410,6 +429,11 @@ made but a line could not be written to standard output or error,
     <message>
         <source>warning: %1: the frame is %2, H.264 level %3, beyond the %4 that phones, TVs and hardware decoders play; %5</source>
         <translation>警告：%1：画面为 %2，H.264 级别 %3，高于手机、电视和硬件解码器所能播放的 %4；%5</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name in a sentence (of a file, a folder, or what the user typed), between the language&apos;s quotation marks.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -495,7 +519,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>Photos at their own size can give videos too large for phones and TVs (4032x4032 for phone photos); Full HD (1920x1080), Vertical Full HD (1080x1920, for clips watched upright) and 4K (3840x2160) make every video exactly that size, each photo fitted inside it.</source>
-        <translation>照片原始尺寸可能生成手机和电视无法播放的过大视频（手机照片为 4032x4032）；Full HD（1920x1080）、竖屏 Full HD（1080x1920，用于竖屏观看的短片）和 4K（3840x2160）让每个视频正好是该尺寸，每张照片缩放后放入其中。</translation>
+        <translation>照片原始尺寸可能生成过大的视频，手机和电视可能无法播放（手机照片为 4032x4032）；Full HD（1920x1080）、竖屏 Full HD（1080x1920，用于竖屏观看的短片）和 4K（3840x2160）让每个视频正好是该尺寸，每张照片缩放后放入其中。</translation>
     </message>
     <message>
         <source>Background</source>
@@ -585,15 +609,33 @@ tarnquill-batch.
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
             <numerusform>全部 %Ln 个视频为 %1：手机和电视可能无法播放。请为它们选择 Full HD 或 4K。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
+        <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
             <numerusform>%L1 个视频中有 %Ln 个为 %2：手机和电视可能无法播放。请为它们选择 Full HD 或 4K。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>过渡效果</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>硬切</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>交叉淡化</translation>
+    </message>
+    <message>
+        <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
+        <translation>一张照片如何过渡到下一张：直接切换，或在半秒内溶解过渡。选择“交叉淡化”时，每个视频还会从黑场淡入、淡出到黑场，音乐也会渐弱。</translation>
     </message>
 </context>
 </TS>

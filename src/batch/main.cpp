@@ -36,8 +36,10 @@ std::string said(const char* text) { return QCoreApplication::translate("batch",
 std::string usage_text() {
     return QCoreApplication::translate(
                "batch",
-               "usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K] [--fit WIDTHxHEIGHT]\n"
-               "                       [--background black|blur] IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
+               "usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]\n"
+               "                       [--fit WIDTHxHEIGHT] [--background black|blur]\n"
+               "                       [--transition cut|crossfade]\n"
+               "                       IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
                "\n"
                "Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of\n"
                "the \".jpg\" images of IMAGE_FOLDER and the \".mp3\" music of AUDIO_FOLDER.\n"
@@ -53,6 +55,9 @@ std::string usage_text() {
                "                    photos' size, photos never scaled)\n"
                "  --background B    around a photo: black (default), or blur: the photo\n"
                "                    itself, blurred and darkened\n"
+               "  --transition T    between photos: cut (default), or crossfade: a dissolve of\n"
+               "                    half a second, the video fading in from black and out to\n"
+               "                    black, its music fading out\n"
                "  --version         show the version\n"
                "  --help            show this text\n"
                "\n"
@@ -111,14 +116,15 @@ std::string number_problem(value_kind what, const std::string& value, std::uint6
     case tarnquill::number_read::not_whole:
         return (what == seed_value ? QCoreApplication::translate("batch", "the seed %1 is not a whole number")
                                    : QCoreApplication::translate("batch", "the first index %1 is not a whole number"))
-            .arg(QString::fromStdString(tarnquill::quoted_name(value)))
+            .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))))
             .toStdString();
     case tarnquill::number_read::out_of_range: break;
     }
     return (what == seed_value
                 ? QCoreApplication::translate("batch", "the seed %1 is out of range: it must be from 0 to %2")
                 : QCoreApplication::translate("batch", "the first index %1 is out of range: it must be from 0 to %2"))
-        .arg(QString::fromStdString(tarnquill::quoted_name(value)), QString::number(UINT64_MAX))
+        .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))),
+             QString::number(UINT64_MAX))
         .toStdString();
 }
 
@@ -236,9 +242,10 @@ int parse_arguments(const std::vector<std::string>& argv, options& o, command_li
         const std::string name = arg.substr(0, equals);
         if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit" &&
             name != "--background" && name != "--transition")
-            return usage_error(lines, QCoreApplication::translate("batch", "unknown option %1")
-                                          .arg(QString::fromStdString(tarnquill::quoted_name(arg)))
-                                          .toStdString());
+            return usage_error(
+                lines, QCoreApplication::translate("batch", "unknown option %1")
+                           .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(arg))))
+                           .toStdString());
         // One value each: a second would silently win over the first.
         for (const std::string& earlier : given)
             if (earlier == name)
@@ -273,9 +280,11 @@ int parse_arguments(const std::vector<std::string>& argv, options& o, command_li
             if (named != std::end(tarnquill::offered_backgrounds))
                 o.request.video.background = named->background;
             else
-                return usage_error(lines, QCoreApplication::translate("batch", "the background %1 is not black or blur")
-                                              .arg(QString::fromStdString(tarnquill::quoted_name(value)))
-                                              .toStdString());
+                return usage_error(
+                    lines,
+                    QCoreApplication::translate("batch", "the background %1 is not black or blur")
+                        .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))))
+                        .toStdString());
         } else if (name == "--transition") {
             const auto named =
                 std::find_if(std::begin(tarnquill::offered_transitions), std::end(tarnquill::offered_transitions),
@@ -283,16 +292,18 @@ int parse_arguments(const std::vector<std::string>& argv, options& o, command_li
             if (named != std::end(tarnquill::offered_transitions))
                 o.request.video.transition = named->transition;
             else
-                return usage_error(lines,
-                                   QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade")
-                                       .arg(QString::fromStdString(tarnquill::quoted_name(value)))
-                                       .toStdString());
+                return usage_error(
+                    lines,
+                    QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade")
+                        .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))))
+                        .toStdString());
         } else if (name == "--fit") {
             if (!parse_box(value, o.request.video.box))
-                return usage_error(lines, QCoreApplication::translate(
-                                              "batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
-                                              .arg(QString::fromStdString(tarnquill::quoted_name(value)))
-                                              .toStdString());
+                return usage_error(
+                    lines,
+                    QCoreApplication::translate("batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
+                        .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))))
+                        .toStdString());
         } else {
             if (value.empty()) return usage_error(lines, said(QT_TRANSLATE_NOOP("batch", "--output needs a folder")));
             o.request.output_folder = value;

@@ -21,11 +21,17 @@ std::string as_number(const std::string& digits) {
 
 }  // namespace
 
+std::string quoted_in_words(const std::string& escaped_name) {
+    //: A name in a sentence (of a file, a folder, or what the user typed), between the language's quotation marks.
+    return fill_places(QCoreApplication::translate("messages", "'%1'").toStdString(), {escaped_name});
+}
+
 std::string in_words(const sentence& said) {
     std::vector<std::string> values;
     for (const sentence_value& value : said.values)
         values.push_back(!value.said.empty() ? in_words(value.said.front())
                          : value.number      ? as_number(value.text)
+                         : value.name        ? quoted_in_words(value.text)
                                              : value.text);
     // Qt puts the count in place of %n, in the form the language's plural takes.
     const int count = said.count >= 0 && said.count <= INT32_MAX ? static_cast<int>(said.count) : -1;

@@ -11,6 +11,10 @@
 
 namespace tarnquill::messages {
 
+// A name (escaped as the library escapes names) between the quotation
+// marks of the user's language: 'photo.jpg', „photo.jpg“, « photo.jpg ».
+std::string quoted_in_words(const std::string& escaped_name);
+
 // A sentence of the library's, translated, its places filled.
 std::string in_words(const sentence& said);
 

@@ -71,7 +71,7 @@ std::int64_t parse_video_count(std::string_view text) {
     switch (read_decimal(text, value)) {
     case number_read::not_whole:
         throw failure(
-            sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {quoted_name(shown)}));
+            sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {named(shown)}));
     case number_read::whole:
         if (value <= static_cast<std::uint64_t>(max)) {
             const auto whole = static_cast<std::int64_t>(value);
@@ -84,7 +84,7 @@ std::int64_t parse_video_count(std::string_view text) {
     // be counted.
     if (negative) return -max;
     throw failure(sentence(TQ_WORDS("library", "the number of videos %1 is too large: at most %2 can be counted"),
-                           {quoted_name(shown), max}));
+                           {named(shown), max}));
 }
 
 made_video create_video(const std::string& output_name, const std::string& image_folder,

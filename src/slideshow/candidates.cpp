@@ -24,7 +24,7 @@ std::vector<std::string> list_candidates(const std::string& folder, std::string_
         return failure(sentence(kind == folder_kind::photos
                                     ? TQ_WORDS("library", "cannot list the image folder %1: %2")
                                     : TQ_WORDS("library", "cannot list the audio folder %1: %2"),
-                                {quoted_name(folder), system_reason(ec)}));
+                                {named(folder), system_reason(ec)}));
     };
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);

@@ -69,9 +69,11 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     if (image_files.size() < wanted) {
         const std::size_t found = image_files.size();
         throw failure(sentence(
+            //: Plural: %n is how many ".jpg" photos the folder has: often 0 (an empty folder, or one of .JPG files),
+            //: 1 to 12. Each form must read right for every number it covers, 0 included.
             TQ_WORDS_N("library",
                        "the image folder %1 has %n \".jpg\" photos; a video needs up to 13 (this one drew %2)"),
-            {quoted_name(image_folder), wanted}, static_cast<std::int64_t>(found)));
+            {named(image_folder), wanted}, static_cast<std::int64_t>(found)));
     }
     // Partial Fisher-Yates: a uniform sample without replacement, in draw order.
     for (std::size_t i = 0; i < wanted; ++i) {
@@ -83,7 +85,7 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     if (audio_files.empty())
         throw failure(
             sentence(TQ_WORDS("library", "the audio folder %1 has no \".mp3\" file; a video needs one for its music"),
-                     {quoted_name(audio_folder)}));
+                     {named(audio_folder)}));
     plan.selected_audio = audio_files[static_cast<std::size_t>(uniform(0, static_cast<int>(audio_files.size() - 1)))];
     return plan;
 }

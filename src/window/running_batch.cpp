@@ -190,11 +190,14 @@ QString completion_details(const batch_summary& made) {
                    "window", "The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.")
             .arg(listed);
     if (large == count)
+        //: Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.
         return QCoreApplication::translate("window",
                                            "All %Ln videos are %1: phones and TVs may not play them. Choose "
                                            "Full HD or 4K for those.",
                                            nullptr, large)
             .arg(listed);
+    //: Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in
+    //: Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).
     return QCoreApplication::translate("window",
                                        "%Ln of the %L1 videos are %2: phones and TVs may not play them. "
                                        "Choose Full HD or 4K for those.",

@@ -436,14 +436,15 @@ TEST(BatchCommand, SpeaksTheUsersLanguage) {
     unsetenv("LANGUAGE");
     setenv("LANG", "C.UTF-8", 1);
     const run_result failed_in_english = run_command(root.path, {"missing", "audio", "1"});
-    // The library's failure in German, naming the folder as the English one does.
+    // The library's failure in German, naming the folder as the English one
+    // does, between German quotation marks.
     EXPECT_EQ(failed.status, 1);
-    EXPECT_EQ(failed.err.rfind("tarnquill-batch: der Bilderordner 'missing' kann nicht gelesen werden: ", 0), 0u)
+    EXPECT_EQ(failed.err.rfind("tarnquill-batch: der Bilderordner „missing“ kann nicht gelesen werden: ", 0), 0u)
         << failed.err;
     EXPECT_EQ(failed_in_english.err.rfind("tarnquill-batch: cannot list the image folder 'missing': ", 0), 0u)
         << failed_in_english.err;
     EXPECT_EQ(box.status, 2);
-    EXPECT_EQ(box.err.rfind("tarnquill-batch: der Rahmen 'x\\n1' hat nicht die Form BREITExHÖHE", 0), 0u) << box.err;
+    EXPECT_EQ(box.err.rfind("tarnquill-batch: die Größe „x\\n1“ hat nicht die Form BREITExHÖHE", 0), 0u) << box.err;
     EXPECT_NE(box.err.find("Aufruf: tarnquill-batch"), std::string::npos);
     EXPECT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out, "Videos erstellt.\n");
@@ -467,13 +468,16 @@ TEST(BatchCommand, WritesInTheTerminalsCharacterSet) {
     const std::string locales = root / "locales";
     fs::create_directories(locales);
     struct codeset_case {
-        const char *locale, *source, *language, *created, *no_such_folder;
+        const char *locale, *source, *language, *created, *no_such_folder, *missing;
     };
     const codeset_case cases[] = {
-        {"de_DE.ISO-8859-1", "de_DE", "de", "Videos erstellt.\n", "Datei oder Verzeichnis nicht gefunden"},
+        // „missing“ in ISO-8859-1, which lacks „ and “: as iconv writes them
+        // in that locale (»missing«), and «missing» in KOI8-R, which lacks « and ».
+        {"de_DE.ISO-8859-1", "de_DE", "de", "Videos erstellt.\n", "Datei oder Verzeichnis nicht gefunden",
+         "\xbbmissing\xab"},
         // Видео созданы. Нет такого файла или каталога
         {"ru_RU.KOI8-R", "ru_RU", "ru", "\xf7\xc9\xc4\xc5\xcf \xd3\xcf\xda\xc4\xc1\xce\xd9.\n",
-         "\xee\xc5\xd4 \xd4\xc1\xcb\xcf\xc7\xcf \xc6\xc1\xca\xcc\xc1"},
+         "\xee\xc5\xd4 \xd4\xc1\xcb\xcf\xc7\xcf \xc6\xc1\xca\xcc\xc1", "<<missing>>"},
     };
     for (const codeset_case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -492,7 +496,7 @@ TEST(BatchCommand, WritesInTheTerminalsCharacterSet) {
         EXPECT_EQ(made.status, 0) << made.err;
         EXPECT_EQ(made.out, c.created);
         EXPECT_NE(made.err.find("\\u045b0.jpg"), std::string::npos) << made.err;
-        EXPECT_NE(failed.err.find("'missing'"), std::string::npos) << failed.err;
+        EXPECT_NE(failed.err.find(c.missing), std::string::npos) << failed.err;
         EXPECT_NE(failed.err.find(c.no_such_folder), std::string::npos) << failed.err;
         for (const std::string* text : {&made.out, &made.err, &failed.err})
             EXPECT_EQ(text->find('\x9b'), std::string::npos) << *text;

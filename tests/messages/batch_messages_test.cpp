@@ -48,7 +48,7 @@ TEST(BatchMessages, TimeLeftForOneAndForMany) {
     const time_case cases[] = {
         {"es", "es_ES.UTF-8", 1, "queda aprox. 1 s"},
         {"es", "es_ES.UTF-8", 45, "quedan aprox. 45 s"},
-        {"pt_BR", "pt_BR.UTF-8", 61, "falta cerca de 1 min 1 s"},
+        {"pt_BR", "pt_BR.UTF-8", 61, "faltam cerca de 1 min 1 s"},  // a compound time takes the plural verb
         {"pt_BR", "pt_BR.UTF-8", 7200, "faltam cerca de 2 h"},
         {"fr", "fr_FR.UTF-8", 60, "il reste environ 1 min"},
         {"it", "it_IT.UTF-8", 7500, "mancano circa 2 h 5 min"},

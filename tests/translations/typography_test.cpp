@@ -157,3 +157,37 @@ TEST(Translations, EachLanguageWritesItsOwnTypography) {
         }
     }
 }
+
+namespace {
+
+// The columns a line takes on a terminal: two for a wide (East Asian)
+// character, one for any other.
+int columns(const QString& line) {
+    int n = 0;
+    for (const char32_t c : line.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        n += wide ? 2 : 1;
+    }
+    return n;
+}
+
+}  // namespace
+
+// A text of several lines is written for a terminal (--help, the batch
+// command's usage): no line of it, in English or in any language, is wider
+// than 80 columns.
+TEST(Translations, TerminalTextsFitEightyColumns) {
+    const QDir folder(QString(TARNQUILL_SOURCE_DIR) + "/translations");
+    for (const QString& name : folder.entryList({"tarnquill_*.ts"}, QDir::Files, QDir::Name)) {
+        SCOPED_TRACE(name.toStdString());
+        for (const translation& t : translations_in(folder.filePath(name))) {
+            for (const QString* text : {&t.source, &t.text}) {
+                if (!text->contains('\n')) continue;
+                for (const QString& line : text->split('\n')) EXPECT_LE(columns(line), 80) << line.toStdString();
+            }
+        }
+    }
+}

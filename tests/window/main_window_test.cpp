@@ -773,8 +773,8 @@ TEST(Window, KeyboardAndScreenReaders) {
     w->view->activateWindow();
     QApplication::setActiveWindow(w->view.get());
     QApplication::processEvents();
-    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos,
-                                         w->start_button, w->video_size,   w->background,
+    const std::vector<QWidget*> order = {w->image_button, w->audio_button,   w->entry_number_of_videos,
+                                         w->start_button, w->video_size,     w->background,
                                          w->transition,   w->training_button};
     // Embedded in the canvas, a control has the focus when its proxy is the
     // scene's focus item.
@@ -982,17 +982,17 @@ TEST(Window, SpeaksTheUsersLanguage) {
          "wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken",
          "Tarnquill|Wählen Sie den Bilderordner und den Audioordner, bevor Sie START drücken",
          "Tarnquill|Die Videos wurden erstellt und im Ordner „videos“ gespeichert.", "Abbrechen",
-         "Tarnquill|Der Bilderordner '%1' enthält 0 „.jpg“-Fotos; ein Video braucht bis zu 13"},
+         "Tarnquill|Der Bilderordner „%1“ enthält 0 „.jpg“-Fotos; ein Video braucht bis zu 13"},
         {"ru", "ru_RU.UTF-8", "Папка с фото", "Выбрать",
          "выберите папку с фото и папку с аудио, прежде чем нажать СТАРТ",
          "Tarnquill|Выберите папку с фото и папку с аудио, прежде чем нажать СТАРТ",
          "Tarnquill|Видео созданы и сохранены в папке «videos».", "Отмена",
-         "Tarnquill|В папке с фото '%1' 0 фото «.jpg»; видео нужно до 13"},
+         "Tarnquill|В папке с фото «%1» всего 0 фото «.jpg»; видео нужно до 13"},
         {"ja", "ja_JP.UTF-8", "画像フォルダー", "フォルダーを選ぶ",
          "「開始」を押す前に画像フォルダーと音声フォルダーを選んでください",
          "Tarnquill|「開始」を押す前に画像フォルダーと音声フォルダーを選んでください",
          "Tarnquill|動画を作成し、「videos」フォルダーに保存しました。", "キャンセル",
-         "Tarnquill|画像フォルダー '%1' にある「.jpg」写真は 0 枚です。"},
+         "Tarnquill|画像フォルダー 「%1」 にある「.jpg」写真は 0 枚です。"},
     };
     for (const language_case& c : cases) {
         SCOPED_TRACE(c.language);

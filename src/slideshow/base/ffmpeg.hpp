@@ -103,7 +103,7 @@ inline int check_av(int code, const char* what, const std::string& file, const v
     if (code < 0) {
         const std::string detail = take_ffmpeg_message(context);
         throw failure(sentence(
-            what, {quoted_name(file), av_error_text(code) + (detail.empty() ? "" : " (" + printable(detail) + ")")}));
+            what, {named(file), av_error_text(code) + (detail.empty() ? "" : " (" + printable(detail) + ")")}));
     }
     return code;
 }

@@ -101,10 +101,4 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-std::string quoted_name(const std::string& path) {
-    std::string out(1, '\'');
-    out.append(printable(path)).push_back('\'');
-    return out;
-}
-
 }  // namespace tarnquill

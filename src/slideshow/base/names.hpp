@@ -11,16 +11,13 @@ namespace tarnquill {
 // The last part of a path: "a/b/photo.jpg" gives "photo.jpg".
 std::string file_name(const std::string& path);
 
-// A path as messages show it: in single quotes, with control characters
-// (a newline, a terminal escape), format characters (bidirectional
-// controls, zero-width ones), separators other than the space (a line
-// separator, a no-break space) and bytes that are not UTF-8 written as \n,
-// \t, \xhh or \uhhhh, and a backslash as \\, so a message stays one line,
-// reads in the order it is written, can't drive the terminal it is printed
-// on, hides nothing, and shows every escape as one.
-std::string quoted_name(const std::string& path);
-
-// The same escaping without the quotes.
+// Text as messages show it (a name, what the user typed): control
+// characters (a newline, a terminal escape), format characters
+// (bidirectional controls, zero-width ones), separators other than the
+// space (a line separator, a no-break space) and bytes that are not UTF-8
+// written as \n, \t, \xhh or \uhhhh, and a backslash as \\, so a message
+// stays one line, reads in the order it is written, can't drive the
+// terminal it is printed on, hides nothing, and shows every escape as one.
 std::string printable(const std::string& text);
 
 // The one way every message writes what it can't show: a byte as \xhh, a

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/base/sentence.hpp"
 
+#include "slideshow/base/names.hpp"
+
 namespace tarnquill {
 
 sentence_value::sentence_value(std::string shown) : text(std::move(shown)) {}
 sentence_value::sentence_value(const char* shown) : text(shown) {}
 sentence_value::sentence_value(sentence words) { said.push_back(std::move(words)); }
+
+sentence_value named(const std::string& name) {
+    sentence_value value(printable(name));
+    value.name = true;
+    return value;
+}
 
 sentence::sentence(const char* words, std::initializer_list<sentence_value> filled, std::int64_t number)
     : text(words), values(filled), count(number) {}
@@ -31,7 +39,8 @@ std::string fill_places(std::string_view text, const std::vector<std::string>& v
 
 std::string sentence::english() const {
     std::vector<std::string> shown;
-    for (const sentence_value& v : values) shown.push_back(v.said.empty() ? v.text : v.said.front().english());
+    for (const sentence_value& v : values)
+        shown.push_back(!v.said.empty() ? v.said.front().english() : v.name ? "'" + v.text + "'" : v.text);
     return fill_places(text, shown, count);
 }
 

@@ -35,6 +35,10 @@ struct sentence_value {
     // A number a person reads (a count, a size in MB): `text` holds its
     // digits, which a program writes as the user's locale writes numbers.
     bool number = false;
+    // A file's or folder's name (or what the user typed), escaped as names
+    // are (printable): a program puts it between its language's quotation
+    // marks, English between '...'.
+    bool name = false;
     sentence_value(std::string shown);  // NOLINT: a text is a value
     sentence_value(const char* shown);  // NOLINT
     sentence_value(sentence words);     // NOLINT: and so is a sentence
@@ -53,6 +57,9 @@ struct sentence {
     // The sentence in English, its places filled.
     std::string english() const;
 };
+
+// A name as a sentence's value (see sentence_value::name).
+sentence_value named(const std::string& name);
 
 // `text` with %1 ... %9 replaced by `values`, and %n by `count` when it is
 // one, in one pass: a value that holds "%2" itself (a file's name may) stays

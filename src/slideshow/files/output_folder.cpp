@@ -105,16 +105,16 @@ void require_output_folder(const std::string& folder) {
     if (::stat(folder.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return;
         throw failure(
-            sentence(TQ_WORDS("library", "cannot write videos into %1: it is not a folder"), {quoted_name(folder)}));
+            sentence(TQ_WORDS("library", "cannot write videos into %1: it is not a folder"), {named(folder)}));
     }
     const int error = errno;
     struct stat link {};
     if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
         throw failure(
             sentence(TQ_WORDS("library", "cannot write videos into %1: it is a link to something that does not exist"),
-                     {quoted_name(folder)}));
+                     {named(folder)}));
     throw failure(
-        sentence(TQ_WORDS("library", "cannot write videos into %1: %2"), {quoted_name(folder), system_reason(error)}));
+        sentence(TQ_WORDS("library", "cannot write videos into %1: %2"), {named(folder), system_reason(error)}));
 }
 
 void make_output_folder(const std::string& folder) {
@@ -130,7 +130,7 @@ void make_output_folder(const std::string& folder) {
     fs::create_directories(folder, ec);
     if (ec)
         throw failure(sentence(TQ_WORDS("library", "cannot create the output folder %1: %2"),
-                               {quoted_name(folder), system_reason(ec)}));
+                               {named(folder), system_reason(ec)}));
     for (const fs::path& made : missing) {
         const fs::path parent = made.has_parent_path() ? made.parent_path() : fs::path(".");
         unique_fd fd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -139,7 +139,7 @@ void make_output_folder(const std::string& folder) {
             throw failure(
                 sentence(TQ_WORDS("library",
                                   "cannot create the output folder %1: its folder %2 could not be flushed to disk: %3"),
-                         {quoted_name(folder), quoted_name(parent.string()), system_reason(errno)}));
+                         {named(folder), named(parent.string()), system_reason(errno)}));
     }
 }
 

@@ -43,7 +43,7 @@ source_file::source_file(const std::string& path, file_kind kind, std::int64_t m
 failure source_file::failure_because(sentence_value reason) const {
     return failure(sentence(kind_ == file_kind::photo ? TQ_WORDS("library", "cannot read image %1: %2")
                                                       : TQ_WORDS("library", "cannot read audio %1: %2"),
-                            {quoted_name(path_), std::move(reason)}));
+                            {named(path_), std::move(reason)}));
 }
 
 std::vector<std::uint8_t> source_file::read_all(const stop_flag* stop) {

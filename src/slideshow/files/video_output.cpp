@@ -23,7 +23,7 @@ namespace {
 constexpr int attempts = 100;
 
 failure write_failure(const std::string& output_name, int error) {
-    return failure(sentence(cannot_write_video, {quoted_name(output_name), system_reason(error)}));
+    return failure(sentence(cannot_write_video, {named(output_name), system_reason(error)}));
 }
 
 std::string folder_of(const std::string& path) {
@@ -59,7 +59,7 @@ void video_output::make_hidden_folder() {
         if (attempt == attempts)
             throw failure(sentence(
                 TQ_WORDS("library", "cannot write video %1: its temporary folder keeps being changed by someone else"),
-                {quoted_name(output_name_)}));
+                {named(output_name_)}));
         std::string name = "." + final_name_ + ".";
         for (std::size_t i = 0; i < temporary_suffix_length; ++i) name += temporary_suffix_letters[pick(letters)];
         if (::mkdirat(folder_.get(), name.c_str(), 0700) != 0) {
@@ -80,7 +80,7 @@ void video_output::make_hidden_folder() {
             if (still_named(folder_.get(), name, hidden.get())) ::unlinkat(folder_.get(), name.c_str(), AT_REMOVEDIR);
             throw failure(
                 sentence(TQ_WORDS("library", "cannot write video %1: its temporary folder could not be locked: %2"),
-                         {quoted_name(output_name_), system_reason(error)}));
+                         {named(output_name_), system_reason(error)}));
         }
         if (!still_named(folder_.get(), name, hidden.get())) continue;  // removed by a clean-up before the lock
         hidden_ = std::move(hidden);
@@ -184,7 +184,7 @@ void video_output::commit() {
     if (::fsync(folder_.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
         throw failure(
             sentence(TQ_WORDS("library", "video %1 was written, but its folder could not be flushed to disk: %2"),
-                     {quoted_name(output_name_), system_reason(errno)}));
+                     {named(output_name_), system_reason(errno)}));
 }
 
 }  // namespace tarnquill

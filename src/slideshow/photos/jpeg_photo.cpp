@@ -25,12 +25,12 @@ namespace {
         }
         why = std::move(words);
     }
-    throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: %2"), {quoted_name(name), std::move(why)}));
+    throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: %2"), {named(name), std::move(why)}));
 }
 
 void refuse_empty(std::size_t size, const std::string& name) {
     if (size == 0)
-        throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: the file is empty"), {quoted_name(name)}));
+        throw failure(sentence(TQ_WORDS("library", "cannot decode image %1: the file is empty"), {named(name)}));
 }
 
 // Decodes as `request` says; throws naming `name` when it fails.

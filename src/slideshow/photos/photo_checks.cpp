@@ -289,7 +289,7 @@ jpeg_photo reread_photo(const shown_photo& photo, const fit_box& box, const deco
     if (unchanged) fresh = read_photo_header(file, box, control.stop);
     if (!unchanged || fresh.width != photo.width || fresh.height != photo.height)
         throw failure(sentence(TQ_WORDS("library", "cannot use image %1: it changed while the video was being made"),
-                               {quoted_name(photo.file.path)}));
+                               {named(photo.file.path)}));
     return std::move(fresh.file);
 }
 

@@ -12,7 +12,7 @@ namespace tarnquill {
 void scale_rgb(const rgb_area& from, const rgb_target& to, int flags, const std::string& name) {
     sws_ptr scaler(sws_getContext(from.width, from.height, AV_PIX_FMT_RGB24, to.width, to.height, AV_PIX_FMT_RGB24,
                                   flags, nullptr, nullptr, nullptr));
-    if (!scaler) throw failure(sentence(TQ_WORDS("library", "cannot scale image %1"), {quoted_name(name)}));
+    if (!scaler) throw failure(sentence(TQ_WORDS("library", "cannot scale image %1"), {named(name)}));
     const std::uint8_t* source[1] = {from.pixels};
     const int source_stride[1] = {from.stride};
     std::uint8_t* target[1] = {to.pixels};

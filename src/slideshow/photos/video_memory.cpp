@@ -42,7 +42,7 @@ video_memory share_video_memory(const machine_resources& machine, const video_ph
                 TQ_WORDS("library",
                          "cannot make video %1: its %2 frame needs about %3 MB of memory, and %4 MB are available; "
                          "photos scaled down to a smaller video size need less"),
-                {quoted_name(output_name), std::to_string(f.even_width) + "x" + std::to_string(f.even_height),
+                {named(output_name), std::to_string(f.even_width) + "x" + std::to_string(f.even_height),
                  megabytes(needed), megabytes(available)}),
             needed, available);
     }

@@ -24,7 +24,7 @@ key_picture encode_key_picture(const AVFrame* frame, const key_picture_settings&
         const bool key = (p->flags & AV_PKT_FLAG_KEY) != 0;
         if (key != result.pictures.empty())
             throw failure(sentence(encoding_failed,
-                                   {quoted_name(output_name), "libx264 did not give a keyframe where one was forced"}));
+                                   {named(output_name), "libx264 did not give a keyframe where one was forced"}));
         result.pictures.emplace_back(p->data, p->data + p->size);
     };
     for (int i = 0; i <= settings.refinement_pictures; ++i) {
@@ -34,7 +34,7 @@ key_picture encode_key_picture(const AVFrame* frame, const key_picture_settings&
     }
     encode_and_drain(encoder.get(), nullptr, packet.get(), output_name, keep);
     if (result.pictures.size() != static_cast<std::size_t>(settings.refinement_pictures) + 1)
-        throw failure(sentence(encoding_failed, {quoted_name(output_name), "libx264 gave too few pictures"}));
+        throw failure(sentence(encoding_failed, {named(output_name), "libx264 gave too few pictures"}));
     return result;
 }
 

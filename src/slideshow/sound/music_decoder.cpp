@@ -21,7 +21,7 @@ void refuse_beyond_limit(const music_source& source) {
     throw failure(sentence(TQ_WORDS("library",
                                     "cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that "
                                     "large is not read)"),
-                           {quoted_name(source.path), max_music_bytes_without_sound >> 20}));
+                           {named(source.path), max_music_bytes_without_sound >> 20}));
 }
 
 // A file FFmpeg finds nothing to play in (a byte or two, a tag without
@@ -31,7 +31,7 @@ void refuse_soundless(int code, const std::string& path) {
     const std::string detail = take_ffmpeg_message();
     throw failure(
         sentence(TQ_WORDS("library", "cannot use audio %1: it holds no sound that can be played (%2)"),
-                 {quoted_name(path), av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail))}));
+                 {named(path), av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail))}));
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ bool next_music_frame(music_source& source) {
 music_source open_music_file(std::unique_ptr<source_file> file, const stop_flag* stop) {
     if (file->identity().size == 0)
         throw failure(
-            sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {quoted_name(file->path())}));
+            sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {named(file->path())}));
     music_source source;
     source.path = file->path();
     source.stop = std::make_unique<stop_flag>(stop);
@@ -110,7 +110,7 @@ music_source open_music_file(std::unique_ptr<source_file> file, const stop_flag*
     source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (source.stream_index == AVERROR_STREAM_NOT_FOUND)
         throw failure(
-            sentence(TQ_WORDS("library", "cannot use audio %1: it has no audio stream"), {quoted_name(path)}));
+            sentence(TQ_WORDS("library", "cannot use audio %1: it has no audio stream"), {named(path)}));
     check_av(source.stream_index, TQ_WORDS("library", "cannot decode audio %1: %2"), path);
     source.decoder.reset(avcodec_alloc_context3(codec));
     if (!source.decoder) throw std::bad_alloc();
@@ -122,7 +122,7 @@ music_source open_music_file(std::unique_ptr<source_file> file, const stop_flag*
     if (!next_music_frame(source)) {
         refuse_beyond_limit(source);
         throw failure(
-            sentence(TQ_WORDS("library", "cannot decode audio %1: it holds no decodable sound"), {quoted_name(path)}));
+            sentence(TQ_WORDS("library", "cannot decode audio %1: it holds no decodable sound"), {named(path)}));
     }
     source.have_frame = true;
     return source;

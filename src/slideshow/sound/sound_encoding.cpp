@@ -108,7 +108,7 @@ std::int64_t sound_encoding::covered() const {
 void sound_encoding::encode_until(std::int64_t samples, const stop_flag* stop) {
     // Once broken, it stays so: a frame can't be encoded after one failed.
     if (broken())
-        throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(music_.path)}));
+        throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {named(music_.path)}));
     try {
         // Frames are never cut short: the encoder looks one frame ahead, so
         // a packet depends only on the music, never on where a video ends.
@@ -132,7 +132,7 @@ void sound_encoding::encode_frame(int samples) {
     prepare_frame(frame_.get(), encoder_.get(), samples, music_.path);
     if (av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(frame_->data), samples) != samples)
         throw failure(
-            sentence(TQ_WORDS("library", "cannot convert audio %1: samples went missing"), {quoted_name(music_.path)}));
+            sentence(TQ_WORDS("library", "cannot convert audio %1: samples went missing"), {named(music_.path)}));
     frame_->pts = (fade_ ? fade_->start : 0) + sent_;
     if (fade_) apply_fade(frame_.get());
     sent_ += samples;
@@ -205,7 +205,7 @@ std::vector<packet_ptr> sound_encoding::faded_tail(std::int64_t end, const stop_
         // samples are exactly those this encoding was given.
         auto file = std::make_unique<source_file>(music_.path, file_kind::music, max_music_file_bytes);
         if (!(file->identity() == identity()))
-            throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(music_.path)}));
+            throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {named(music_.path)}));
         sound_encoding tail(open_music_file(std::move(file), stop), &fade);
         tail.encode_until(end, stop);
         std::vector<packet_ptr> packets;
@@ -322,7 +322,7 @@ void sound_track::take_until(std::int64_t until, const std::function<void(AVPack
             ended_.wait(lock, [&] { return finished_; });
             if (failure_) std::rethrow_exception(failure_);
             throw failure(
-                sentence(TQ_WORDS("library", "cannot read the sound of %1"), {quoted_name(encoding_->path())}));
+                sentence(TQ_WORDS("library", "cannot read the sound of %1"), {named(encoding_->path())}));
         }
         if (packet->pts >= own_until) break;
         ++next_;

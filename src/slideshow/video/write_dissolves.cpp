@@ -85,7 +85,7 @@ void write_key_pictures_and_dissolves(video_file& file, key_picture_jobs& jobs, 
         stream = parse_h264_headers(headers.data(), headers.size());
     } catch (const std::runtime_error& unusable) {
         // Headers the pictures written here can't follow: the encoder's doing.
-        throw failure(sentence(encoding_failed, {quoted_name(file.name()), unusable.what()}));
+        throw failure(sentence(encoding_failed, {named(file.name()), unusable.what()}));
     }
     file.begin([&](AVCodecParameters* parameters) { set_video_parameters(parameters, file.frame(), headers, 1); });
     const auto check = [&](const key_picture& k) {

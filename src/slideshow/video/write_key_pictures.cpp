@@ -38,7 +38,7 @@ void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std:
         for (std::int64_t i = first_skip; i < time.frames_per_photo; ++i) skips.push_back(make_skip_picture(h264, i));
     } catch (const std::runtime_error& unusable) {
         // Headers the skipped pictures can't follow: the encoder's doing.
-        throw failure(sentence(encoding_failed, {quoted_name(file.name()), unusable.what()}));
+        throw failure(sentence(encoding_failed, {named(file.name()), unusable.what()}));
     }
     file.begin([&](AVCodecParameters* parameters) { set_video_parameters(parameters, file.frame(), first->headers); });
 

@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -501,4 +503,137 @@ TEST(BatchCommand, WritesInTheTerminalsCharacterSet) {
         for (const std::string* text : {&made.out, &made.err, &failed.err})
             EXPECT_EQ(text->find('\x9b'), std::string::npos) << *text;
     }
+}
+
+namespace {
+
+// A memory control group of the test's own, under this process's, with a
+// limit; removed at the end. Needs the rights to make one (root, or a
+// delegated group): without them, `made` is false.
+struct memory_group {
+    std::string path, limit_file;
+    bool made = false;
+    memory_group() {
+        std::ifstream cgroup("/proc/self/cgroup");
+        std::string line, parent;
+        while (std::getline(cgroup, line)) {
+            const std::size_t first = line.find(':'), second = line.find(':', first + 1);
+            if (first == std::string::npos || second == std::string::npos) continue;
+            const std::string controllers = line.substr(first + 1, second - first - 1);
+            const std::string group = line.substr(second + 1);
+            if (controllers == "memory" || controllers.find("memory,") == 0 ||
+                controllers.find(",memory") != std::string::npos) {
+                parent = "/sys/fs/cgroup/memory" + group;
+                limit_file = "memory.limit_in_bytes";
+            } else if (line.rfind("0::", 0) == 0 && parent.empty() &&
+                       fs::exists("/sys/fs/cgroup" + group + "/memory.max")) {
+                parent = "/sys/fs/cgroup" + group;
+                limit_file = "memory.max";
+            }
+        }
+        if (parent.empty()) return;
+        path = parent + "/tarnquill-test-" + std::to_string(getpid());
+        made = ::mkdir(path.c_str(), 0755) == 0 && fs::exists(path + "/" + limit_file);
+    }
+    ~memory_group() {
+        if (made) ::rmdir(path.c_str());
+    }
+    bool limit(std::uint64_t megabytes) {
+        std::ofstream file(path + "/" + limit_file);
+        file << (megabytes << 20);
+        return static_cast<bool>(file.flush());
+    }
+    // tarnquill-batch with `args` in `folder`, inside the group from its start.
+    run_result run(const std::string& folder, const std::vector<std::string>& args) {
+        std::vector<std::string> shell = {"/bin/sh", "-c", "echo $$ > \"$0/cgroup.procs\" && exec \"$@\"", path,
+                                          TARNQUILL_BATCH_COMMAND};
+        shell.insert(shell.end(), args.begin(), args.end());
+        return spawn(folder, shell);
+    }
+    // The group's page cache filled with `megabytes` of a file read twice
+    // (so the kernel counts it active), as a batch's own videos, read back
+    // once written, and its photos leave it.
+    void fill_cache(const std::string& folder, std::uint64_t megabytes) {
+        const std::string file = folder + "/.cache-filler";
+        {
+            std::ofstream out(file, std::ios::binary);
+            const std::string block(1 << 20, 'x');
+            for (std::uint64_t i = 0; i < megabytes; ++i) out << block;
+        }
+        // Out of this process's cache, so the group's reads bring it in.
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+        spawn(folder, {"/bin/sh", "-c", "echo $$ > \"$0/cgroup.procs\" && cat \"$1\" \"$1\" > /dev/null", path, file});
+    }
+
+private:
+    static run_result spawn(const std::string& folder, std::vector<std::string> shell) {
+        std::vector<char*> argv;
+        for (std::string& a : shell) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, (folder + "/.stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, (folder + "/.stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        pid_t pid = -1;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return finish_command(folder, pid);
+    }
+};
+
+}  // namespace
+
+// Under a memory limit that holds one video and the program's start-up, a
+// batch makes every video, and so does the next batch, in the same group,
+// after the videos of the first fill its page cache: what the kernel takes
+// back when the group needs room is not counted as used. Measured on a
+// real control group, with the usage the kernel keeps live.
+TEST(BatchCommand, MakesEveryVideoUnderALimitThatHoldsOne) {
+    memory_group group;
+    if (!group.made) GTEST_SKIP() << "no memory control group of the test's own can be made here";
+    scratch_folder root;
+    make_media(root, 1280, 960);
+    // The sanitizers' own bookkeeping grows with what is freed; kept small.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string kept = sanitizer ? sanitizer : "";
+    setenv("ASAN_OPTIONS", (kept + ":quarantine_size_mb=8:thread_local_quarantine_size_kb=64").c_str(), 1);
+    const std::vector<std::string> vertical_blurred = {"--seed", "5", "--fit", "1080x1920", "--background", "blur"};
+    // What one video needs and what the start-up leaves, from the first
+    // limit too small for it (a smaller one would end the start-up itself).
+    unsigned long need = 0, left = 0;
+    std::uint64_t probed = 0;
+    for (std::uint64_t limit = 160; limit >= 48 && need == 0; limit -= 8) {
+        ASSERT_TRUE(group.limit(limit));
+        std::vector<std::string> args = vertical_blurred;
+        args.insert(args.end(), {"--output", "probe", "images", "audio", "1"});
+        const run_result probe = group.run(root.path, args);
+        if (probe.status > 128) GTEST_SKIP() << "the start-up alone exceeds " << limit << " MB here";
+        const std::size_t at = probe.err.find("needs about ");
+        if (at == std::string::npos) continue;
+        ASSERT_EQ(
+            std::sscanf(probe.err.c_str() + at, "needs about %lu MB of memory, and %lu MB are available", &need, &left),
+            2)
+            << probe.err;
+        probed = limit;
+    }
+    ASSERT_GT(need, 0u) << "no limit from 160 MB down refused the video";
+    const std::uint64_t start_up = probed - std::min<std::uint64_t>(left, probed);
+    ASSERT_TRUE(group.limit(need + start_up + 24));
+    // Clean page cache the group's limit makes the kernel take back.
+    group.fill_cache(root.path, need);
+    for (const char* output : {"first", "second"}) {
+        SCOPED_TRACE(output);
+        std::vector<std::string> args = vertical_blurred;
+        args.insert(args.end(), {"--output", output, "images", "audio", "4"});
+        const run_result batch = group.run(root.path, args);
+        EXPECT_EQ(batch.status, 0) << batch.err;
+        EXPECT_EQ(folder_entries(root / output).size(), 4u) << batch.err;
+    }
+    setenv("ASAN_OPTIONS", kept.c_str(), 1);
 }

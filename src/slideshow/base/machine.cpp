@@ -38,29 +38,40 @@ std::uint64_t read_stat(const std::string& path, const std::string& key) {
     return 0;
 }
 
+// The names of a group's memory.stat figures.
+struct stat_keys {
+    const char *inactive_file, *active_file, *dirty, *writeback;
+};
+constexpr stat_keys v2_keys{"inactive_file", "active_file", "file_dirty", "file_writeback"};
+constexpr stat_keys v1_keys{"total_inactive_file", "total_active_file", "total_dirty", "total_writeback"};
+
 // What one group's limit leaves: the limit less its working set, the usage
-// without the page cache the kernel takes back when it needs room
-// (inactive_file), as container runtimes count it.
+// without the clean page cache the kernel takes back when the group needs
+// room, active or not. The videos a batch wrote and read back (to move
+// their index ahead) are such cache; counting them as used refused a video
+// that a fresh process made at the same limit.
 std::uint64_t left_in_group(const std::string& folder, const char* limit_file, const char* usage_file,
-                            const char* inactive_key) {
+                            const stat_keys& keys) {
     const std::uint64_t limit = read_number(folder + "/" + limit_file);
     const std::uint64_t usage = read_number(folder + "/" + usage_file);
     // cgroup v1 writes "no limit" as the largest page-aligned number.
     if (limit == unknown || usage == unknown || limit >= (std::uint64_t{1} << 62)) return unknown;
-    const std::uint64_t inactive = read_stat(folder + "/memory.stat", inactive_key);
-    const std::uint64_t working_set = usage > inactive ? usage - inactive : 0;
+    const std::string stat = folder + "/memory.stat";
+    const std::uint64_t cache = read_stat(stat, keys.inactive_file) + read_stat(stat, keys.active_file);
+    const std::uint64_t unwritten = read_stat(stat, keys.dirty) + read_stat(stat, keys.writeback);
+    const std::uint64_t reclaimable = cache > unwritten ? cache - unwritten : 0;
+    const std::uint64_t working_set = usage > reclaimable ? usage - reclaimable : 0;
     return limit > working_set ? limit - working_set : 0;
 }
 
 // The least any group from `group` (a path under `mount`) up to the mount's
 // root leaves.
 std::uint64_t least_left(const std::string& mount, std::string group, const char* limit_file, const char* usage_file,
-                         const char* inactive_key) {
+                         const stat_keys& keys) {
     std::uint64_t least = unknown;
     for (;;) {
         while (group.size() > 1 && group.back() == '/') group.pop_back();
-        least =
-            std::min(least, left_in_group(mount + (group == "/" ? "" : group), limit_file, usage_file, inactive_key));
+        least = std::min(least, left_in_group(mount + (group == "/" ? "" : group), limit_file, usage_file, keys));
         if (group.empty() || group == "/") return least;
         const std::size_t slash = group.rfind('/');
         group = slash == std::string::npos || slash == 0 ? "/" : group.substr(0, slash);
@@ -95,7 +106,7 @@ std::uint64_t memory_left_in_groups(const std::string& proc_cgroup, const std::s
         const std::string group = line.substr(second + 1);
         if (line.compare(0, first, "0") == 0 && controllers.empty()) {
             // cgroup v2: one hierarchy for every controller.
-            least = std::min(least, least_left(cgroup_root, group, "memory.max", "memory.current", "inactive_file"));
+            least = std::min(least, least_left(cgroup_root, group, "memory.max", "memory.current", v2_keys));
             continue;
         }
         std::istringstream names(controllers);
@@ -103,7 +114,7 @@ std::uint64_t memory_left_in_groups(const std::string& proc_cgroup, const std::s
         while (std::getline(names, name, ','))
             if (name == "memory")
                 least = std::min(least, least_left(cgroup_root + "/memory", group, "memory.limit_in_bytes",
-                                                   "memory.usage_in_bytes", "total_inactive_file"));
+                                                   "memory.usage_in_bytes", v1_keys));
     }
     return least;
 }

@@ -35,8 +35,9 @@ std::uint64_t memory_available_in(const std::string& meminfo);
 // `proc_cgroup` (/proc/self/cgroup) names them under `cgroup_root`
 // (/sys/fs/cgroup; cgroup v1's memory controller under its "memory"
 // folder): for the group and each group above it, the limit less the
-// working set (the usage without the inactive page cache, which the kernel
-// gives back on demand); the least of them. UINT64_MAX when no limit is set.
+// working set (the usage without the clean page cache, active or inactive,
+// which the kernel gives back on demand); the least of them. UINT64_MAX
+// when no limit is set.
 std::uint64_t memory_left_in_groups(const std::string& proc_cgroup, const std::string& cgroup_root);
 
 }  // namespace tarnquill

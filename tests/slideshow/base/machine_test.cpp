@@ -35,17 +35,20 @@ std::string number(std::uint64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-// cgroup v2: a limit less the working set, which leaves out the page cache
-// the kernel takes back on demand; the least of the group and its parents.
+// cgroup v2: a limit less the working set, which leaves out the clean page
+// cache (active or inactive) the kernel takes back on demand, but not what
+// is still to be written; the least of the group and its parents.
 TEST(Machine, ControlGroupV2LeavesTheLimitLessTheWorkingSet) {
     fake_groups g;
-    // 2 GiB limit, 1.9 GiB used, 1.5 GiB of that inactive page cache: 1.6 GiB left.
+    // 2 GiB limit, 1.9 GiB used, 1.5 GiB of that page cache (0.1 GiB of it
+    // not written yet): 1.5 GiB left.
     g.group("/job/task", {{"memory.max", number(2 * gib)},
                           {"memory.current", number(19 * gib / 10)},
-                          {"memory.stat", "anon 1000\nactive_file 5\ninactive_file " + number(15 * gib / 10)}});
+                          {"memory.stat", "anon 1000\nactive_file " + number(gib) + "\ninactive_file " +
+                                              number(gib / 2) + "\nfile_dirty " + number(gib / 10)}});
     g.group("/job", {{"memory.max", "max"}, {"memory.current", number(3 * gib)}});
     g.group("", {{"memory.current", number(5 * gib)}});  // the root has no limit file
-    EXPECT_EQ(g.left("0::/job/task\n"), 2 * gib - (19 * gib / 10 - 15 * gib / 10));
+    EXPECT_EQ(g.left("0::/job/task\n"), 2 * gib - (19 * gib / 10 - 15 * gib / 10 + gib / 10));
     // A parent's tighter limit wins.
     g.group("/job", {{"memory.max", number(gib)},
                      {"memory.current", number(900 * mib)},

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +292,36 @@ TEST(Window, VideoSizeAndBackgroundChoicesMoveNothing) {
     EXPECT_EQ(w->background->currentIndex(), 0);
     EXPECT_EQ(w->background->count(), 2);
     EXPECT_EQ(w->background->itemText(1), "Blurred photo");
+}
+
+// Each drop-down's open list lies above every other widget of the canvas,
+// and each of its items can be seen and clicked (the Video size list once
+// opened under the Background drop-down, its 4K out of reach).
+TEST(Window, OpenListsAreOnTopAndEveryItemCanBeClicked) {
+    fake_desktop desktop;
+    auto w = lay_out_main_window(desktop.services());
+    w->view->show();
+    QApplication::processEvents();
+    for (QComboBox* choice : {w->video_size, w->background, w->transition}) {
+        SCOPED_TRACE(choice->accessibleName().toStdString());
+        for (int i = 0; i < choice->count(); ++i) {
+            choice->setCurrentIndex(0);  // opened from the first item, the list hangs below the drop-down
+            choice->showPopup();
+            QApplication::processEvents();
+            QAbstractItemView* list = choice->view();
+            QGraphicsProxyWidget* popup = list->window()->graphicsProxyWidget();
+            ASSERT_NE(popup, nullptr);
+            const QRect item = list->visualRect(list->model()->index(i, 0));
+            const QPointF in_scene = popup->mapToScene(QPointF(list->viewport()->mapTo(list->window(), item.center())));
+            // What is drawn there is the open list.
+            QGraphicsItem* shown = w->scene->itemAt(in_scene, QTransform());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown == popup || popup->isAncestorOf(shown)) << "item " << i << " is covered";
+            QTest::mouseClick(w->view->viewport(), Qt::LeftButton, {}, w->view->mapFromScene(in_scene));
+            QApplication::processEvents();
+            EXPECT_EQ(choice->currentIndex(), i);
+        }
+    }
 }
 
 TEST(Window, FolderLabelsShowTheLastPartOfThePath) {
@@ -1050,8 +1083,24 @@ TEST(Window, EveryTextFitsItsPlaceInEveryLanguage) {
         }
         for (const QPushButton* button : {w->image_button, w->audio_button, w->start_button, w->training_button})
             EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-        // The drop-downs' own reckoning of the room their longest items need.
-        for (const QComboBox* choice : {w->video_size, w->background})
-            EXPECT_LE(choice->sizeHint().width(), choice->width()) << choice->accessibleName().toStdString();
+        // Every item of every drop-down reads whole in the font it is drawn
+        // in: closed, in the drop-down's field beside its arrow; open, in
+        // its list.
+        for (QComboBox* choice : {w->video_size, w->background, w->transition}) {
+            QStyleOptionComboBox option;
+            option.initFrom(choice);
+            const int field = choice->style()
+                                  ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, choice)
+                                  .width();
+            choice->showPopup();
+            const QAbstractItemView* list = choice->view();
+            for (int i = 0; i < choice->count(); ++i) {
+                const int needs = choice->fontMetrics().horizontalAdvance(choice->itemText(i));
+                EXPECT_LE(needs, field) << "closed: " << choice->itemText(i).toStdString();
+                EXPECT_LE(list->sizeHintForIndex(list->model()->index(i, 0)).width(), list->viewport()->width())
+                    << "open: " << choice->itemText(i).toStdString();
+            }
+            choice->hidePopup();
+        }
     }
 }

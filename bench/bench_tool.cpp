@@ -12,6 +12,8 @@
 //                                           mean, worst, then each image
 //   bench_tool recipe FOLDER PLAN OUT       the ffmpeg command line for a plan, an argument a line
 //   bench_tool recipe-of OUT SECONDS AUDIO PHOTO...   the same for photos named one by one
+//   bench_tool dissolves VIDEO SECONDS PHOTOS  a crossfade video's dissolved frames against the exact
+//                                           weighted means of the frames around them (levels)
 //   bench_tool soak FOLDER OUTPUT COUNT     a batch of COUNT videos from the .jpg and .mp3 files of
 //                                           FOLDER; after each: index, resident kB, open descriptors
 //   bench_tool breakdown FOLDER OUTPUT RUNS the "all" plan made once, then RUNS times more with its
@@ -25,11 +27,13 @@
 //   bench_tool floor FOLDER PLAN            the least the machine can do for the plan: each distinct
 //                                           photo decoded once and its key picture encoded once, on
 //                                           all cores, nothing else (no checks, sound or file)
-// recipe takes another CRF from BENCH_RECIPE_CRF (a point of its curve).
+// recipe takes another CRF from BENCH_RECIPE_CRF (a point of its curve), the
+// video size from BENCH_FIT and an xfade chain from BENCH_TRANSITION=crossfade.
 // render takes key picture settings from BENCH_CRF, BENCH_QP, BENCH_PRESET,
 // BENCH_PARAMS, BENCH_REFINE, BENCH_SLICES and BENCH_THREADS, and the video
-// size and background from BENCH_FIT (WIDTHxHEIGHT) and BENCH_BACKGROUND
-// (black or blur); quality takes BENCH_FIT too.
+// size, background and transition from BENCH_FIT (WIDTHxHEIGHT),
+// BENCH_BACKGROUND (black or blur) and BENCH_TRANSITION (cut or crossfade);
+// quality takes BENCH_FIT too.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -139,6 +143,9 @@ video_settings settings_from_environment() {
     if (const char* background = std::getenv("BENCH_BACKGROUND"))
         for (const offered_background& b : offered_backgrounds)
             if (b.word == background) settings.background = b.background;
+    if (const char* transition = std::getenv("BENCH_TRANSITION"))
+        for (const offered_transition& t : offered_transitions)
+            if (t.word == transition) settings.transition = t.transition;
     return settings;
 }
 
@@ -163,30 +170,67 @@ void recipe(const std::string& out, const slideshow_plan& plan) {
     const int seconds = plan.random_time;
     const std::string& audio = plan.selected_audio;
     const std::vector<std::string>& photos = plan.selected_images;
-    int width = 0, height = 0;
-    for (const std::string& path : photos) {
-        const jpeg_photo photo = read_jpeg_photo(path);
-        width = std::max(width, photo.width);
-        height = std::max(height, photo.height);
+    const video_settings settings = settings_from_environment();
+    int width = settings.box.width, height = settings.box.height;
+    if (settings.box.empty()) {
+        for (const std::string& path : photos) {
+            const jpeg_photo photo = read_jpeg_photo(path);
+            width = std::max(width, photo.width);
+            height = std::max(height, photo.height);
+        }
+        width += width & 1;
+        height += height & 1;
     }
-    width += width & 1;
-    height += height & 1;
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    // With BENCH_TRANSITION=crossfade, the usual xfade chain: each photo a
+    // clip half a second longer (a quarter at the ends), each dissolve of
+    // half a second centred on its change, a fade in and out of the video
+    // and of the music; the video as long as with cuts.
+    const bool crossfade = settings.transition == photo_transition::crossfade;
+    const auto clip = [&](std::size_t k) {
+        if (!crossfade || photos.size() == 1) return std::to_string(seconds);
+        const bool end = k == 0 || k + 1 == photos.size();
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", seconds + (end ? 0.25 : 0.5));
+        return std::string(text);
+    };
     std::vector<std::string> args = {"ffmpeg", "-nostdin", "-v", "error", "-y"};
     std::string filter;
     for (std::size_t k = 0; k < photos.size(); ++k) {
         for (const char* a : {"-framerate", "24", "-loop", "1", "-t"}) args.push_back(a);
-        args.push_back(std::to_string(seconds));
+        args.push_back(clip(k));
         args.push_back("-i");
         args.push_back(photos[k]);
-        filter += "[" + std::to_string(k) + ":v]pad=" + std::to_string(width) + ":" + std::to_string(height) +
-                  ":(ow-iw)/2:(oh-ih)/2:black,setsar=1[v" + std::to_string(k) + "];";
+        filter += "[" + std::to_string(k) + ":v]";
+        if (!settings.box.empty()) filter += "scale=" + w + ":" + h + ":force_original_aspect_ratio=decrease,";
+        filter += "pad=" + w + ":" + h + ":(ow-iw)/2:(oh-ih)/2:black,setsar=1,format=yuv420p[v" + std::to_string(k) +
+                  "];";
     }
-    for (std::size_t k = 0; k < photos.size(); ++k) filter += "[v" + std::to_string(k) + "]";
-    filter += "concat=n=" + std::to_string(photos.size()) + ":v=1:a=0,format=yuv420p[v]";
     const std::string total = std::to_string(seconds * static_cast<int>(photos.size()));
+    if (crossfade) {
+        std::string last = "v0";
+        for (std::size_t k = 1; k < photos.size(); ++k) {
+            char offset[32];
+            std::snprintf(offset, sizeof offset, "%g", seconds * static_cast<double>(k) - 0.25);
+            const std::string next = "x" + std::to_string(k);
+            filter += "[" + last + "][v" + std::to_string(k) + "]xfade=transition=fade:duration=0.5:offset=" + offset +
+                      "[" + next + "];";
+            last = next;
+        }
+        char end[32];
+        std::snprintf(end, sizeof end, "%g", seconds * static_cast<double>(photos.size()) - 0.5);
+        filter += "[" + last + "]fade=t=in:d=0.5,fade=t=out:st=" + end + ":d=0.5[v];";
+        char music_end[32];
+        std::snprintf(music_end, sizeof music_end, "%g", seconds * static_cast<double>(photos.size()) - 1.5);
+        filter += "[" + std::to_string(photos.size()) + ":a]afade=t=out:st=" + music_end + ":d=1.5[a]";
+    } else {
+        for (std::size_t k = 0; k < photos.size(); ++k) filter += "[v" + std::to_string(k) + "]";
+        filter += "concat=n=" + std::to_string(photos.size()) + ":v=1:a=0,format=yuv420p[v]";
+    }
+    const std::string sound = crossfade ? std::string("[a]") : std::to_string(photos.size()) + ":a";
     for (const std::string& a : {std::string("-i"), audio, std::string("-filter_complex"), filter, std::string("-map"),
-                                 std::string("[v]"), std::string("-map"), std::to_string(photos.size()) + ":a",
-                                 std::string("-t"), total, std::string("-c:v"), std::string("libx264")})
+                                 std::string("[v]"), std::string("-map"), sound, std::string("-t"), total,
+                                 std::string("-r"), std::string("24"), std::string("-c:v"), std::string("libx264")})
         args.push_back(a);
     // Points of the recipe's rate-quality curve: another CRF than x264's 23.
     if (const char* crf = std::getenv("BENCH_RECIPE_CRF")) {
@@ -197,6 +241,68 @@ void recipe(const std::string& out, const slideshow_plan& plan) {
                                  std::string("-movflags"), std::string("+faststart"), out})
         args.push_back(a);
     for (const std::string& a : args) std::printf("%s\n", a.c_str());
+}
+
+// The dissolves of a crossfade video of `photos` photos, `seconds` each:
+// for each frame of a dissolve or fade, the mean absolute difference (in
+// levels, over every Y, U and V sample) between it and the exact weighted
+// mean of the two frames it lies between, at the share of the way it is;
+// prints the worst and the mean of them.
+void dissolves(const std::string& video, int seconds, int photos) {
+    AVFormatContext* raw = nullptr;
+    check_av(avformat_open_input(&raw, file_url(video).c_str(), nullptr, nullptr), "cannot open %1: %2", video);
+    input_format_ptr format(raw);
+    check_av(avformat_find_stream_info(raw, nullptr), "cannot read %1: %2", video);
+    const int index = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVCodec* codec = avcodec_find_decoder(raw->streams[index]->codecpar->codec_id);
+    codec_context_ptr decoder(avcodec_alloc_context3(codec));
+    avcodec_parameters_to_context(decoder.get(), raw->streams[index]->codecpar);
+    check_av(avcodec_open2(decoder.get(), codec, nullptr), "cannot decode %1: %2", video);
+    std::vector<std::vector<std::uint8_t>> frames;
+    packet_ptr packet = make_packet();
+    frame_ptr frame = make_frame();
+    auto keep = [&] {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            std::vector<std::uint8_t> bytes;
+            for (int plane = 0; plane < 3; ++plane) {
+                const int pw = plane ? (frame->width + 1) / 2 : frame->width;
+                const int ph = plane ? (frame->height + 1) / 2 : frame->height;
+                for (int y = 0; y < ph; ++y) {
+                    const std::uint8_t* row = frame->data[plane] + static_cast<std::ptrdiff_t>(y) * frame->linesize[plane];
+                    bytes.insert(bytes.end(), row, row + pw);
+                }
+            }
+            frames.push_back(std::move(bytes));
+        }
+    };
+    while (av_read_frame(raw, packet.get()) >= 0) {
+        if (packet->stream_index == index) avcodec_send_packet(decoder.get(), packet.get());
+        av_packet_unref(packet.get());
+        keep();
+    }
+    avcodec_send_packet(decoder.get(), nullptr);
+    keep();
+    const int per_photo = 24 * seconds, last = per_photo * photos - 1;
+    std::vector<std::pair<int, int>> spans = {{0, 12}, {last - 12, last}};
+    for (int k = 1; k < photos; ++k) spans.emplace_back(k * per_photo - 7, k * per_photo + 6);
+    double worst = 0, sum = 0;
+    int count = 0;
+    for (const auto& [before, after] : spans) {
+        if (after >= static_cast<int>(frames.size())) throw std::runtime_error("the video is shorter than its plan");
+        const std::vector<std::uint8_t>&a = frames[static_cast<std::size_t>(before)], &b = frames[static_cast<std::size_t>(after)];
+        for (int f = before + 1; f < after; ++f) {
+            const double share = static_cast<double>(f - before) / (after - before);
+            const std::vector<std::uint8_t>& shown = frames[static_cast<std::size_t>(f)];
+            double difference = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                difference += std::fabs(shown[i] - ((1 - share) * a[i] + share * b[i]));
+            const double mean = difference / static_cast<double>(shown.size());
+            worst = std::max(worst, mean);
+            sum += mean;
+            ++count;
+        }
+    }
+    std::printf("%d dissolved frames: worst mean difference %.3f levels, mean %.3f\n", count, worst, sum / count);
 }
 
 // Resident memory (kB) and open file descriptors of this process.
@@ -393,6 +499,8 @@ int main(int argc, char** argv) {
             plan.selected_audio = argv[4];
             plan.selected_images.assign(argv + 5, argv + argc);
             recipe(argv[2], plan);
+        } else if (command == "dissolves" && argc == 5) {
+            dissolves(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
         } else if (command == "quality" && argc == 5) {
             quality(plan_for(argv[2], argv[3]), argv[4]);
         } else if (command == "reused-encoder" && argc == 4) {

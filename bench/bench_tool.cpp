@@ -203,8 +203,8 @@ void recipe(const std::string& out, const slideshow_plan& plan) {
         args.push_back(photos[k]);
         filter += "[" + std::to_string(k) + ":v]";
         if (!settings.box.empty()) filter += "scale=" + w + ":" + h + ":force_original_aspect_ratio=decrease,";
-        filter += "pad=" + w + ":" + h + ":(ow-iw)/2:(oh-ih)/2:black,setsar=1,format=yuv420p[v" + std::to_string(k) +
-                  "];";
+        filter +=
+            "pad=" + w + ":" + h + ":(ow-iw)/2:(oh-ih)/2:black,setsar=1,format=yuv420p[v" + std::to_string(k) + "];";
     }
     const std::string total = std::to_string(seconds * static_cast<int>(photos.size()));
     if (crossfade) {
@@ -268,7 +268,8 @@ void dissolves(const std::string& video, int seconds, int photos) {
                 const int pw = plane ? (frame->width + 1) / 2 : frame->width;
                 const int ph = plane ? (frame->height + 1) / 2 : frame->height;
                 for (int y = 0; y < ph; ++y) {
-                    const std::uint8_t* row = frame->data[plane] + static_cast<std::ptrdiff_t>(y) * frame->linesize[plane];
+                    const std::uint8_t* row =
+                        frame->data[plane] + static_cast<std::ptrdiff_t>(y) * frame->linesize[plane];
                     bytes.insert(bytes.end(), row, row + pw);
                 }
             }
@@ -289,7 +290,8 @@ void dissolves(const std::string& video, int seconds, int photos) {
     int count = 0;
     for (const auto& [before, after] : spans) {
         if (after >= static_cast<int>(frames.size())) throw std::runtime_error("the video is shorter than its plan");
-        const std::vector<std::uint8_t>&a = frames[static_cast<std::size_t>(before)], &b = frames[static_cast<std::size_t>(after)];
+        const std::vector<std::uint8_t>&a = frames[static_cast<std::size_t>(before)],
+              &b = frames[static_cast<std::size_t>(after)];
         for (int f = before + 1; f < after; ++f) {
             const double share = static_cast<double>(f - before) / (after - before);
             const std::vector<std::uint8_t>& shown = frames[static_cast<std::size_t>(f)];

@@ -108,6 +108,12 @@ int usage_error(command_lines& lines, const std::string& message) {
     return 2;
 }
 
+// What the user typed, as a line shows it: escaped, between the language's
+// quotation marks.
+QString shown_value(const std::string& typed) {
+    return QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(typed)));
+}
+
 // Why a --seed or --first-index value can't be used, or "" when it can.
 enum value_kind { seed_value, first_index_value };
 std::string number_problem(value_kind what, const std::string& value, std::uint64_t& number) {
@@ -116,16 +122,24 @@ std::string number_problem(value_kind what, const std::string& value, std::uint6
     case tarnquill::number_read::not_whole:
         return (what == seed_value ? QCoreApplication::translate("batch", "the seed %1 is not a whole number")
                                    : QCoreApplication::translate("batch", "the first index %1 is not a whole number"))
-            .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))))
+            .arg(shown_value(value))
             .toStdString();
     case tarnquill::number_read::out_of_range: break;
     }
     return (what == seed_value
                 ? QCoreApplication::translate("batch", "the seed %1 is out of range: it must be from 0 to %2")
                 : QCoreApplication::translate("batch", "the first index %1 is out of range: it must be from 0 to %2"))
-        .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))),
-             QString::number(UINT64_MAX))
+        .arg(shown_value(value), QString::number(UINT64_MAX))
         .toStdString();
+}
+
+// The choice of `offered` (offered_backgrounds, offered_transitions) that
+// `word` names, or null.
+template <typename Offered, std::size_t count>
+const Offered* offered_named(const Offered (&offered)[count], const std::string& word) {
+    for (const Offered& choice : offered)
+        if (choice.word == word) return &choice;
+    return nullptr;
 }
 
 // "1920x1080": two whole numbers from 16 to 16384.
@@ -243,9 +257,7 @@ int parse_arguments(const std::vector<std::string>& argv, options& o, command_li
         if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit" &&
             name != "--background" && name != "--transition")
             return usage_error(
-                lines, QCoreApplication::translate("batch", "unknown option %1")
-                           .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(arg))))
-                           .toStdString());
+                lines, QCoreApplication::translate("batch", "unknown option %1").arg(shown_value(arg)).toStdString());
         // One value each: a second would silently win over the first.
         for (const std::string& earlier : given)
             if (earlier == name)
@@ -274,36 +286,26 @@ int parse_arguments(const std::vector<std::string>& argv, options& o, command_li
                 !problem.empty())
                 return usage_error(lines, problem);
         } else if (name == "--background") {
-            const auto named =
-                std::find_if(std::begin(tarnquill::offered_backgrounds), std::end(tarnquill::offered_backgrounds),
-                             [&](const tarnquill::offered_background& b) { return b.word == value; });
-            if (named != std::end(tarnquill::offered_backgrounds))
-                o.request.video.background = named->background;
+            if (const auto* offered = offered_named(tarnquill::offered_backgrounds, value))
+                o.request.video.background = offered->background;
             else
-                return usage_error(
-                    lines,
-                    QCoreApplication::translate("batch", "the background %1 is not black or blur")
-                        .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))))
-                        .toStdString());
+                return usage_error(lines, QCoreApplication::translate("batch", "the background %1 is not black or blur")
+                                              .arg(shown_value(value))
+                                              .toStdString());
         } else if (name == "--transition") {
-            const auto named =
-                std::find_if(std::begin(tarnquill::offered_transitions), std::end(tarnquill::offered_transitions),
-                             [&](const tarnquill::offered_transition& t) { return t.word == value; });
-            if (named != std::end(tarnquill::offered_transitions))
-                o.request.video.transition = named->transition;
+            if (const auto* offered = offered_named(tarnquill::offered_transitions, value))
+                o.request.video.transition = offered->transition;
             else
-                return usage_error(
-                    lines,
-                    QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade")
-                        .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))))
-                        .toStdString());
+                return usage_error(lines,
+                                   QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade")
+                                       .arg(shown_value(value))
+                                       .toStdString());
         } else if (name == "--fit") {
             if (!parse_box(value, o.request.video.box))
-                return usage_error(
-                    lines,
-                    QCoreApplication::translate("batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
-                        .arg(QString::fromStdString(tarnquill::messages::quoted_in_words(tarnquill::printable(value))))
-                        .toStdString());
+                return usage_error(lines, QCoreApplication::translate(
+                                              "batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
+                                              .arg(shown_value(value))
+                                              .toStdString());
         } else {
             if (value.empty()) return usage_error(lines, said(QT_TRANSLATE_NOOP("batch", "--output needs a folder")));
             o.request.output_folder = value;

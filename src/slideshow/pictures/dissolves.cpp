@@ -98,20 +98,7 @@ std::vector<std::uint8_t> rewrite_sps(bit_reader r) {
     w.u(8, profile);
     copy_u(r, w, 16);  // constraint flags, level_idc
     copy_ue(r, w);     // seq_parameter_set_id
-    switch (profile) {
-    case 100:
-    case 110:
-    case 122:
-    case 244:
-    case 44:
-    case 83:
-    case 86:
-    case 118:
-    case 128:
-    case 138:
-    case 139:
-    case 134:
-    case 135: {
+    if (has_chroma_format(profile)) {
         const unsigned chroma_format = r.ue();
         w.ue(chroma_format);
         if (chroma_format == 3) copy_u(r, w, 1);
@@ -127,9 +114,6 @@ std::vector<std::uint8_t> rewrite_sps(bit_reader r) {
                 if (present) copy_scaling_list(r, w, i < 6 ? 16 : 64);
             }
         }
-        break;
-    }
-    default: break;
     }
     copy_ue(r, w);  // log2_max_frame_num_minus4
     const unsigned poc_type = r.ue();

@@ -22,20 +22,7 @@ void parse_sps(bit_reader r, h264_parameters& p) {
     r.u(8);  // constraint flags
     p.level_idc = static_cast<int>(r.u(8));
     p.sps_id = static_cast<int>(r.ue());
-    switch (profile) {
-    case 100:
-    case 110:
-    case 122:
-    case 244:
-    case 44:
-    case 83:
-    case 86:
-    case 118:
-    case 128:
-    case 138:
-    case 139:
-    case 134:
-    case 135: {
+    if (has_chroma_format(profile)) {
         p.chroma_format_idc = static_cast<int>(r.ue());
         if (p.chroma_format_idc == 3 && r.u(1)) throw std::runtime_error("separate colour planes are not supported");
         r.ue();
@@ -45,9 +32,6 @@ void parse_sps(bit_reader r, h264_parameters& p) {
             for (int i = 0; i < (p.chroma_format_idc == 3 ? 12 : 8); ++i)
                 if (r.u(1)) skip_scaling_list(r, i < 6 ? 16 : 64);
         }
-        break;
-    }
-    default: break;
     }
     // Both lie in [4, 16] (7.4.2.1.1); anything else is no stream to follow,
     // and would shift past the width of the numbers they size.
@@ -94,6 +78,25 @@ void parse_pps(bit_reader r, h264_parameters& p) {
 }
 
 }  // namespace
+
+bool has_chroma_format(unsigned profile_idc) {
+    switch (profile_idc) {
+    case 100:
+    case 110:
+    case 122:
+    case 244:
+    case 44:
+    case 83:
+    case 86:
+    case 118:
+    case 128:
+    case 138:
+    case 139:
+    case 134:
+    case 135: return true;
+    default: return false;
+    }
+}
 
 h264_parameters parse_h264_headers(const std::uint8_t* data, std::size_t size) {
     h264_parameters params;

@@ -35,6 +35,10 @@ struct h264_parameters {
     int nal_length_size = 0;
 };
 
+// Whether an SPS of this profile (High and the ones after it) holds the
+// chroma format, bit depths and scaling matrices.
+bool has_chroma_format(unsigned profile_idc);
+
 // Reads the first SPS and PPS of codec extradata (Annex B or avcC). Throws
 // std::runtime_error on headers it can't follow.
 h264_parameters parse_h264_headers(const std::uint8_t* data, std::size_t size);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/pictures/skip_pictures.hpp"
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <tuple>
 
 #include "slideshow/pictures/h264_bits.hpp"
 
@@ -90,6 +93,10 @@ void write_b_header(bit_writer& w, const h264_parameters& p, const picture_numbe
 // the slice. With CABAC, the mb_skip_flag context when the neighbours are
 // skipped or absent, its (m, n) for cabac_init_idc 0 (Table 9-13): P
 // slices' context 11 (23, 33), B slices' context 24 (18, 64).
+//
+// CABAC data starts on a byte boundary and depends only on the slice's
+// type, QP and size, never on the header before it: it is coded once for
+// each and kept (a video of dissolves writes hundreds of such pictures).
 void write_skipped_macroblocks(bit_writer& w, const h264_parameters& p, bool b_slice) {
     const std::int64_t macroblocks = std::int64_t{p.width_mbs} * p.height_mbs;
     if (!p.cabac) {
@@ -98,18 +105,28 @@ void write_skipped_macroblocks(bit_writer& w, const h264_parameters& p, bool b_s
         return;
     }
     while (!w.aligned()) w.u(1, 1);  // cabac_alignment_one_bit
-    int state = 0, mps = 0;
-    if (b_slice)
-        cabac_context(18, 64, p.pic_init_qp, state, mps);
-    else
-        cabac_context(23, 33, p.pic_init_qp, state, mps);
-    cabac_writer c{w};
-    for (std::int64_t mb = 0; mb < macroblocks; ++mb) {
-        c.decision(state, mps, 1);
-        c.terminate(mb + 1 == macroblocks ? 1 : 0);  // end_of_slice_flag
+    using key = std::tuple<std::int64_t, int, bool>;
+    static std::mutex mutex;
+    static std::map<key, std::vector<std::uint8_t>> coded;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto [data, fresh] = coded.try_emplace(key{macroblocks, p.pic_init_qp, b_slice});
+    if (fresh) {
+        bit_writer slice;
+        int state = 0, mps = 0;
+        if (b_slice)
+            cabac_context(18, 64, p.pic_init_qp, state, mps);
+        else
+            cabac_context(23, 33, p.pic_init_qp, state, mps);
+        cabac_writer c{slice};
+        for (std::int64_t mb = 0; mb < macroblocks; ++mb) {
+            c.decision(state, mps, 1);
+            c.terminate(mb + 1 == macroblocks ? 1 : 0);  // end_of_slice_flag
+        }
+        // The flush after the last terminate bin wrote rbsp_stop_one_bit.
+        while (!slice.aligned()) slice.u(1, 0);
+        data->second = std::move(slice.bytes);
     }
-    // The flush after the last terminate bin wrote rbsp_stop_one_bit.
-    while (!w.aligned()) w.u(1, 0);
+    w.bytes.insert(w.bytes.end(), data->second.begin(), data->second.end());
 }
 
 }  // namespace

@@ -7,10 +7,12 @@ namespace tarnquill {
 
 std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_context& video, sound_store* store) {
     auto file = std::make_unique<source_file>(path, file_kind::music, max_music_file_bytes);
+    // A crossfading video fades its music out, from samples kept for it.
+    const bool fades = video.settings.transition == photo_transition::crossfade;
     if (store) {
-        if (auto kept = store->find(path, file->identity())) return kept;
+        if (auto kept = store->find(path, file->identity(), fades)) return kept;
     }
-    auto encoding = std::make_shared<sound_encoding>(open_music_file(std::move(file), video.stop));
+    auto encoding = std::make_shared<sound_encoding>(open_music_file(std::move(file), video.stop), fades);
     if (store) store->keep(encoding);
     return encoding;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "slideshow/base/sentence.hpp"
 
@@ -31,6 +32,30 @@ void prepare_frame(AVFrame* frame, const AVCodecContext* encoder, int samples, c
     check_av(av_frame_get_buffer(frame, 0), TQ_WORDS("library", "cannot convert audio %1: %2"), file);
 }
 
+// An AAC encoder for `channels` channels at the sample rate it offers
+// nearest above `sample_rate`, as every encoding of the music makes it.
+codec_context_ptr open_aac_encoder(int channels, int sample_rate, const std::string& file) {
+    const AVCodec* codec = avcodec_find_encoder_by_name("aac");
+    if (!codec) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"aac\""}));
+    codec_context_ptr encoder(avcodec_alloc_context3(codec));
+    if (!encoder) throw std::bad_alloc();
+    AVCodecContext* enc = encoder.get();
+    av_channel_layout_default(&enc->ch_layout, channels);
+    enc->sample_rate = pick_sample_rate(codec, sample_rate);
+    enc->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    enc->bit_rate = channels == 1 ? 96000 : 160000;
+    enc->time_base = AVRational{1, enc->sample_rate};
+    // The MP4 container takes the encoder's headers in the stream parameters.
+    enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // The fast coder takes a fraction of the default one's time; at these bit
+    // rates the difference is not audible.
+    dictionary aac_options;
+    aac_options.set("aac_coder", "fast");
+    check_av(avcodec_open2(enc, codec, &aac_options.entries),
+             TQ_WORDS("library", "cannot open the AAC encoder for %1: %2"), file);
+    return encoder;
+}
+
 // The second encoder warms up this many frames before the junction.
 constexpr int fade_warm_up_frames = 3;
 // The fade: a second and a half.
@@ -50,28 +75,11 @@ sound_fade fade_for(std::int64_t end, int sample_rate, int frame_size) {
     return f;
 }
 
-sound_encoding::sound_encoding(music_source music, const sound_fade* fade) : music_(std::move(music)) {
-    if (fade) fade_ = *fade;
-    const AVCodec* codec = avcodec_find_encoder_by_name("aac");
-    if (!codec) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"aac\""}));
+sound_encoding::sound_encoding(music_source music, bool keep_samples) : music_(std::move(music)) {
     const AVCodecContext* decoder = music_.decoder.get();
-    encoder_.reset(avcodec_alloc_context3(codec));
-    if (!encoder_) throw std::bad_alloc();
+    encoder_ = open_aac_encoder(decoder->ch_layout.nb_channels == 1 ? 1 : 2, decoder->sample_rate, music_.path);
     AVCodecContext* enc = encoder_.get();
-    const bool mono = decoder->ch_layout.nb_channels == 1;
-    av_channel_layout_default(&enc->ch_layout, mono ? 1 : 2);
-    enc->sample_rate = pick_sample_rate(codec, decoder->sample_rate);
-    enc->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    enc->bit_rate = mono ? 96000 : 160000;
-    enc->time_base = AVRational{1, enc->sample_rate};
-    // The MP4 container takes the encoder's headers in the stream parameters.
-    enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // The fast coder takes a fraction of the default one's time; at these bit
-    // rates the difference is not audible.
-    dictionary aac_options;
-    aac_options.set("aac_coder", "fast");
-    check_av(avcodec_open2(enc, codec, &aac_options.entries),
-             TQ_WORDS("library", "cannot open the AAC encoder for %1: %2"), music_.path);
+    if (keep_samples) samples_.resize(static_cast<std::size_t>(enc->ch_layout.nb_channels));
 
     AVChannelLayout in_layout{};
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
@@ -127,15 +135,17 @@ void sound_encoding::encode_until(std::int64_t samples, const stop_flag* stop) {
 }
 
 void sound_encoding::encode_frame(int samples) {
-    if (fade_ && sent_ == 0) skip_samples(fade_->start);
     fill_fifo(samples);
     prepare_frame(frame_.get(), encoder_.get(), samples, music_.path);
     if (av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(frame_->data), samples) != samples)
         throw failure(
             sentence(TQ_WORDS("library", "cannot convert audio %1: samples went missing"), {named(music_.path)}));
-    frame_->pts = (fade_ ? fade_->start : 0) + sent_;
-    if (fade_) apply_fade(frame_.get());
+    frame_->pts = sent_;
     sent_ += samples;
+    for (std::size_t c = 0; c < samples_.size(); ++c) {
+        const float* from = reinterpret_cast<const float*>(frame_->extended_data[c]);
+        samples_[c].insert(samples_[c].end(), from, from + samples);
+    }
     packet_ptr packet = make_packet();
     encode_and_drain(encoder_.get(), frame_.get(), packet.get(), music_.path, [&](AVPacket* p) {
         packet_ptr kept = make_packet();
@@ -146,6 +156,10 @@ void sound_encoding::encode_frame(int samples) {
         packets_.push_back(std::move(kept));
         changed_.notify_all();
     });
+    if (!samples_.empty()) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        bytes_ += static_cast<std::uint64_t>(samples) * samples_.size() * sizeof(float);
+    }
 }
 
 packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, const stop_flag* stop,
@@ -164,54 +178,14 @@ packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, 
     return copy;
 }
 
-// The samples before the faded tail's start: decoded and resampled as the
-// music's own encoding had them, then dropped.
-void sound_encoding::skip_samples(std::int64_t count) {
-    const int piece = encoder_->frame_size;
-    for (std::int64_t skipped = 0; skipped < count;) {
-        const int now = static_cast<int>(std::min<std::int64_t>(piece, count - skipped));
-        fill_fifo(now);
-        av_audio_fifo_drain(fifo_.get(), now);
-        skipped += now;
-    }
-}
-
-// The gain of the fade, sample by sample: an S-shaped curve (a raised
-// cosine) that leaves the music without a kink and reaches silence
-// smoothly at the video's last sample; nothing after it.
-void sound_encoding::apply_fade(AVFrame* frame) const {
-    const sound_fade& f = *fade_;
-    const double length = static_cast<double>(std::max<std::int64_t>(1, f.end - 1 - f.fade));
-    for (int i = 0; i < frame->nb_samples; ++i) {
-        const std::int64_t at = frame->pts + i;
-        if (at < f.fade) continue;
-        double gain = 0;
-        if (at < f.end) {
-            const double rest = static_cast<double>(f.end - 1 - at) / length;  // 1 at the fade's start, 0 at the end
-            const double s = std::sin(rest * 1.5707963267948966);
-            gain = s * s;
-        }
-        for (int c = 0; c < frame->ch_layout.nb_channels; ++c)
-            reinterpret_cast<float*>(frame->extended_data[c])[i] *= static_cast<float>(gain);
-    }
-}
-
 std::vector<packet_ptr> sound_encoding::faded_tail(std::int64_t end, const stop_flag* stop) {
+    if (samples_.empty()) throw std::logic_error("a faded tail needs the music's samples kept");
     const std::lock_guard<std::mutex> one_at_a_time(tails_mutex_);
     auto kept = faded_tails_.find(end);
     if (kept == faded_tails_.end()) {
-        const sound_fade fade = fade_for(end, encoder_->sample_rate, encoder_->frame_size);
-        // The same version of the file, read again from its start: its
-        // samples are exactly those this encoding was given.
-        auto file = std::make_unique<source_file>(music_.path, file_kind::music, max_music_file_bytes);
-        if (!(file->identity() == identity()))
-            throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {named(music_.path)}));
-        sound_encoding tail(open_music_file(std::move(file), stop), &fade);
-        tail.encode_until(end, stop);
-        std::vector<packet_ptr> packets;
-        for (packet_ptr& p : tail.packets_)
-            if (p->pts >= fade.junction) packets.push_back(std::move(p));
-        kept = faded_tails_.emplace(end, std::move(packets)).first;
+        encode_until(end, stop);
+        kept = faded_tails_.emplace(end, encode_faded(fade_for(end, encoder_->sample_rate, encoder_->frame_size), stop))
+                   .first;
         std::lock_guard<std::mutex> lock(mutex_);
         for (const packet_ptr& p : kept->second) bytes_ += static_cast<std::uint64_t>(p->size);
     }
@@ -222,6 +196,47 @@ std::vector<packet_ptr> sound_encoding::faded_tail(std::int64_t end, const stop_
                  music_.path);
     }
     return copies;
+}
+
+// A second encoder, given the kept samples from the fade's start on, faded
+// sample by sample: an S-shaped gain (a raised cosine) that leaves the music
+// without a kink and reaches silence smoothly at the video's last sample;
+// nothing after it. Its packets from the junction on.
+std::vector<packet_ptr> sound_encoding::encode_faded(const sound_fade& fade, const stop_flag* stop) const {
+    const codec_context_ptr encoder =
+        open_aac_encoder(encoder_->ch_layout.nb_channels, encoder_->sample_rate, music_.path);
+    const int size = encoder->frame_size;
+    const double length = static_cast<double>(std::max<std::int64_t>(1, fade.end - 1 - fade.fade));
+    auto gain = [&](std::int64_t at) {
+        if (at < fade.fade) return 1.0;
+        if (at >= fade.end) return 0.0;
+        const double rest = static_cast<double>(fade.end - 1 - at) / length;  // 1 at the fade's start, 0 at the end
+        const double s = std::sin(rest * 1.5707963267948966);
+        return s * s;
+    };
+    const frame_ptr frame = make_frame();
+    const packet_ptr packet = make_packet();
+    std::vector<packet_ptr> packets;
+    std::int64_t covered = 0;
+    for (std::int64_t at = fade.start; covered < fade.end; at += size) {
+        throw_if_stopped(stop);
+        prepare_frame(frame.get(), encoder.get(), size, music_.path);
+        frame->pts = at;
+        for (std::size_t c = 0; c < samples_.size(); ++c) {
+            float* to = reinterpret_cast<float*>(frame->extended_data[c]);
+            for (int i = 0; i < size; ++i) {
+                const auto kept = static_cast<std::size_t>(at + i);
+                to[i] = kept < samples_[c].size() ? samples_[c][kept] * static_cast<float>(gain(at + i)) : 0.0f;
+            }
+        }
+        encode_and_drain(encoder.get(), frame.get(), packet.get(), music_.path, [&](AVPacket* p) {
+            covered = std::max(covered, p->pts + p->duration);
+            if (p->pts < fade.junction) return;
+            packets.push_back(make_packet());
+            av_packet_move_ref(packets.back().get(), p);
+        });
+    }
+    return packets;
 }
 
 // Resamples decoded music into the FIFO until it holds `wanted` samples; past

@@ -14,9 +14,10 @@
 // encoding of the same samples, faded. AAC frames overlap (each packet's
 // transform spans two frames' samples) and an encoder's first packets
 // differ from a warmed-up one's, so the second encoder starts a few frames
-// before the junction on exactly the samples the first was given: at the
-// junction both frames agree and their overlap adds up without a click.
-// Each length's faded tail is encoded once per music file.
+// before the junction on exactly the samples the first was given (kept
+// for it, as the first was given them): at the junction both frames agree
+// and their overlap adds up without a click. Each length's faded tail is
+// encoded once per music file.
 #pragma once
 
 #include <condition_variable>
@@ -49,16 +50,17 @@ sound_fade fade_for(std::int64_t end, int sample_rate, int frame_size);
 
 class sound_encoding {
 public:
-    // The music's own encoding; with `fade`, its faded tail alone (packets
-    // from fade->start on, faded as it says).
-    explicit sound_encoding(music_source music, const sound_fade* fade = nullptr);
+    // The music's own encoding; with `keep_samples`, it keeps the samples it
+    // encodes (4 bytes each, per channel) to fade them.
+    explicit sound_encoding(music_source music, bool keep_samples = false);
     sound_encoding(const sound_encoding&) = delete;
     sound_encoding& operator=(const sound_encoding&) = delete;
 
     const std::string& path() const { return music_.path; }
     const file_identity& identity() const { return music_.file->identity(); }
     const AVCodecContext* encoder() const { return encoder_.get(); }
-    // Bytes of the packets kept.
+    bool keeps_samples() const { return !samples_.empty(); }
+    // Bytes of the packets and samples kept.
     std::uint64_t bytes() const;
 
     // Encodes more until the packets cover the first `samples` samples of
@@ -70,9 +72,9 @@ public:
     std::int64_t covered() const;
 
     // The packets of the video of `end` samples from its fade's junction on,
-    // as new references: a second encoding of the music's samples, faded,
-    // made once for each length (reading the file again) and kept. Fails
-    // when the file is no longer the version first read.
+    // as new references: a second encoding of the kept samples, faded, made
+    // once for each length and kept. Encodes the music up to `end` first,
+    // so like encode_until, one thread at a time. Needs `keep_samples`.
     std::vector<packet_ptr> faded_tail(std::int64_t end, const stop_flag* stop);
 
     // A new reference to packet `index` (timestamps in 1/sample rate), once
@@ -84,17 +86,16 @@ public:
 private:
     void encode_frame(int samples);
     void fill_fifo(int wanted);
-    void skip_samples(std::int64_t count);
-    void apply_fade(AVFrame* frame) const;
+    std::vector<packet_ptr> encode_faded(const sound_fade& fade, const stop_flag* stop) const;
 
     music_source music_;
-    std::optional<sound_fade> fade_;
     codec_context_ptr encoder_;
     swr_ptr resampler_;
     audio_fifo_ptr fifo_;
     frame_ptr converted_ = make_frame();  // resampled music on its way into the FIFO
     frame_ptr frame_ = make_frame();      // one AAC frame's samples on their way into the encoder
     std::int64_t sent_ = 0;               // samples given to the encoder
+    std::vector<std::vector<float>> samples_;  // each channel's samples given, when kept
 
     mutable std::mutex mutex_;
     mutable std::condition_variable_any changed_;

@@ -5,15 +5,17 @@
 
 namespace tarnquill {
 
-std::shared_ptr<sound_encoding> sound_store::find(const std::string& path, const file_identity& identity) {
+std::shared_ptr<sound_encoding> sound_store::find(const std::string& path, const file_identity& identity,
+                                                  bool samples_needed) {
     for (auto e = entries_.begin(); e != entries_.end(); ++e) {
         if (e->encoding->path() != path) continue;
-        if (e->encoding->identity() == identity && !e->encoding->broken()) {
+        if (e->encoding->identity() == identity && !e->encoding->broken() &&
+            (e->encoding->keeps_samples() || !samples_needed)) {
             e->last_used = ++uses_;
             ++reused_;
             return e->encoding;
         }
-        entries_.erase(e);  // another version of the file, or a failed one
+        entries_.erase(e);  // another version of the file, a failed one, or one without samples
         return nullptr;
     }
     return nullptr;

@@ -2,8 +2,9 @@
 // What a batch keeps of its music between videos: each music file's sound
 // encoding, with the identity of the file it reads (a file changed since is
 // encoded again). Each is at most as long as the longest video that needed
-// it (under a minute, about 1 MB); at most 8 files and 64 MB are kept, the
-// least recently used going first.
+// it (under a minute, about 1 MB, or 20 MB with the samples kept for
+// fading); at most 8 files and 64 MB are kept, the least recently used
+// going first.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,10 @@ public:
     static constexpr std::size_t max_files = 8;
     static constexpr std::uint64_t max_bytes = std::uint64_t{64} << 20;
 
-    // The encoding kept for that version of the music file, if any.
-    std::shared_ptr<sound_encoding> find(const std::string& path, const file_identity& identity);
+    // The encoding kept for that version of the music file, if any (and if
+    // it keeps its samples, when they are needed).
+    std::shared_ptr<sound_encoding> find(const std::string& path, const file_identity& identity,
+                                         bool samples_needed);
     void keep(std::shared_ptr<sound_encoding> encoding);
 
     // How many times find() gave a kept encoding.

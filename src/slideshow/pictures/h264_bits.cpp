@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/pictures/h264_bits.hpp"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -92,31 +93,58 @@ void bit_writer::copy_rest(bit_reader& from) {
     from.bit = from.rbsp.size() * 8;
 }
 
+// The byte sequences an emulation prevention byte breaks up: two zero
+// bytes and a third of at most 3 (clause 7.4.1). Key pictures are large and
+// have few zero bytes, so each direction jumps from one candidate to the next.
+namespace {
+
+// The first 0 0 `last` in [p, end), or end.
+const std::uint8_t* find_after_two_zeros(const std::uint8_t* p, const std::uint8_t* end, std::uint8_t last) {
+    for (const std::uint8_t* q = p + 2; q < end;) {
+        const auto* hit = static_cast<const std::uint8_t*>(std::memchr(q, last, static_cast<std::size_t>(end - q)));
+        if (!hit) return end;
+        if (hit[-1] == 0 && hit[-2] == 0) return hit - 2;
+        q = hit + 1;
+    }
+    return end;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> unescape(const std::uint8_t* p, std::size_t n) {
     std::vector<std::uint8_t> out;
     out.reserve(n);
-    int zeros = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (zeros >= 2 && p[i] == 3) {
-            zeros = 0;
-            continue;
-        }
-        zeros = p[i] == 0 ? zeros + 1 : 0;
-        out.push_back(p[i]);
+    const std::uint8_t* const end = p + n;
+    while (p < end) {
+        const std::uint8_t* const found = find_after_two_zeros(p, end, 3);
+        const std::uint8_t* const kept_until = found == end ? end : found + 2;
+        out.insert(out.end(), p, kept_until);
+        p = found == end ? end : found + 3;  // the 3 dropped
     }
     return out;
 }
 
 void append_escaped(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& rbsp) {
-    int zeros = 0;
-    for (std::uint8_t b : rbsp) {
-        if (zeros >= 2 && b <= 3) {
+    out.reserve(out.size() + rbsp.size() + rbsp.size() / 256 + 4);
+    const std::uint8_t* p = rbsp.data();
+    const std::uint8_t* const end = p + rbsp.size();
+    const std::uint8_t* copied = p;
+    while (p < end) {
+        const auto* zero = static_cast<const std::uint8_t*>(std::memchr(p, 0, static_cast<std::size_t>(end - p)));
+        if (!zero || end - zero < 3) break;
+        if (zero[1] != 0) {
+            p = zero + 1;
+        } else if (zero[2] > 3) {
+            p = zero + 3;
+        } else {
+            // 0 0 then at most 3: a 3 between; the zeros counted afresh from
+            // the byte after it.
+            out.insert(out.end(), copied, zero + 2);
             out.push_back(3);
-            zeros = 0;
+            copied = p = zero + 2;
         }
-        out.push_back(b);
-        zeros = b == 0 ? zeros + 1 : 0;
     }
+    out.insert(out.end(), copied, end);
 }
 
 // NAL units (header byte included) of Annex B data or of an avcC record.
@@ -136,37 +164,35 @@ std::vector<std::vector<std::uint8_t>> split_nal_units(const std::uint8_t* d, st
         }
         return units;
     }
-    std::size_t i = 0, start = std::string::npos;
-    while (i + 3 <= n) {
-        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1) {
-            if (start != std::string::npos) {
-                std::size_t end = i;
-                while (end > start && d[end - 1] == 0) --end;
-                units.emplace_back(d + start, d + end);
-            }
-            i += 3;
-            start = i;
-        } else {
-            ++i;
+    const std::uint8_t* const end = d + n;
+    const std::uint8_t* start = nullptr;  // of the unit being read
+    for (const std::uint8_t* p = d; p < end;) {
+        const std::uint8_t* const code = find_after_two_zeros(p, end, 1);
+        if (code == end) break;
+        if (start) {
+            const std::uint8_t* unit_end = code;
+            while (unit_end > start && unit_end[-1] == 0) --unit_end;  // trailing zero bytes, and a 4-byte code's first
+            units.emplace_back(start, unit_end);
         }
+        p = start = code + 3;
     }
-    if (start != std::string::npos && start < n) units.emplace_back(d + start, d + n);
+    if (start && start < end) units.emplace_back(start, end);
     return units;
 }
 
 std::vector<std::uint8_t> framed_unit(std::uint8_t header, const std::vector<std::uint8_t>& rbsp, int length_size) {
-    std::vector<std::uint8_t> nal = {header};
-    append_escaped(nal, rbsp);
-    if (length_size == 0) {
-        nal.insert(nal.begin(), {0, 0, 0, 1});
-        return nal;
-    }
-    if (length_size < 4 && (std::uint64_t{nal.size()} >> (8 * length_size)) != 0)
+    // Annex B: a 4-byte start code; else the length, filled in once known.
+    const std::size_t prefix = length_size == 0 ? 4 : static_cast<std::size_t>(length_size);
+    std::vector<std::uint8_t> framed(prefix, 0);
+    if (length_size == 0) framed[3] = 1;
+    framed.push_back(header);
+    append_escaped(framed, rbsp);
+    if (length_size == 0) return framed;
+    const std::uint64_t size = framed.size() - prefix;
+    if (length_size < 4 && (size >> (8 * length_size)) != 0)
         throw std::runtime_error("a picture is too large for the stream's NAL length field");
-    std::vector<std::uint8_t> framed;
-    for (int i = length_size - 1; i >= 0; --i)
-        framed.push_back(static_cast<std::uint8_t>(std::uint64_t{nal.size()} >> (8 * i)));
-    framed.insert(framed.end(), nal.begin(), nal.end());
+    for (int i = 0; i < length_size; ++i)
+        framed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * (length_size - 1 - i)));
     return framed;
 }
 

@@ -114,16 +114,21 @@ std::int64_t sound_encoding::covered() const {
 }
 
 void sound_encoding::encode_until(std::int64_t samples, const stop_flag* stop) {
-    // Once broken, it stays so: a frame can't be encoded after one failed.
-    if (broken())
-        throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {named(music_.path)}));
-    try {
-        // Frames are never cut short: the encoder looks one frame ahead, so
-        // a packet depends only on the music, never on where a video ends.
+    // Frames are never cut short: the encoder looks one frame ahead, so a
+    // packet depends only on the music, never on where a video ends.
+    unless_broken([&] {
         while (covered() < samples) {
             throw_if_stopped(stop);
             encode_frame(encoder_->frame_size);
         }
+    });
+}
+
+void sound_encoding::unless_broken(const std::function<void()>& step) {
+    // Once broken, it stays so: a frame can't be encoded after one failed.
+    if (broken()) throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {named(music_.path)}));
+    try {
+        step();
     } catch (const work_stopped&) {
         throw;  // stopped between frames: the encoding goes on next time
     } catch (...) {
@@ -134,18 +139,43 @@ void sound_encoding::encode_until(std::int64_t samples, const stop_flag* stop) {
     }
 }
 
-void sound_encoding::encode_frame(int samples) {
+// The next `samples` samples of the music, resampled, into `frame_`.
+void sound_encoding::read_frame(int samples) {
     fill_fifo(samples);
     prepare_frame(frame_.get(), encoder_.get(), samples, music_.path);
     if (av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(frame_->data), samples) != samples)
         throw failure(
             sentence(TQ_WORDS("library", "cannot convert audio %1: samples went missing"), {named(music_.path)}));
+}
+
+// Kept samples are read up to `until` (a frame at a time), ahead of the
+// encoder when a fade needs them.
+void sound_encoding::keep_samples_until(std::int64_t until, const stop_flag* stop) {
+    const int size = encoder_->frame_size;
+    while (static_cast<std::int64_t>(samples_[0].size()) < until) {
+        throw_if_stopped(stop);
+        read_frame(size);
+        for (std::size_t c = 0; c < samples_.size(); ++c) {
+            const float* from = reinterpret_cast<const float*>(frame_->extended_data[c]);
+            samples_[c].insert(samples_[c].end(), from, from + size);
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        bytes_ += static_cast<std::uint64_t>(size) * samples_.size() * sizeof(float);
+    }
+}
+
+void sound_encoding::encode_frame(int samples) {
+    if (keeps_samples()) {
+        // From the samples kept.
+        keep_samples_until(sent_ + samples, nullptr);
+        prepare_frame(frame_.get(), encoder_.get(), samples, music_.path);
+        for (std::size_t c = 0; c < samples_.size(); ++c)
+            std::copy_n(samples_[c].begin() + sent_, samples, reinterpret_cast<float*>(frame_->extended_data[c]));
+    } else {
+        read_frame(samples);
+    }
     frame_->pts = sent_;
     sent_ += samples;
-    for (std::size_t c = 0; c < samples_.size(); ++c) {
-        const float* from = reinterpret_cast<const float*>(frame_->extended_data[c]);
-        samples_[c].insert(samples_[c].end(), from, from + samples);
-    }
     packet_ptr packet = make_packet();
     encode_and_drain(encoder_.get(), frame_.get(), packet.get(), music_.path, [&](AVPacket* p) {
         packet_ptr kept = make_packet();
@@ -156,10 +186,6 @@ void sound_encoding::encode_frame(int samples) {
         packets_.push_back(std::move(kept));
         changed_.notify_all();
     });
-    if (!samples_.empty()) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        bytes_ += static_cast<std::uint64_t>(samples) * samples_.size() * sizeof(float);
-    }
 }
 
 packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, const stop_flag* stop,
@@ -183,7 +209,9 @@ std::vector<packet_ptr> sound_encoding::faded_tail(std::int64_t end, const stop_
     const std::lock_guard<std::mutex> one_at_a_time(tails_mutex_);
     auto kept = faded_tails_.find(end);
     if (kept == faded_tails_.end()) {
-        encode_until(end, stop);
+        // The samples up to the video's end, without encoding them: the
+        // music's own packets are needed only up to the junction.
+        unless_broken([&] { keep_samples_until(end, stop); });
         kept = faded_tails_.emplace(end, encode_faded(fade_for(end, encoder_->sample_rate, encoder_->frame_size), stop))
                    .first;
         std::lock_guard<std::mutex> lock(mutex_);
@@ -217,16 +245,18 @@ std::vector<packet_ptr> sound_encoding::encode_faded(const sound_fade& fade, con
     const frame_ptr frame = make_frame();
     const packet_ptr packet = make_packet();
     std::vector<packet_ptr> packets;
+    std::vector<float> gains(static_cast<std::size_t>(size));
     std::int64_t covered = 0;
     for (std::int64_t at = fade.start; covered < fade.end; at += size) {
         throw_if_stopped(stop);
         prepare_frame(frame.get(), encoder.get(), size, music_.path);
         frame->pts = at;
+        for (int i = 0; i < size; ++i) gains[static_cast<std::size_t>(i)] = static_cast<float>(gain(at + i));
         for (std::size_t c = 0; c < samples_.size(); ++c) {
             float* to = reinterpret_cast<float*>(frame->extended_data[c]);
             for (int i = 0; i < size; ++i) {
                 const auto kept = static_cast<std::size_t>(at + i);
-                to[i] = kept < samples_[c].size() ? samples_[c][kept] * static_cast<float>(gain(at + i)) : 0.0f;
+                to[i] = kept < samples_[c].size() ? samples_[c][kept] * gains[static_cast<std::size_t>(i)] : 0.0f;
             }
         }
         encode_and_drain(encoder.get(), frame.get(), packet.get(), music_.path, [&](AVPacket* p) {
@@ -336,8 +366,7 @@ void sound_track::take_until(std::int64_t until, const std::function<void(AVPack
             std::unique_lock<std::mutex> lock(mutex_);
             ended_.wait(lock, [&] { return finished_; });
             if (failure_) std::rethrow_exception(failure_);
-            throw failure(
-                sentence(TQ_WORDS("library", "cannot read the sound of %1"), {named(encoding_->path())}));
+            throw failure(sentence(TQ_WORDS("library", "cannot read the sound of %1"), {named(encoding_->path())}));
         }
         if (packet->pts >= own_until) break;
         ++next_;

@@ -73,8 +73,8 @@ public:
 
     // The packets of the video of `end` samples from its fade's junction on,
     // as new references: a second encoding of the kept samples, faded, made
-    // once for each length and kept. Encodes the music up to `end` first,
-    // so like encode_until, one thread at a time. Needs `keep_samples`.
+    // once for each length and kept. Reads the music up to `end` first, so
+    // like encode_until, one thread at a time. Needs `keep_samples`.
     std::vector<packet_ptr> faded_tail(std::int64_t end, const stop_flag* stop);
 
     // A new reference to packet `index` (timestamps in 1/sample rate), once
@@ -84,6 +84,9 @@ public:
     packet_ptr next_packet(std::size_t index, std::int64_t samples, const stop_flag* stop, bool* complete) const;
 
 private:
+    void unless_broken(const std::function<void()>& step);
+    void read_frame(int samples);
+    void keep_samples_until(std::int64_t until, const stop_flag* stop);
     void encode_frame(int samples);
     void fill_fifo(int wanted);
     std::vector<packet_ptr> encode_faded(const sound_fade& fade, const stop_flag* stop) const;
@@ -92,10 +95,10 @@ private:
     codec_context_ptr encoder_;
     swr_ptr resampler_;
     audio_fifo_ptr fifo_;
-    frame_ptr converted_ = make_frame();  // resampled music on its way into the FIFO
-    frame_ptr frame_ = make_frame();      // one AAC frame's samples on their way into the encoder
-    std::int64_t sent_ = 0;               // samples given to the encoder
-    std::vector<std::vector<float>> samples_;  // each channel's samples given, when kept
+    frame_ptr converted_ = make_frame();       // resampled music on its way into the FIFO
+    frame_ptr frame_ = make_frame();           // one AAC frame's samples on their way into the encoder
+    std::int64_t sent_ = 0;                    // samples given to the encoder
+    std::vector<std::vector<float>> samples_;  // each channel's samples read, when kept
 
     mutable std::mutex mutex_;
     mutable std::condition_variable_any changed_;

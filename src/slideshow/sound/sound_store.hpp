@@ -23,8 +23,7 @@ public:
 
     // The encoding kept for that version of the music file, if any (and if
     // it keeps its samples, when they are needed).
-    std::shared_ptr<sound_encoding> find(const std::string& path, const file_identity& identity,
-                                         bool samples_needed);
+    std::shared_ptr<sound_encoding> find(const std::string& path, const file_identity& identity, bool samples_needed);
     void keep(std::shared_ptr<sound_encoding> encoding);
 
     // How many times find() gave a kept encoding.

@@ -70,8 +70,7 @@ std::int64_t parse_video_count(std::string_view text) {
     std::uint64_t value = 0;
     switch (read_decimal(text, value)) {
     case number_read::not_whole:
-        throw failure(
-            sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {named(shown)}));
+        throw failure(sentence(TQ_WORDS("library", "the number of videos %1 is not a whole number"), {named(shown)}));
     case number_read::whole:
         if (value <= static_cast<std::uint64_t>(max)) {
             const auto whole = static_cast<std::int64_t>(value);

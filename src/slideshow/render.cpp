@@ -27,8 +27,7 @@ namespace {
 void check_plan(const slideshow_plan& plan, const std::string& output_name) {
     const auto images = static_cast<std::int64_t>(plan.selected_images.size());
     const auto refuse = [&](sentence why) {
-        throw failure(
-            sentence(TQ_WORDS("library", "cannot render %1: %2"), {named(output_name), std::move(why)}));
+        throw failure(sentence(TQ_WORDS("library", "cannot render %1: %2"), {named(output_name), std::move(why)}));
     };
     if (images == 0 || plan.random_time <= 0) refuse(sentence(TQ_WORDS("library", "it shows no images")));
     if (plan.random_images != images)

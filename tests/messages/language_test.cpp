@@ -72,7 +72,8 @@ TEST(Language, AnUninstalledLocaleWithoutACharacterSetSpeaksEnglish) {
         const char* lang;
         std::string language;
     };
-    for (const locale_case& c : {locale_case{"ja_JP", ""}, {"ru_RU", ""}, {"ja_JP.UTF-8", "ja"}, {"ru_RU.UTF-8", "ru"}}) {
+    for (const locale_case& c :
+         {locale_case{"ja_JP", ""}, {"ru_RU", ""}, {"ja_JP.UTF-8", "ja"}, {"ru_RU.UTF-8", "ru"}}) {
         setenv("LANG", c.lang, 1);
         unsetenv("LC_ALL");
         EXPECT_EQ(use_users_language(), c.language) << c.lang;

@@ -185,7 +185,8 @@ TEST(BadInput, NamesInMessagesStayOneLine) {
         << message;
     EXPECT_EQ(message.find_first_of("\n\x1b"), std::string::npos);
     // Text that is UTF-8 stays as it is; C1 controls (such as CSI) are escaped.
-    EXPECT_EQ(printable("Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600"), "Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600");
+    EXPECT_EQ(printable("Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600"),
+              "Lieder f\u00fcr dich \u00e9t\u00e9 \U0001F600");
     EXPECT_EQ(printable("a\u009b31mb\tc\x7f"), "a\\u009b31mb\\tc\\x7f");
     // Bidirectional controls can't turn a line around, and a name's own
     // backslash can't pass for an escape.

@@ -29,9 +29,8 @@ void refuse_beyond_limit(const music_source& source) {
 void refuse_soundless(int code, const std::string& path) {
     if (code != AVERROR_INVALIDDATA && code != AVERROR(EINVAL)) return;
     const std::string detail = take_ffmpeg_message();
-    throw failure(
-        sentence(TQ_WORDS("library", "cannot use audio %1: it holds no sound that can be played (%2)"),
-                 {named(path), av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail))}));
+    throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: it holds no sound that can be played (%2)"),
+                           {named(path), av_error_text(code) + (detail.empty() ? "" : ": " + printable(detail))}));
 }
 
 }  // namespace
@@ -76,8 +75,7 @@ bool next_music_frame(music_source& source) {
 
 music_source open_music_file(std::unique_ptr<source_file> file, const stop_flag* stop) {
     if (file->identity().size == 0)
-        throw failure(
-            sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {named(file->path())}));
+        throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: the file is empty"), {named(file->path())}));
     music_source source;
     source.path = file->path();
     source.stop = std::make_unique<stop_flag>(stop);
@@ -109,8 +107,7 @@ music_source open_music_file(std::unique_ptr<source_file> file, const stop_flag*
     const AVCodec* codec = nullptr;
     source.stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (source.stream_index == AVERROR_STREAM_NOT_FOUND)
-        throw failure(
-            sentence(TQ_WORDS("library", "cannot use audio %1: it has no audio stream"), {named(path)}));
+        throw failure(sentence(TQ_WORDS("library", "cannot use audio %1: it has no audio stream"), {named(path)}));
     check_av(source.stream_index, TQ_WORDS("library", "cannot decode audio %1: %2"), path);
     source.decoder.reset(avcodec_alloc_context3(codec));
     if (!source.decoder) throw std::bad_alloc();

@@ -13,7 +13,7 @@
 #include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/photos/exif.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
-#include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/photos/photo_transforms.hpp"
 
 namespace bench {
 namespace {

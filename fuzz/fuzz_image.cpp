@@ -7,7 +7,7 @@
 
 #include "slideshow/photos/exif.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
-#include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/photos/photo_transforms.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tarnquill::exif_orientation(data, size);

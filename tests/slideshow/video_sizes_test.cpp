@@ -8,7 +8,7 @@
 #include "slideshow/base/names.hpp"
 #include "slideshow/photos/exif.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
-#include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/photos/photo_transforms.hpp"
 #include "slideshow/render_setup.hpp"
 
 using namespace tarnquill;

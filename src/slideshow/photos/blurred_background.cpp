@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "slideshow/base/ffmpeg.hpp"
-#include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/photos/photo_transforms.hpp"
 
 namespace tarnquill {
 namespace {

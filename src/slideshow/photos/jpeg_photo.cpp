@@ -6,7 +6,7 @@
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
 #include "slideshow/photos/jpeg_decoder.hpp"
-#include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/photos/photo_transforms.hpp"
 
 namespace tarnquill {
 namespace {

@@ -9,7 +9,7 @@
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/photos/exif.hpp"
-#include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/photos/photo_transforms.hpp"
 
 using namespace tarnquill;
 using tarnquill::check::scratch_folder;

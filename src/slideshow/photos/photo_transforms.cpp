@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slideshow/photos/picture_transforms.hpp"
+#include "slideshow/photos/photo_transforms.hpp"
 
 #include <cstring>
 #include <stdexcept>
@@ -20,22 +20,22 @@ void scale_rgb(const rgb_area& from, const rgb_target& to, int flags, const std:
     sws_scale(scaler.get(), source, source_stride, 0, from.height, target, target_stride);
 }
 
-rgb_photo resize_photo(rgb_photo image, int width, int height) {
-    if (image.width == width && image.height == height) return image;
+rgb_photo resize_photo(rgb_photo photo, int width, int height) {
+    if (photo.width == width && photo.height == height) return photo;
     rgb_photo out;
     out.width = width;
     out.height = height;
-    out.name = image.name;
+    out.name = photo.name;
     out.pixels.resize(static_cast<std::size_t>(width) * height * 3);
-    scale_rgb({image.pixels.data(), image.width * 3, image.width, image.height},
+    scale_rgb({photo.pixels.data(), photo.width * 3, photo.width, photo.height},
               {out.pixels.data(), width * 3, width, height},
-              SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, image.name);
+              SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, photo.name);
     return out;
 }
 
-rgb_photo apply_orientation(const rgb_photo& image, int orientation) {
-    if (orientation < 2 || orientation > 8) return image;
-    const std::int64_t w = image.width, h = image.height;
+rgb_photo apply_orientation(const rgb_photo& photo, int orientation) {
+    if (orientation < 2 || orientation > 8) return photo;
+    const std::int64_t w = photo.width, h = photo.height;
     // Source pixel of output (x, y): (ax + bx*x + cx*y, ay + by*x + cy*y).
     struct mapping {
         std::int64_t ax, bx, cx, ay, by, cy;
@@ -54,16 +54,16 @@ rgb_photo apply_orientation(const rgb_photo& image, int orientation) {
     const mapping& m = maps[orientation];
     const bool swaps = orientation >= 5;
     rgb_photo out;
-    out.name = image.name;
-    out.width = swaps ? image.height : image.width;
-    out.height = swaps ? image.width : image.height;
-    out.pixels.resize(image.pixels.size());
+    out.name = photo.name;
+    out.width = swaps ? photo.height : photo.width;
+    out.height = swaps ? photo.width : photo.height;
+    out.pixels.resize(photo.pixels.size());
     const std::int64_t step_x = m.bx + m.by * w, step_y = m.cx + m.cy * w;
     std::uint8_t* dst = out.pixels.data();
     for (std::int64_t y = 0; y < out.height; ++y) {
         std::int64_t src = m.ax + m.ay * w + step_y * y;
         for (std::int64_t x = 0; x < out.width; ++x, src += step_x, dst += 3)
-            std::memcpy(dst, image.pixels.data() + src * 3, 3);
+            std::memcpy(dst, photo.pixels.data() + src * 3, 3);
     }
     return out;
 }

@@ -24,9 +24,9 @@ struct rgb_target {
 void scale_rgb(const rgb_area& from, const rgb_target& to, int flags, const std::string& name);
 
 // The photo scaled to exactly width x height with a Lanczos filter.
-rgb_photo resize_photo(rgb_photo image, int width, int height);
+rgb_photo resize_photo(rgb_photo photo, int width, int height);
 
-// The picture turned as EXIF orientation 1..8 says (others: as it is).
-rgb_photo apply_orientation(const rgb_photo& image, int orientation);
+// The photo turned as EXIF orientation 1..8 says (others: as it is).
+rgb_photo apply_orientation(const rgb_photo& photo, int orientation);
 
 }  // namespace tarnquill

@@ -249,40 +249,19 @@ void recipe(const std::string& out, const slideshow_plan& plan) {
 // mean of the two frames it lies between, at the share of the way it is;
 // prints the worst and the mean of them.
 void dissolves(const std::string& video, int seconds, int photos) {
-    AVFormatContext* raw = nullptr;
-    check_av(avformat_open_input(&raw, file_url(video).c_str(), nullptr, nullptr), "cannot open %1: %2", video);
-    input_format_ptr format(raw);
-    check_av(avformat_find_stream_info(raw, nullptr), "cannot read %1: %2", video);
-    const int index = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    const AVCodec* codec = avcodec_find_decoder(raw->streams[index]->codecpar->codec_id);
-    codec_context_ptr decoder(avcodec_alloc_context3(codec));
-    avcodec_parameters_to_context(decoder.get(), raw->streams[index]->codecpar);
-    check_av(avcodec_open2(decoder.get(), codec, nullptr), "cannot decode %1: %2", video);
     std::vector<std::vector<std::uint8_t>> frames;
-    packet_ptr packet = make_packet();
-    frame_ptr frame = make_frame();
-    auto keep = [&] {
-        while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
-            std::vector<std::uint8_t> bytes;
-            for (int plane = 0; plane < 3; ++plane) {
-                const int pw = plane ? (frame->width + 1) / 2 : frame->width;
-                const int ph = plane ? (frame->height + 1) / 2 : frame->height;
-                for (int y = 0; y < ph; ++y) {
-                    const std::uint8_t* row =
-                        frame->data[plane] + static_cast<std::ptrdiff_t>(y) * frame->linesize[plane];
-                    bytes.insert(bytes.end(), row, row + pw);
-                }
+    bench::for_each_frame(video, [&](const AVFrame* frame) {
+        std::vector<std::uint8_t> bytes;
+        for (int plane = 0; plane < 3; ++plane) {
+            const int pw = plane ? (frame->width + 1) / 2 : frame->width;
+            const int ph = plane ? (frame->height + 1) / 2 : frame->height;
+            for (int y = 0; y < ph; ++y) {
+                const std::uint8_t* row = frame->data[plane] + static_cast<std::ptrdiff_t>(y) * frame->linesize[plane];
+                bytes.insert(bytes.end(), row, row + pw);
             }
-            frames.push_back(std::move(bytes));
         }
-    };
-    while (av_read_frame(raw, packet.get()) >= 0) {
-        if (packet->stream_index == index) avcodec_send_packet(decoder.get(), packet.get());
-        av_packet_unref(packet.get());
-        keep();
-    }
-    avcodec_send_packet(decoder.get(), nullptr);
-    keep();
+        frames.push_back(std::move(bytes));
+    });
     const int per_photo = 24 * seconds, last = per_photo * photos - 1;
     std::vector<std::pair<int, int>> spans = {{0, 12}, {last - 12, last}};
     for (int k = 1; k < photos; ++k) spans.emplace_back(k * per_photo - 7, k * per_photo + 6);

@@ -179,6 +179,36 @@ void compare(reference& r, const AVFrame* frame) {
 
 }  // namespace
 
+void for_each_frame(const std::string& video, const std::function<void(const AVFrame*)>& take) {
+    AVFormatContext* raw = nullptr;
+    check_av(avformat_open_input(&raw, file_url(video).c_str(), nullptr, nullptr), "cannot open", video);
+    input_format_ptr format(raw);
+    check_av(avformat_find_stream_info(raw, nullptr), "cannot read", video);
+    const int stream = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    check_av(stream, "no video in", video);
+    const AVCodec* codec = avcodec_find_decoder(raw->streams[stream]->codecpar->codec_id);
+    codec_context_ptr decoder(avcodec_alloc_context3(codec));
+    check_av(avcodec_parameters_to_context(decoder.get(), raw->streams[stream]->codecpar), "cannot decode", video);
+    decoder->thread_count = 0;
+    check_av(avcodec_open2(decoder.get(), codec, nullptr), "cannot decode", video);
+
+    frame_ptr frame = make_frame();
+    packet_ptr packet = make_packet();
+    auto drain = [&] {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            take(frame.get());
+            av_frame_unref(frame.get());
+        }
+    };
+    while (av_read_frame(raw, packet.get()) >= 0) {
+        if (packet->stream_index == stream) avcodec_send_packet(decoder.get(), packet.get());
+        av_packet_unref(packet.get());
+        drain();
+    }
+    avcodec_send_packet(decoder.get(), nullptr);
+    drain();
+}
+
 std::vector<image_quality> measure_quality(const std::vector<std::string>& photos, int frames_each,
                                            const std::string& video, const fit_box& box) {
     std::vector<reference> refs(photos.size());
@@ -200,39 +230,15 @@ std::vector<image_quality> measure_quality(const std::vector<std::string>& photo
             luma_of(r.photo.pixels.data(), r.photo.width, r.photo.height, static_cast<std::size_t>(r.photo.width) * 3);
     }
 
-    AVFormatContext* raw = nullptr;
-    check_av(avformat_open_input(&raw, file_url(video).c_str(), nullptr, nullptr), "cannot open", video);
-    input_format_ptr format(raw);
-    check_av(avformat_find_stream_info(raw, nullptr), "cannot read", video);
-    const int stream = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    check_av(stream, "no video in", video);
-    const AVCodec* codec = avcodec_find_decoder(raw->streams[stream]->codecpar->codec_id);
-    codec_context_ptr decoder(avcodec_alloc_context3(codec));
-    check_av(avcodec_parameters_to_context(decoder.get(), raw->streams[stream]->codecpar), "cannot decode", video);
-    decoder->thread_count = 0;
-    check_av(avcodec_open2(decoder.get(), codec, nullptr), "cannot decode", video);
-
     std::int64_t index = 0;
-    frame_ptr frame = make_frame();
-    packet_ptr packet = make_packet();
-    auto take = [&] {
-        while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
-            if (frame->width < width || frame->height < height)
-                throw std::runtime_error(video + " has frames smaller than its photos: not the video of this plan");
-            const auto k = static_cast<std::size_t>(index / frames_each);
-            const std::int64_t position = index % frames_each;
-            ++index;
-            if (k < refs.size() && (position % 12 == 0 || position == frames_each - 1)) compare(refs[k], frame.get());
-            av_frame_unref(frame.get());
-        }
-    };
-    while (av_read_frame(raw, packet.get()) >= 0) {
-        if (packet->stream_index == stream) avcodec_send_packet(decoder.get(), packet.get());
-        av_packet_unref(packet.get());
-        take();
-    }
-    avcodec_send_packet(decoder.get(), nullptr);
-    take();
+    for_each_frame(video, [&](const AVFrame* frame) {
+        if (frame->width < width || frame->height < height)
+            throw std::runtime_error(video + " has frames smaller than its photos: not the video of this plan");
+        const auto k = static_cast<std::size_t>(index / frames_each);
+        const std::int64_t position = index % frames_each;
+        ++index;
+        if (k < refs.size() && (position % 12 == 0 || position == frames_each - 1)) compare(refs[k], frame);
+    });
 
     std::vector<image_quality> result;
     for (const reference& r : refs) {

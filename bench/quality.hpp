@@ -10,12 +10,19 @@
 // frame), so pictures that improve over their repeats are judged over time.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "slideshow/base/fit_box.hpp"
 
+struct AVFrame;
+
 namespace bench {
+
+// Each frame of `video`'s video stream, decoded by FFmpeg, in the order
+// shown. Throws std::runtime_error when it can't be read.
+void for_each_frame(const std::string& video, const std::function<void(const AVFrame*)>& take);
 
 struct image_quality {
     double psnr = 0;  // dB, RGB

@@ -2,9 +2,9 @@
 // How a video's frame is made, as the user chose it: the box that is its
 // frame, each photo fitted into it (none: the frame is as large as the
 // largest photos, and photos keep their size), what fills the frame around
-// a photo, and how one photo gives way to the next. With them, the choices the programs offer, in the order
-// they offer them: the window's drop-downs are these, item for item, and
-// the command's words name them.
+// a photo, and how one photo gives way to the next. With them, the choices
+// the programs offer, in the order they offer them: the window's drop-downs
+// are these, item for item, and the command's words name them.
 #pragma once
 
 #include <string_view>

@@ -198,9 +198,12 @@ packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, 
         *complete = true;
         return nullptr;
     }
+    return reference_to(packets_[index].get());
+}
+
+packet_ptr sound_encoding::reference_to(const AVPacket* packet) const {
     packet_ptr copy = make_packet();
-    check_av(av_packet_ref(copy.get(), packets_[index].get()), TQ_WORDS("library", "cannot read the sound of %1: %2"),
-             music_.path);
+    check_av(av_packet_ref(copy.get(), packet), TQ_WORDS("library", "cannot read the sound of %1: %2"), music_.path);
     return copy;
 }
 
@@ -218,11 +221,7 @@ std::vector<packet_ptr> sound_encoding::faded_tail(std::int64_t end, const stop_
         for (const packet_ptr& p : kept->second) bytes_ += static_cast<std::uint64_t>(p->size);
     }
     std::vector<packet_ptr> copies;
-    for (const packet_ptr& p : kept->second) {
-        copies.push_back(make_packet());
-        check_av(av_packet_ref(copies.back().get(), p.get()), TQ_WORDS("library", "cannot read the sound of %1: %2"),
-                 music_.path);
-    }
+    for (const packet_ptr& p : kept->second) copies.push_back(reference_to(p.get()));
     return copies;
 }
 

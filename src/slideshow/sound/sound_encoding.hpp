@@ -85,6 +85,8 @@ public:
 
 private:
     void unless_broken(const std::function<void()>& step);
+    // A new reference to one of the packets kept.
+    packet_ptr reference_to(const AVPacket* packet) const;
     void read_frame(int samples);
     void keep_samples_until(std::int64_t until, const stop_flag* stop);
     void encode_frame(int samples);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slideshow/video/video_file.hpp"
 
+#include <cstring>
+
 #include "slideshow/pictures/encoder_settings.hpp"
 
 namespace tarnquill {
@@ -31,6 +33,18 @@ void video_file::begin(const std::function<void(AVCodecParameters*)>& describe_v
 }
 
 void video_file::write_video(AVPacket* packet) { out_.write(video_stream_, packet, AVRational{1, frames_per_second}); }
+
+void video_file::write_picture(const std::vector<std::uint8_t>& bytes, std::int64_t shown, std::int64_t decoded,
+                               bool key) {
+    AVPacket* packet = picture_.get();
+    check_av(av_new_packet(packet, static_cast<int>(bytes.size())), cannot_write_video, name());
+    std::memcpy(packet->data, bytes.data(), bytes.size());
+    packet->pts = shown;
+    packet->dts = decoded;
+    packet->duration = 1;
+    if (key) packet->flags |= AV_PKT_FLAG_KEY;
+    write_video(packet);
+}
 
 void video_file::write_sound_to_end_of_photo(std::size_t k) {
     write_sound_until(static_cast<std::int64_t>(k + 1) * time_.samples_per_photo);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "slideshow/base/video_context.hpp"
 #include "slideshow/files/video_output.hpp"
@@ -48,6 +49,10 @@ public:
     void begin(const std::function<void(AVCodecParameters*)>& describe_video);
     // One packet of the video stream, timestamps in 1/24 s.
     void write_video(AVPacket* packet);
+    // One picture of `bytes` (framed as the stream's packets are), shown at
+    // frame `shown` and decoded at frame `decoded`, one frame long; a key
+    // frame when `key`.
+    void write_picture(const std::vector<std::uint8_t>& bytes, std::int64_t shown, std::int64_t decoded, bool key);
     // After photo k's pictures: the sound up to the photo's end.
     void write_sound_to_end_of_photo(std::size_t k);
     // Frames done, for the progress report; where the writing stops
@@ -72,6 +77,7 @@ private:
     timeline time_;
     AVStream* video_stream_ = nullptr;
     AVStream* sound_stream_ = nullptr;
+    packet_ptr picture_ = make_packet();
 };
 
 }  // namespace tarnquill

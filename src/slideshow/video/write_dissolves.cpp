@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "slideshow/base/sentence.hpp"
@@ -49,19 +48,12 @@ private:
     picture_numbers numbers(std::int64_t shown) const { return {next_frame_num_, 2 * shown}; }
 
     void write(const std::vector<std::uint8_t>& bytes, std::int64_t shown, bool reference, bool key) {
-        check_av(av_new_packet(packet_.get(), static_cast<int>(bytes.size())), cannot_write_video, file_.name());
-        std::memcpy(packet_->data, bytes.data(), bytes.size());
-        packet_->pts = shown;
-        packet_->dts = coded_++ - 1;
-        packet_->duration = 1;
-        if (key) packet_->flags |= AV_PKT_FLAG_KEY;
-        file_.write_video(packet_.get());
+        file_.write_picture(bytes, shown, coded_++ - 1, key);
         if (reference) ++next_frame_num_;
     }
 
     video_file& file_;
     const h264_parameters& stream_;
-    packet_ptr packet_ = make_packet();
     std::int64_t coded_ = 0;
     std::int64_t next_frame_num_ = 0;
 };

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <cstring>
 #include <memory>
 
 #include "slideshow/base/sentence.hpp"
@@ -7,20 +6,6 @@
 #include "slideshow/video/writers.hpp"
 
 namespace tarnquill {
-namespace {
-
-// A packet of `bytes` at frame `index`, one frame long.
-void write_picture(video_file& file, const std::vector<std::uint8_t>& bytes, std::int64_t index, bool key,
-                   AVPacket* packet) {
-    check_av(av_new_packet(packet, static_cast<int>(bytes.size())), cannot_write_video, file.name());
-    std::memcpy(packet->data, bytes.data(), bytes.size());
-    packet->pts = packet->dts = index;
-    packet->duration = 1;
-    if (key) packet->flags |= AV_PKT_FLAG_KEY;
-    file.write_video(packet);
-}
-
-}  // namespace
 
 void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std::size_t photo_count) {
     const timeline& time = file.time();
@@ -42,16 +27,19 @@ void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std:
     }
     file.begin([&](AVCodecParameters* parameters) { set_video_parameters(parameters, file.frame(), first->headers); });
 
-    packet_ptr packet = make_packet();
     for (std::size_t k = 0; k < photo_count; ++k) {
         file.report(done);
         const std::shared_ptr<const key_picture> key = k == 0 ? first : take(k);
         if (key->headers != first->headers || static_cast<std::int64_t>(key->pictures.size()) != first_skip)
             throw std::logic_error("key pictures of one video were coded with different settings");
-        for (std::size_t i = 0; i < key->pictures.size(); ++i)
-            write_picture(file, key->pictures[i], done + static_cast<std::int64_t>(i), i == 0, packet.get());
-        for (std::size_t i = 0; i < skips.size(); ++i)
-            write_picture(file, skips[i], done + first_skip + static_cast<std::int64_t>(i), false, packet.get());
+        for (std::size_t i = 0; i < key->pictures.size(); ++i) {
+            const std::int64_t at = done + static_cast<std::int64_t>(i);
+            file.write_picture(key->pictures[i], at, at, i == 0);
+        }
+        for (std::size_t i = 0; i < skips.size(); ++i) {
+            const std::int64_t at = done + first_skip + static_cast<std::int64_t>(i);
+            file.write_picture(skips[i], at, at, false);
+        }
         done += time.frames_per_photo;
         file.write_sound_to_end_of_photo(k);
         file.report(done);

@@ -130,6 +130,18 @@ captured capture(Body&& body) {
     return c;
 }
 
+// What a stopped batch leaves in `folder`: at least `least` whole videos,
+// numbered from 0 without a gap, each decoding cleanly, nothing temporary.
+void expect_whole_videos_from_zero(const std::string& folder, std::size_t least) {
+    const std::vector<std::string> made = check::folder_entries(folder);
+    ASSERT_GE(made.size(), least);
+    ASSERT_LT(made.size(), 1000u);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(std::count(made.begin(), made.end(), "created_video_" + std::to_string(i) + ".mp4"), 1) << i;
+        EXPECT_TRUE(check::decode_video(folder + "/" + made[i]).decoder_messages.empty()) << made[i];
+    }
+}
+
 }  // namespace
 
 TEST(Gradient, RowsMatchTheTable) {
@@ -417,13 +429,7 @@ TEST(Window, StartRunsTheBatchAndReportsFailures) {
     EXPECT_EQ(c.out, "");
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(desktop.warnings.empty());  // a cancel is no failure
-    const std::vector<std::string> made = check::folder_entries("videos");
-    ASSERT_GE(made.size(), 1u);
-    ASSERT_LT(made.size(), 1000u);
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        EXPECT_EQ(std::count(made.begin(), made.end(), "created_video_" + std::to_string(i) + ".mp4"), 1) << i;
-        EXPECT_TRUE(check::decode_video("videos/" + made[i]).decoder_messages.empty()) << made[i];
-    }
+    expect_whole_videos_from_zero("videos", 1);
 }
 
 // One bar covers the whole batch and only moves forward, in the dialog and
@@ -510,13 +516,7 @@ TEST(Window, AnswersWhileABatchRunsAndClosesItCleanly) {
     EXPECT_FALSE(w->view->isVisible());
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(desktop.warnings.empty());
-    // Only whole videos, numbered from 0 without a gap, and nothing temporary.
-    const std::vector<std::string> made = check::folder_entries("videos");
-    ASSERT_GE(made.size(), 2u);
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        EXPECT_EQ(std::count(made.begin(), made.end(), "created_video_" + std::to_string(i) + ".mp4"), 1) << i;
-        EXPECT_TRUE(check::decode_video("videos/" + made[i]).decoder_messages.empty()) << made[i];
-    }
+    expect_whole_videos_from_zero("videos", 2);
 }
 
 // A batch that ends while the window is not the active one says so on the

@@ -8,7 +8,8 @@
 #
 # Without TARNQUILL_BATCH, this tree's release build is used. The photo sets
 # are the benchmarks' (bench/fixtures.sh), plus the sample folders; each
-# batch is a small one, with photos at their own size and in the usual boxes.
+# batch is a small one, with photos at their own size and in the usual boxes,
+# with cuts and with crossfades.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
@@ -39,4 +40,12 @@ run small-box 4 2 "$work/small" "$work/small" --fit 640x360
 run phone-fhd 5 1 "$work/phone" "$work/phone" --fit 1920x1080
 run phone 5 1 "$work/phone" "$work/phone"
 run real-4k 6 1 "$work/real-held" "$work/real-held" --fit 3840x2160
+# The same with Crossfade, on each background.
+for seed in 1 2; do
+  run "samples-$seed-crossfade" "$seed" 2 "$work/samples/images" "$work/samples/audio" --transition crossfade
+  run "samples-$seed-fhd-blur-crossfade" "$seed" 2 "$work/samples/images" "$work/samples/audio" --fit 1920x1080 \
+    --background blur --transition crossfade
+done
+run small-crossfade 4 2 "$work/small" "$work/small" --transition crossfade
+run phone-vertical-crossfade 5 1 "$work/phone" "$work/phone" --fit 1080x1920 --transition crossfade
 (cd "$out" && find . -name '*.mp4' | sort | xargs md5sum)

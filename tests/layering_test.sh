@@ -14,7 +14,7 @@ cd "$(dirname "$0")/../src"
 # folder level inside the library (its root, with the public header, is the top)
 level() {
   case "$1" in
-    base) echo 0 ;;
+    base | h264) echo 0 ;;
     files) echo 1 ;;
     photos | sound) echo 2 ;;
     pictures) echo 3 ;;

@@ -362,6 +362,10 @@ beendet.
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
         <translation>die Audiodatei %1 kann nicht verwendet werden: ihre ersten %2 MB enthalten keinen Ton (ein so großes Coverbild oder Tag wird nicht gelesen)</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>sein Übergang verlangt jedes Foto mindestens %1 s lang, nicht %2 s</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

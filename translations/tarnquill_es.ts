@@ -362,6 +362,10 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
         <translation>no se puede usar el audio %1: sus primeros %2 MB no contienen sonido (una carátula o etiqueta tan grande no se lee)</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>su transición necesita mostrar cada imagen al menos %1 s, no %2 s</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

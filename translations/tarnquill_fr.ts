@@ -362,6 +362,10 @@ ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
         <translation>impossible d’utiliser le fichier audio %1&#xa0;: ses %2 premiers Mo ne contiennent aucun son (une pochette ou une balise aussi grande n’est pas lue)</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>sa transition demande que chaque photo reste au moins %1 s à l’écran, et non %2 s</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -361,6 +361,10 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
         <source>cannot read the sound of %1: %2</source>
         <translation>impossibile leggere il suono di %1: %2</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>la sua transizione richiede che ogni immagine resti almeno %1 s, non %2 s</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -359,6 +359,10 @@ SIGTERM で停止。
         <source>cannot read the sound of %1: %2</source>
         <translation>%1 の音を読み取れません：%2</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>切り替え効果のため、各写真を %1 秒以上表示する必要があります（%2 秒では足りません）</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

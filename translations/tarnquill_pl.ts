@@ -361,6 +361,10 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
         <source>cannot read the sound of %1: %2</source>
         <translation>nie można odczytać dźwięku z %1: %2</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>jego przejście wymaga pokazania każdego zdjęcia przez co najmniej %1 s, a nie %2 s</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -362,6 +362,10 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
         <translation>não foi possível usar o áudio %1: os primeiros %2 MB dele não contêm som (uma capa ou etiqueta tão grande não é lida)</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>sua transição precisa mostrar cada imagem por pelo menos %1 s, não %2 s</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -362,6 +362,10 @@ made but a line could not be written to standard output or error,
         <source>cannot use audio %1: its first %2 MB hold no sound (a cover picture or tag that large is not read)</source>
         <translation>не удаётся использовать аудио %1: в его первых %2 МБ нет звука (такая большая обложка или тег не читается)</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>для его перехода каждое фото должно показываться не меньше %1 с, а не %2 с</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -362,6 +362,10 @@ videolar yapıldı ama standart çıktıya veya hata çıktısına bir satır ya
         <source>cannot read the sound of %1: %2</source>
         <translation>%1 sesi okunamıyor: %2</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>geçişi her fotoğrafın en az %1 sn gösterilmesini gerektiriyor, %2 sn değil</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -362,6 +362,10 @@ made but a line could not be written to standard output or error,
         <source>cannot read the sound of %1: %2</source>
         <translation>не вдається прочитати звук з %1: %2</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>для його переходу кожне фото має показуватися щонайменше %1 с, а не %2 с</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

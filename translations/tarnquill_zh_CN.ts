@@ -356,6 +356,10 @@ made but a line could not be written to standard output or error,
         <source>cannot read the sound of %1: %2</source>
         <translation>无法读取 %1 的声音：%2</translation>
     </message>
+    <message>
+        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <translation>它的过渡效果要求每张照片至少显示 %1 秒，而不是 %2 秒</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

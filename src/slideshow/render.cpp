@@ -10,6 +10,7 @@
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/pixel_buffers.hpp"
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/base/transitions.hpp"
 #include "slideshow/base/video_context.hpp"
 #include "slideshow/photos/photo_checks.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
@@ -23,8 +24,10 @@
 namespace tarnquill {
 namespace {
 
-// A plan's fields have to agree, or sound and picture would differ in length.
-void check_plan(const slideshow_plan& plan, const std::string& output_name) {
+// A plan's fields have to agree, or sound and picture would differ in
+// length; and its photos need the frames its transition mixes, and one of
+// their own.
+void check_plan(const slideshow_plan& plan, const std::string& output_name, const transition_plan& transition) {
     const auto images = static_cast<std::int64_t>(plan.selected_images.size());
     const auto refuse = [&](sentence why) {
         throw failure(sentence(TQ_WORDS("library", "cannot render %1: %2"), {named(output_name), std::move(why)}));
@@ -35,6 +38,10 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name) {
     if (std::int64_t{plan.total_video_time} != images * plan.random_time)
         refuse(sentence(TQ_WORDS("library", "it lasts %1 s, not %2 images x %3 s"),
                         {plan.total_video_time, images, plan.random_time}));
+    const std::int64_t shortest = transition.shortest_photo_frames(images);
+    if (std::int64_t{frames_per_second} * plan.random_time < shortest)
+        refuse(sentence(TQ_WORDS("library", "its transition needs each image shown at least %1 s, not %2 s"),
+                        {(shortest + frames_per_second - 1) / frames_per_second, plan.random_time}));
 }
 
 }  // namespace
@@ -48,10 +55,11 @@ std::uint64_t batch_stores::give_up_memory() {
 
 made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name, const video_settings& settings,
                             const render_setup& setup) {
-    check_plan(plan, output_name);
+    const video_context video{output_name,  settings,    setup.machine, setup.timing,
+                              setup.stop,   setup.transition.value_or(transition_plan_for(settings.transition))};
+    check_plan(plan, output_name, video.transition);
     const kept_buffers_scope pictures;
     const video_length length{plan.random_images, plan.random_time};
-    const video_context video{output_name, settings, setup.machine, setup.timing, setup.stop};
     // Without a batch, the video keeps what it learns for itself only.
     batch_stores own({}, 0, 0);
     batch_stores& stores = setup.stores ? *setup.stores : own;
@@ -83,10 +91,8 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     made.height = frame.even_height;
     made.level = h264_level(frame.even_width, frame.even_height, frames_per_second);
     video_file file(length, std::move(music), frame, video, setup.progress);
-    if (jobs && settings.transition == photo_transition::crossfade)
-        write_key_pictures_and_dissolves(file, *jobs, photos.photos.size());
-    else if (jobs)
-        write_key_pictures_and_skips(file, *jobs, photos.photos.size());
+    if (jobs)
+        write_scheduled_pictures(file, *jobs, photos.photos.size());
     else
         write_every_frame(file, photos, setup.tuning);
     made.bytes = file.bytes();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "slideshow/base/machine.hpp"
@@ -61,6 +62,8 @@ struct render_setup {
     machine_resources machine;
     // Where the video's time went is added here.
     video_timing* timing = nullptr;
+    // What the video's transition is, when not the table's.
+    std::optional<transition_plan> transition;
 };
 
 // Renders one plan into the file `output_name`.

@@ -17,7 +17,7 @@
 #include "slideshow/base/names.hpp"
 #include "slideshow/base/sentence.hpp"
 #include "slideshow/base/video_settings.hpp"
-#include "slideshow/pictures/h264_levels.hpp"
+#include "slideshow/h264/levels.hpp"
 
 namespace tarnquill {
 

@@ -10,9 +10,8 @@
 #include "samples/sample_media.hpp"
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
-#include "slideshow/pictures/h264_headers.hpp"
-#include "slideshow/pictures/h264_levels.hpp"
-#include "slideshow/pictures/skip_pictures.hpp"
+#include "slideshow/h264/levels.hpp"
+#include "slideshow/h264/parameter_sets.hpp"
 #include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
 
@@ -81,23 +80,33 @@ void expect_timeline(const decoded_video& v, const slideshow_plan& plan, bool id
 }  // namespace
 
 // A plan whose fields disagree would give sound and picture of different
-// lengths: it is refused, naming the video, and nothing is written.
+// lengths, and one whose photos are too short for its transition's mixed
+// frames would give pictures out of order: each is refused, naming the
+// video, and nothing is written.
 TEST(Render, PlansWhoseFieldsDisagreeAreRefused) {
     scratch_folder root;
     const slideshow_plan good = flat_plan(root, {{32, 32}, {32, 32}}, 2);
     struct wrong_plan {
         const char* reason;
         std::function<void(slideshow_plan&)> spoil;
+        photo_transition transition = photo_transition::cut;
+    };
+    const auto one_image_of_one_second = [](slideshow_plan& p) {
+        p.selected_images.resize(1);
+        p.random_images = p.random_time = p.total_video_time = 1;
     };
     const wrong_plan cases[] = {
         {"it counts 3 images and lists 2", [](slideshow_plan& p) { p.random_images = 3; }},
         {"it lasts 5 s, not 2 images x 2 s", [](slideshow_plan& p) { p.total_video_time = 5; }},
         {"it shows no images", [](slideshow_plan& p) { p.random_time = 0; }},
+        // Half a second of fade in and out, and a frame between.
+        {"its transition needs each image shown at least 2 s, not 1 s", one_image_of_one_second,
+         photo_transition::crossfade},
     };
     for (const wrong_plan& c : cases) {
         slideshow_plan plan = good;
         c.spoil(plan);
-        EXPECT_EQ(failure_of([&] { render_slideshow(plan, root / "out.mp4"); }),
+        EXPECT_EQ(failure_of([&] { render_slideshow(plan, root / "out.mp4", {{}, {}, c.transition}); }),
                   "cannot render '" + (root / "out.mp4") + "': " + c.reason);
         EXPECT_FALSE(std::filesystem::exists(root / "out.mp4"));
     }
@@ -207,10 +216,10 @@ TEST(Render, SkippedRepeatsDecodeStrictlyAtAnySize) {
         const decoded_video v = decode_video(root / "out.mp4");
         expect_timeline(v, plan);
         const std::vector<std::uint8_t> headers = video_extradata(root / "out.mp4");
-        const h264_parameters h264 = parse_h264_headers(headers.data(), headers.size());
-        EXPECT_EQ(h264.cabac, s.cabac == 1);
+        const h264::stream_parameters stream = h264::read_stream_parameters(headers.data(), headers.size());
+        EXPECT_EQ(stream.pps.entropy_coding_mode_flag, s.cabac == 1);
         if (s.keyint > 0) {
-            EXPECT_LT(1 << h264.log2_max_frame_num, 24 * s.seconds) << "frame_num never wraps";
+            EXPECT_LT(1 << stream.sps.log2_max_frame_num(), 24 * s.seconds) << "frame_num never wraps";
         }
         // Seeking to an image's start shows that image with its first packet.
         for (std::size_t k = 0; k < s.images.size(); ++k) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every stage of one video needs from its caller, made once per video
-// and handed down: which video it is, how its frame is made, what the
+// and handed down: which video it is, how its frame is made and what its
+// transition is, what the
 // machine offers, where its time goes, and the flag that stops it. What a
 // batch keeps between videos is each stage's own, handed to it beside this.
 #pragma once
@@ -22,6 +23,8 @@ struct video_context {
     // Requested (Cancel, a signal): every stage ends at its next step with
     // work_stopped. None: the video is never stopped.
     const stop_flag* stop = nullptr;
+    // What its transition is: the table's (as a test may set it).
+    transition_plan transition = transition_plan_for(settings.transition);
 };
 
 }  // namespace tarnquill

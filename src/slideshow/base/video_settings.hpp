@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "slideshow/base/fit_box.hpp"
+#include "slideshow/base/transitions.hpp"
 
 namespace tarnquill {
 
@@ -19,12 +20,8 @@ enum class frame_background {
     blurred_photo,
 };
 
-enum class photo_transition {
-    cut,
-    // Each change of photo a dissolve of half a second centred on it, the
-    // video fading in from black and out to black, its music fading out.
-    crossfade,
-};
+// Every video's frame rate.
+constexpr int frames_per_second = 24;
 
 struct video_settings {
     fit_box box;

@@ -10,7 +10,6 @@
 
 namespace tarnquill {
 
-constexpr int frames_per_second = 24;
 // Settings for still photos. B-frames, weighted prediction and macroblock-tree
 // would only matter for moving pictures. No B-frames and one reference frame
 // are also what the skipped pictures after each key picture are written for

@@ -16,26 +16,36 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
       settings_(settings),
       video_(video),
       store_(store),
-      jobs_(photos.photos.size()),
+      jobs_(photos.photos.size() + (video.transition.fades() ? 1 : 0)),
       stop_(video.stop) {
     // Reckoned before the checks: as if no photo kept its picture. A photo
     // known from the batch's records is read again by its worker.
     std::uint64_t largest_decode = 0, largest_reread = 0;
     for (std::size_t k = 0; k < jobs_.size(); ++k) {
         job& j = jobs_[k];
-        const shown_photo& photo = photos.photos[k];
-        if (store_)
-            j.result = store_->find({photo.file.path, video_.settings.box, frame_, settings_}, photo.file.identity);
+        j.black = k == photos.photos.size();
+        if (!j.black) {
+            // Its path and identity; the bytes come once it is checked.
+            j.photo.path = photos.photos[k].file.path;
+            j.photo.identity = photos.photos[k].file.identity;
+        }
+        if (store_) j.result = store_->find(id_of(j), j.photo.identity);
         if (j.result) {
             j.done = true;
             continue;
         }
         j.wanted = true;
         ++need_.count;
+        if (j.black) continue;
+        const shown_photo& photo = photos.photos[k];
         largest_decode = std::max(largest_decode, photo.file.decode_memory);
         if (photo.known) largest_reread = std::max(largest_reread, photo.file.identity.size);
     }
     if (need_.count > 0) need_.each = key_picture_memory(frame_, largest_decode) + largest_reread;
+}
+
+key_picture_store::picture_id key_picture_jobs::id_of(const job& j) const {
+    return {j.black ? nullptr : &j.photo.path, video_.settings.box, frame_, settings_};
 }
 
 void key_picture_jobs::start(int threads) {
@@ -57,6 +67,10 @@ key_picture_jobs::~key_picture_jobs() {
 }
 
 key_picture key_picture_jobs::make(job& j) {
+    if (j.black) {
+        const frame_ptr picture = black_frame(frame_);
+        return encode_key_picture(picture.get(), settings_, video_.output_name);
+    }
     // The photo as its check left it: its picture, or its bytes, moved here;
     // its path, sizes and identity stay with the photos too.
     shown_photo& checked = photos_.photos[static_cast<std::size_t>(&j - jobs_.data())];
@@ -84,11 +98,11 @@ void key_picture_jobs::work() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stop_.requested()) return;
+            // The black frame first: a video that fades begins with it.
+            if (jobs_.back().black && jobs_.back().wanted && !jobs_.back().started) next = &jobs_.back();
             for (job& j : jobs_) {
-                if (j.wanted && !j.started) {
-                    next = &j;
-                    break;
-                }
+                if (next) break;
+                if (j.wanted && !j.started) next = &j;
             }
             if (!next) return;
             next->started = true;
@@ -97,7 +111,7 @@ void key_picture_jobs::work() {
         // fail or stop, so do we.
         for (const std::size_t k : frame_photos_)
             if (!photos_.readiness->wait(k, stop_)) return;
-        if (!photos_.readiness->wait(static_cast<std::size_t>(next - jobs_.data()), stop_)) return;
+        if (!next->black && !photos_.readiness->wait(static_cast<std::size_t>(next - jobs_.data()), stop_)) return;
         ++begun_;
         std::shared_ptr<const key_picture> result;
         std::exception_ptr failure;
@@ -116,27 +130,26 @@ void key_picture_jobs::work() {
     }
 }
 
-std::shared_ptr<const key_picture> key_picture_jobs::black() {
-    const std::string no_photo;  // no photo's path is empty
-    const key_picture_store::picture_id id{no_photo, video_.settings.box, frame_, settings_};
-    if (store_)
-        if (auto kept = store_->find(id, file_identity{})) return kept;
-    frame_ptr picture = black_frame(frame_);
-    auto made = std::make_shared<const key_picture>(encode_key_picture(picture.get(), settings_, video_.output_name));
-    if (store_) store_->keep(id, file_identity{}, made);
-    return made;
+std::shared_ptr<const key_picture> key_picture_jobs::take(std::size_t k) {
+    if (k >= photos_.photos.size()) throw std::logic_error("no such photo among the video's key pictures");
+    return take(jobs_[k]);
 }
 
-std::shared_ptr<const key_picture> key_picture_jobs::take(std::size_t k) {
-    job& j = jobs_[k];
+std::shared_ptr<const key_picture> key_picture_jobs::take_black() {
+    if (!jobs_.back().black) throw std::logic_error("a video that does not fade has no black key picture");
+    return take(jobs_.back());
+}
+
+std::shared_ptr<const key_picture> key_picture_jobs::take(job& j) {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         if (!wait_unless_stopped(changed_, lock, video_.stop, [&] { return j.done; })) throw work_stopped();
     }
     if (j.failure) std::rethrow_exception(j.failure);
-    if (j.wanted && store_)
-        store_->keep({j.photo.path, video_.settings.box, frame_, settings_}, j.photo.identity, j.result);
-    return std::move(j.result);
+    if (j.wanted && store_ && !j.kept) store_->keep(id_of(j), j.photo.identity, j.result);
+    j.kept = true;
+    // A photo's is taken once; the black frame's at the start and the end.
+    return j.black ? j.result : std::move(j.result);
 }
 
 }  // namespace tarnquill

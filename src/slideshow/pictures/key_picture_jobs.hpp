@@ -5,7 +5,7 @@
 // check is done with its photo (so both cores stay busy from the first
 // photo to the last: the checks of later photos run beside the first key
 // pictures), while the video takes them in order and writes the earlier
-// ones.
+// ones. A video that fades has one more: the frame all black, made first.
 #pragma once
 
 #include <atomic>
@@ -23,10 +23,9 @@
 #include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/key_picture.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
+#include "slideshow/pictures/key_picture_store.hpp"
 
 namespace tarnquill {
-
-class key_picture_store;
 
 class key_picture_jobs {
 public:
@@ -44,14 +43,14 @@ public:
     // Stops the workers (a picture being encoded is finished) and joins them.
     ~key_picture_jobs();
 
+    const key_picture_settings& settings() const { return settings_; }
+
     // Photo k's key picture, once it is made. A failure to make it is thrown
     // here, and work_stopped when the video is stopped first. Pictures that were made are kept in
     // the batch's store as they are taken.
     std::shared_ptr<const key_picture> take(std::size_t k);
-
-    // The frame all black as a key picture, for fades: from the batch's
-    // store, or made now (it takes a moment) and kept there.
-    std::shared_ptr<const key_picture> black();
+    // The frame all black as a key picture, the same way (a video that fades).
+    std::shared_ptr<const key_picture> take_black();
 
     // How many key pictures were begun: none before the photos that set the
     // frame have passed their checks (video_photos::frame_photos).
@@ -59,13 +58,17 @@ public:
 
 private:
     struct job {
-        jpeg_photo photo;  // taken once checked; no bytes when the records knew it: read again
+        bool black = false;  // the frame all black, not a photo
+        jpeg_photo photo;    // taken once checked; no bytes when the records knew it: read again
         std::shared_ptr<const key_picture> result;
         std::exception_ptr failure;
         bool wanted = false, started = false, done = false;
+        bool kept = false;  // in the batch's store (by the thread that takes it)
     };
     void work();
     key_picture make(job& j);
+    std::shared_ptr<const key_picture> take(job& j);
+    key_picture_store::picture_id id_of(const job& j) const;
 
     video_photos& photos_;
     video_frame frame_;
@@ -74,7 +77,7 @@ private:
     key_picture_need need_;
     const video_context& video_;
     key_picture_store* store_;
-    std::vector<job> jobs_;
+    std::vector<job> jobs_;  // the photos' in showing order, then the black frame's
     std::mutex mutex_;
     std::condition_variable_any changed_;
     stop_flag stop_;  // follows the video's; requested when the jobs end

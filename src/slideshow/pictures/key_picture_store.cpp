@@ -14,7 +14,9 @@ namespace {
 
 // How the store's maps spell a key picture.
 std::string picture_key(const key_picture_store::picture_id& id) {
-    return photo_in_box_key(id.path, id.box) + '\n' + std::to_string(id.frame.width) + "x" +
+    // The black frame's name begins with a byte no path holds.
+    const std::string shown = id.photo ? photo_in_box_key(*id.photo, id.box) : std::string("\0black frame", 12);
+    return shown + '\n' + std::to_string(id.frame.width) + "x" +
            std::to_string(id.frame.height) + ' ' + std::string(word_for(id.frame.background)) + '\n' + id.settings.id();
 }
 

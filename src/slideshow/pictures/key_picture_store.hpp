@@ -43,10 +43,10 @@ public:
     key_picture_store(const key_picture_store&) = delete;
     key_picture_store& operator=(const key_picture_store&) = delete;
 
-    // One key picture: a photo fitted into a box, on a frame, coded with
-    // these settings.
+    // One key picture: a photo fitted into a box (none: the frame all
+    // black), on a frame, coded with these settings.
     struct picture_id {
-        const std::string& path;
+        const std::string* photo;
         const fit_box& box;
         const video_frame& frame;
         const key_picture_settings& settings;

@@ -7,8 +7,8 @@ namespace tarnquill {
 
 std::shared_ptr<sound_encoding> open_music(const std::string& path, const video_context& video, sound_store* store) {
     auto file = std::make_unique<source_file>(path, file_kind::music, max_music_file_bytes);
-    // A crossfading video fades its music out, from samples kept for it.
-    const bool fades = video.settings.transition == photo_transition::crossfade;
+    // A video that fades its music out does so from samples kept for it.
+    const bool fades = video.transition.keeps_music_samples();
     if (store) {
         if (auto kept = store->find(path, file->identity(), fades)) return kept;
     }

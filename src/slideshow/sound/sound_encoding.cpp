@@ -6,74 +6,9 @@
 #include <stdexcept>
 
 #include "slideshow/base/sentence.hpp"
+#include "slideshow/sound/aac.hpp"
 
 namespace tarnquill {
-namespace {
-
-int pick_sample_rate(const AVCodec* codec, int wanted) {
-    const int* rates = codec->supported_samplerates;
-    if (!rates) return wanted;
-    int best = 0;
-    for (const int* r = rates; *r; ++r) {
-        if (*r == wanted) return wanted;
-        if (*r > wanted && (best == 0 || *r < best)) best = *r;
-    }
-    return best ? best : 48000;
-}
-
-// An empty frame of `samples` samples in the encoder's format.
-void prepare_frame(AVFrame* frame, const AVCodecContext* encoder, int samples, const std::string& file) {
-    av_frame_unref(frame);
-    frame->format = encoder->sample_fmt;
-    frame->nb_samples = samples;
-    frame->sample_rate = encoder->sample_rate;
-    check_av(av_channel_layout_copy(&frame->ch_layout, &encoder->ch_layout),
-             TQ_WORDS("library", "cannot convert audio %1: %2"), file);
-    check_av(av_frame_get_buffer(frame, 0), TQ_WORDS("library", "cannot convert audio %1: %2"), file);
-}
-
-// An AAC encoder for `channels` channels at the sample rate it offers
-// nearest above `sample_rate`, as every encoding of the music makes it.
-codec_context_ptr open_aac_encoder(int channels, int sample_rate, const std::string& file) {
-    const AVCodec* codec = avcodec_find_encoder_by_name("aac");
-    if (!codec) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"aac\""}));
-    codec_context_ptr encoder(avcodec_alloc_context3(codec));
-    if (!encoder) throw std::bad_alloc();
-    AVCodecContext* enc = encoder.get();
-    av_channel_layout_default(&enc->ch_layout, channels);
-    enc->sample_rate = pick_sample_rate(codec, sample_rate);
-    enc->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    enc->bit_rate = channels == 1 ? 96000 : 160000;
-    enc->time_base = AVRational{1, enc->sample_rate};
-    // The MP4 container takes the encoder's headers in the stream parameters.
-    enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // The fast coder takes a fraction of the default one's time; at these bit
-    // rates the difference is not audible.
-    dictionary aac_options;
-    aac_options.set("aac_coder", "fast");
-    check_av(avcodec_open2(enc, codec, &aac_options.entries),
-             TQ_WORDS("library", "cannot open the AAC encoder for %1: %2"), file);
-    return encoder;
-}
-
-// The second encoder warms up this many frames before the junction.
-constexpr int fade_warm_up_frames = 3;
-// The fade: a second and a half.
-constexpr double fade_seconds = 1.5;
-
-}  // namespace
-
-sound_fade fade_for(std::int64_t end, int sample_rate, int frame_size) {
-    sound_fade f;
-    f.end = end;
-    f.fade = std::max<std::int64_t>(0, end - std::llround(fade_seconds * sample_rate));
-    // The packet at the junction spans the frame before the fade and the
-    // first faded one; its first half, where it meets the unfaded packet
-    // before it, is unfaded in both.
-    f.junction = std::max<std::int64_t>(0, (f.fade / frame_size - 1) * frame_size);
-    f.start = std::max<std::int64_t>(0, f.junction - std::int64_t{fade_warm_up_frames} * frame_size);
-    return f;
-}
 
 sound_encoding::sound_encoding(music_source music, bool keep_samples) : music_(std::move(music)) {
     const AVCodecContext* decoder = music_.decoder.get();
@@ -100,7 +35,7 @@ sound_encoding::sound_encoding(music_source music, bool keep_samples) : music_(s
 
 std::uint64_t sound_encoding::bytes() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return bytes_;
+    return bytes_ + tails_.bytes();
 }
 
 bool sound_encoding::broken() const {
@@ -198,74 +133,15 @@ packet_ptr sound_encoding::next_packet(std::size_t index, std::int64_t samples, 
         *complete = true;
         return nullptr;
     }
-    return reference_to(packets_[index].get());
+    return new_reference(packets_[index].get(), music_.path);
 }
 
-packet_ptr sound_encoding::reference_to(const AVPacket* packet) const {
-    packet_ptr copy = make_packet();
-    check_av(av_packet_ref(copy.get(), packet), TQ_WORDS("library", "cannot read the sound of %1: %2"), music_.path);
-    return copy;
-}
-
-std::vector<packet_ptr> sound_encoding::faded_tail(std::int64_t end, const stop_flag* stop) {
+std::vector<packet_ptr> sound_encoding::faded_tail(const sound_fade& fade, const stop_flag* stop) {
     if (samples_.empty()) throw std::logic_error("a faded tail needs the music's samples kept");
-    const std::lock_guard<std::mutex> one_at_a_time(tails_mutex_);
-    auto kept = faded_tails_.find(end);
-    if (kept == faded_tails_.end()) {
-        // The samples up to the video's end, without encoding them: the
-        // music's own packets are needed only up to the junction.
-        unless_broken([&] { keep_samples_until(end, stop); });
-        kept = faded_tails_.emplace(end, encode_faded(fade_for(end, encoder_->sample_rate, encoder_->frame_size), stop))
-                   .first;
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (const packet_ptr& p : kept->second) bytes_ += static_cast<std::uint64_t>(p->size);
-    }
-    std::vector<packet_ptr> copies;
-    for (const packet_ptr& p : kept->second) copies.push_back(reference_to(p.get()));
-    return copies;
-}
-
-// A second encoder, given the kept samples from the fade's start on, faded
-// sample by sample: an S-shaped gain (a raised cosine) that leaves the music
-// without a kink and reaches silence smoothly at the video's last sample;
-// nothing after it. Its packets from the junction on.
-std::vector<packet_ptr> sound_encoding::encode_faded(const sound_fade& fade, const stop_flag* stop) const {
-    const codec_context_ptr encoder =
-        open_aac_encoder(encoder_->ch_layout.nb_channels, encoder_->sample_rate, music_.path);
-    const int size = encoder->frame_size;
-    const double length = static_cast<double>(std::max<std::int64_t>(1, fade.end - 1 - fade.fade));
-    auto gain = [&](std::int64_t at) {
-        if (at < fade.fade) return 1.0;
-        if (at >= fade.end) return 0.0;
-        const double rest = static_cast<double>(fade.end - 1 - at) / length;  // 1 at the fade's start, 0 at the end
-        const double s = std::sin(rest * 1.5707963267948966);
-        return s * s;
-    };
-    const frame_ptr frame = make_frame();
-    const packet_ptr packet = make_packet();
-    std::vector<packet_ptr> packets;
-    std::vector<float> gains(static_cast<std::size_t>(size));
-    std::int64_t covered = 0;
-    for (std::int64_t at = fade.start; covered < fade.end; at += size) {
-        throw_if_stopped(stop);
-        prepare_frame(frame.get(), encoder.get(), size, music_.path);
-        frame->pts = at;
-        for (int i = 0; i < size; ++i) gains[static_cast<std::size_t>(i)] = static_cast<float>(gain(at + i));
-        for (std::size_t c = 0; c < samples_.size(); ++c) {
-            float* to = reinterpret_cast<float*>(frame->extended_data[c]);
-            for (int i = 0; i < size; ++i) {
-                const auto kept = static_cast<std::size_t>(at + i);
-                to[i] = kept < samples_[c].size() ? samples_[c][kept] * gains[static_cast<std::size_t>(i)] : 0.0f;
-            }
-        }
-        encode_and_drain(encoder.get(), frame.get(), packet.get(), music_.path, [&](AVPacket* p) {
-            covered = std::max(covered, p->pts + p->duration);
-            if (p->pts < fade.junction) return;
-            packets.push_back(make_packet());
-            av_packet_move_ref(packets.back().get(), p);
-        });
-    }
-    return packets;
+    // The samples up to the video's end, without encoding them: the music's
+    // own packets are needed only up to the junction.
+    unless_broken([&] { keep_samples_until(fade.end, stop); });
+    return tails_.tail(fade, samples_, *encoder_, music_.path, stop);
 }
 
 // Resamples decoded music into the FIFO until it holds `wanted` samples; past
@@ -302,12 +178,15 @@ void sound_encoding::fill_fifo(int wanted) {
     }
 }
 
-sound_track::sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, const stop_flag* stop, bool fade_out)
+sound_track::sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, const stop_flag* stop,
+                         double fade_seconds)
     : encoding_(std::move(encoding)),
       total_samples_(std::int64_t{seconds} * encoding_->encoder()->sample_rate),
       video_stop_(stop),
       stop_(stop) {
-    if (fade_out) fade_ = fade_for(total_samples_, encoding_->encoder()->sample_rate, encoding_->encoder()->frame_size);
+    if (fade_seconds > 0)
+        fade_ = fade_for(total_samples_, encoding_->encoder()->sample_rate, encoding_->encoder()->frame_size,
+                         fade_seconds);
 }
 
 sound_track::~sound_track() {
@@ -328,7 +207,7 @@ void sound_track::start() {
         std::vector<packet_ptr> tail;
         try {
             encoding_->encode_until(own_until, &stop_);
-            if (fade_) tail = encoding_->faded_tail(total_samples_, &stop_);
+            if (fade_) tail = encoding_->faded_tail(*fade_, &stop_);
         } catch (...) {
             failure = std::current_exception();
         }

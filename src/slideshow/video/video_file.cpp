@@ -20,8 +20,7 @@ video_file::video_file(const video_length& length, std::shared_ptr<sound_encodin
       progress_(std::move(progress)),
       frame_(frame),
       out_(video.output_name, "mp4", video.timing),
-      sound_(std::move(music), length.photos * length.seconds, video.stop,
-             video.settings.transition == photo_transition::crossfade),
+      sound_(std::move(music), length.photos * length.seconds, video.stop, video.transition.music_fade_seconds),
       time_(length, sound_.encoder()->sample_rate) {}
 
 void video_file::begin(const std::function<void(AVCodecParameters*)>& describe_video) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two ways of writing a video's pictures into its file.
+// The two ways of writing a video's pictures into its file: as its
+// schedule says (the programs' way), or every frame through the encoder.
 #pragma once
 
 #include <vector>
@@ -12,15 +13,9 @@
 
 namespace tarnquill {
 
-// Each photo is its key picture, then pictures in which every macroblock is
-// skipped, which repeat it exactly and cost a few bytes each.
-void write_key_pictures_and_skips(video_file& file, key_picture_jobs& jobs, std::size_t photo_count);
-
-// The same with a dissolve of half a second centred on each change of
-// photo, and a fade from black at the start and to black at the end: each
-// frame of a dissolve a skipped B picture weighting the photo before and
-// the photo after, the later photo's key picture coded ahead of it.
-void write_key_pictures_and_dissolves(video_file& file, key_picture_jobs& jobs, std::size_t photo_count);
+// Each photo's key picture and the pictures written without the encoder,
+// as the video's schedule lists them (picture_schedule.hpp).
+void write_scheduled_pictures(video_file& file, key_picture_jobs& jobs, std::size_t photo_count);
 
 // Every frame through the encoder: the reference the fast path is measured
 // against. Each photo's picture is the one its check kept, or is decoded

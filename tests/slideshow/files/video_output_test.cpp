@@ -171,8 +171,8 @@ TEST(VideoOutput, RefusedSystemCallsLeaveNothingBehind) {
             auto picture = std::make_shared<key_picture>();
             picture->headers = {1, 2, 3};
             picture->pictures = {{4, 5, 6}};
-            store.keep({path, {}, frame, settings}, {}, picture);
-            return store.find({path, {}, frame, settings}, {}) == nullptr ? 0 : 1;
+            store.keep({&path, {}, frame, settings}, {}, picture);
+            return store.find({&path, {}, frame, settings}, {}) == nullptr ? 0 : 1;
         });
         EXPECT_EQ(status, 0) << "1: kept in a file that has a name, 3: no filter";
         for (const std::string& left : folder_entries(root.path)) EXPECT_EQ(fs::file_size(root / left), 0u) << left;

@@ -148,10 +148,10 @@ TEST(KeyPictureStore, KeptPicturesGiveTheDiskBackToTheVideos) {
     const file_identity identity{};
     const std::string a = "a.jpg", b = "b.jpg", c = "c.jpg";
     const auto keep = [&](const std::string& path, std::uint8_t fill) {
-        store.keep({path, box, frame, settings}, identity, std::make_shared<key_picture>(picture_of(100000, fill)));
+        store.keep({&path, box, frame, settings}, identity, std::make_shared<key_picture>(picture_of(100000, fill)));
     };
     const auto kept = [&](const std::string& path) {
-        return store.find({path, box, frame, settings}, identity) != nullptr;
+        return store.find({&path, box, frame, settings}, identity) != nullptr;
     };
     constexpr std::uint64_t room = 50'000'000;
     store.leave_room(room);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slideshow/pictures/skip_pictures.hpp"
+#include "slideshow/h264/written_pictures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/pictures/h264_headers.hpp"
+#include "slideshow/h264/parameter_sets.hpp"
 #include "slideshow/slideshow.hpp"
 
 using namespace tarnquill;
@@ -16,7 +16,7 @@ namespace samples = tarnquill::samples;
 // In an MP4 the packets carry their NAL units behind a length, as the avcC
 // record says; a skipped picture framed the same way decodes after the
 // file's own key picture and repeats it.
-TEST(SkipPictures, FollowTheStreamsFraming) {
+TEST(WrittenPictures, SkippedOnesFollowTheStreamsFraming) {
     scratch_folder root;
     samples::write_jpeg(root / "image.jpg", samples::flat_picture(48, 32, 220, 30, 30));
     samples::write_music(root / "music.mp3", {2});
@@ -32,14 +32,14 @@ TEST(SkipPictures, FollowTheStreamsFraming) {
     ASSERT_TRUE(key->flags & AV_PKT_FLAG_KEY);
 
     const AVCodecParameters* parameters = raw->streams[video]->codecpar;
-    h264_parameters h264 =
-        parse_h264_headers(parameters->extradata, static_cast<std::size_t>(parameters->extradata_size));
-    ASSERT_EQ(h264.nal_length_size, 4);
-    const std::vector<std::uint8_t> framed = make_skip_picture(h264, 1);
+    h264::stream_parameters stream =
+        h264::read_stream_parameters(parameters->extradata, static_cast<std::size_t>(parameters->extradata_size));
+    ASSERT_EQ(stream.nal_length_size, 4);
+    const std::vector<std::uint8_t> framed = h264::written_pictures(stream).skipped({1, 2});
     ASSERT_GT(framed.size(), 5u);
     EXPECT_EQ((std::size_t{framed[0]} << 24 | framed[1] << 16 | framed[2] << 8 | framed[3]), framed.size() - 4);
-    h264.nal_length_size = 0;
-    const std::vector<std::uint8_t> annex_b = make_skip_picture(h264, 1);
+    stream.nal_length_size = 0;
+    const std::vector<std::uint8_t> annex_b = h264::written_pictures(stream).skipped({1, 2});
     EXPECT_EQ(std::vector<std::uint8_t>(annex_b.begin(), annex_b.begin() + 4), (std::vector<std::uint8_t>{0, 0, 0, 1}));
     EXPECT_TRUE(std::equal(annex_b.begin() + 4, annex_b.end(), framed.begin() + 4, framed.end()));
 

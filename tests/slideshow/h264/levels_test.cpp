@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slideshow/pictures/h264_levels.hpp"
+#include "slideshow/h264/levels.hpp"
 
 #include <gtest/gtest.h>
 
 #include "slideshow/pictures/encoder_settings.hpp"
-#include "slideshow/pictures/h264_headers.hpp"
+#include "slideshow/h264/parameter_sets.hpp"
 
 using namespace tarnquill;
 // The level of a frame, worked out in one place, is the level libx264 gives
@@ -25,9 +25,9 @@ TEST(H264Levels, AreTheEncodersOwn) {
         EXPECT_EQ(h264_level(c.width, c.height, frames_per_second), c.level);
         const codec_context_ptr encoder =
             open_key_picture_encoder(c.width, c.height, key_picture_settings_for({}), "out.mp4");
-        const h264_parameters written =
-            parse_h264_headers(encoder->extradata, static_cast<std::size_t>(encoder->extradata_size));
-        EXPECT_EQ(written.level_idc, c.level);
+        const h264::stream_parameters written =
+            h264::read_stream_parameters(encoder->extradata, static_cast<std::size_t>(encoder->extradata_size));
+        EXPECT_EQ(static_cast<int>(written.sps.level_idc), c.level);
     }
     EXPECT_EQ(h264_level(8000, 8000, frames_per_second), beyond_every_h264_level);
 }

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bits of H.264 that pictures written without the encoder need: reading
-// and writing fields (fixed-width, Exp-Golomb), NAL units in and out of
-// their framing and emulation prevention, and the arithmetic coder (CABAC)
-// as far as a slice of skipped macroblocks needs it.
+// The bits of H.264: reading and writing fields (fixed-width, Exp-Golomb),
+// NAL units in and out of their framing and emulation prevention, and the
+// arithmetic coder (CABAC) as far as the pictures written here need it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace tarnquill {
+namespace tarnquill::h264 {
 
 // Reads an RBSP (emulation prevention removed). Throws std::runtime_error
 // past its end.
@@ -21,6 +20,9 @@ struct bit_reader {
     unsigned ue();
     int se();
     std::size_t bits_left() const { return rbsp.size() * 8 - bit; }
+    // Whether syntax is left before the RBSP's trailing bits (its last 1
+    // bit, the stop bit, and the zeros after it).
+    bool more_rbsp_data() const;
 };
 
 struct bit_writer {
@@ -68,4 +70,4 @@ private:
 // the slice's quantiser (clause 9.3.1.1).
 void cabac_context(int m, int n, int slice_qp, int& state, int& mps);
 
-}  // namespace tarnquill
+}  // namespace tarnquill::h264

@@ -9,6 +9,7 @@
 #include "openh264_decode.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/render_setup.hpp"
+#include "slideshow/video/picture_schedule.hpp"
 
 using namespace tarnquill;
 using namespace tarnquill::check;
@@ -36,6 +37,9 @@ struct crossfade_fixture {
     decoded_video render(const std::string& name, photo_transition transition, batch_stores* stores = nullptr) {
         render_setup setup;
         setup.stores = stores;
+        return render(name, transition, setup);
+    }
+    decoded_video render(const std::string& name, photo_transition transition, const render_setup& setup) {
         render_slideshow(plan, root / name, {{}, frame_background::black, transition}, setup);
         return decode_video(root / name);
     }
@@ -58,24 +62,37 @@ std::vector<std::uint8_t> frame_bytes(const decoded_video& v, std::int64_t index
     return bytes;
 }
 
-// The dissolves of a video of `photos` photos of `per_photo` frames: for
-// each dissolved frame, the frames it mixes (the last one before and the
-// first one after) and the later one's weight in 128ths.
+// The mixed frames of a video's schedule: each with the frames it mixes
+// (the references shown last before it and first after it) and the later
+// one's weight in 128ths.
 struct mixed_frame {
     std::int64_t frame, before, after;
     int weight;
 };
-std::vector<mixed_frame> dissolved_frames(int photos, std::int64_t per_photo) {
-    const std::int64_t last = photos * per_photo - 1;
-    std::vector<std::pair<std::int64_t, std::int64_t>> spans = {{0, 12}, {last - 12, last}};
-    for (int k = 1; k < photos; ++k) spans.emplace_back(k * per_photo - 7, k * per_photo + 6);
+std::vector<mixed_frame> mixed_frames(const picture_schedule& schedule) {
+    std::vector<std::int64_t> references;  // shown at, in coding order
     std::vector<mixed_frame> mixed;
-    for (const auto& [before, after] : spans)
-        for (std::int64_t f = before + 1; f < after; ++f)
-            mixed.push_back({f, before, after,
-                             static_cast<int>(std::lround(128.0 * static_cast<double>(f - before) /
-                                                          static_cast<double>(after - before)))});
+    for (const scheduled_picture& p : schedule.pictures) {
+        if (p.kind != scheduled_picture::mixed) {
+            references.push_back(p.shown);
+            continue;
+        }
+        mixed.push_back({p.shown, references.at(references.size() - 2), references.back(), p.weight});
+    }
     return mixed;
+}
+
+// Each mixed frame of `video` is exactly the weighted mean of the frames
+// around it, as H.264's weighted prediction defines it.
+void expect_weighted_means(const decoded_video& video, const std::vector<mixed_frame>& mixed) {
+    for (const mixed_frame& m : mixed) {
+        SCOPED_TRACE(m.frame);
+        EXPECT_EQ(video.frame_types[static_cast<std::size_t>(m.frame)], 'B');
+        const std::vector<std::uint8_t> a = frame_bytes(video, m.before), b = frame_bytes(video, m.after),
+                                        shown = frame_bytes(video, m.frame);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            ASSERT_EQ(shown[i], (a[i] * (128 - m.weight) + b[i] * m.weight + 64) >> 7) << "sample " << i;
+    }
 }
 
 }  // namespace
@@ -96,7 +113,8 @@ TEST(Crossfade, DissolvesAreWeightedMeansAndTheRestIsTheCutsVideo) {
     EXPECT_EQ(faded.audio_samples, cuts.audio_samples);
     EXPECT_EQ(std::count(cuts.frame_types.begin(), cuts.frame_types.end(), 'B'), 0);
 
-    const std::vector<mixed_frame> mixed = dissolved_frames(7, 48);
+    const std::vector<mixed_frame> mixed = mixed_frames(schedule_pictures(7, 48, transition_plan_for(photo_transition::crossfade)));
+    ASSERT_EQ(mixed.size(), 11 + 6 * 12 + 11u);
     std::vector<bool> dissolved(faded.frame_hashes.size(), false);
     for (const mixed_frame& m : mixed) dissolved[static_cast<std::size_t>(m.frame)] = true;
     dissolved.front() = dissolved.back() = true;
@@ -111,14 +129,7 @@ TEST(Crossfade, DissolvesAreWeightedMeansAndTheRestIsTheCutsVideo) {
         ASSERT_EQ(first[i], i < luma ? 16 : 128) << i;
         ASSERT_EQ(end[i], i < luma ? 16 : 128) << i;
     }
-    for (const mixed_frame& m : mixed) {
-        SCOPED_TRACE(m.frame);
-        EXPECT_EQ(faded.frame_types[static_cast<std::size_t>(m.frame)], 'B');
-        const std::vector<std::uint8_t> a = frame_bytes(faded, m.before), b = frame_bytes(faded, m.after),
-                                        shown = frame_bytes(faded, m.frame);
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            ASSERT_EQ(shown[i], (a[i] * (128 - m.weight) + b[i] * m.weight + 64) >> 7) << "sample " << i;
-    }
+    expect_weighted_means(faded, mixed);
     EXPECT_EQ(video_extradata(f.root / "faded.mp4")[3], video_extradata(f.root / "cuts.mp4")[3]);  // level_idc
     EXPECT_EQ(video_extradata(f.root / "faded.mp4")[1], video_extradata(f.root / "cuts.mp4")[1]);  // profile
 }
@@ -160,7 +171,8 @@ TEST(Crossfade, MusicFadesOutWithoutAJump) {
     const std::vector<float>&a = cuts.audio_first_channel, &b = faded.audio_first_channel;
     ASSERT_EQ(a.size(), b.size());
     const auto rate = static_cast<std::int64_t>(faded.audio_rate);
-    const sound_fade fade = fade_for(14 * rate, static_cast<int>(rate), 1024);
+    const sound_fade fade =
+        fade_for(14 * rate, static_cast<int>(rate), 1024, transition_plan_for(photo_transition::crossfade).music_fade_seconds);
     for (std::int64_t i = 0; i < fade.junction; ++i)
         ASSERT_EQ(a[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(i)]) << i;
     float loudest = 0, apart = 0;
@@ -198,4 +210,35 @@ TEST(Crossfade, RepeatedPhotosAreNotEncodedAgain) {
     const decoded_video second = f.render("second.mp4", photo_transition::crossfade, &stores);
     EXPECT_EQ(stores.pictures.reused() - reused, 8u);  // seven photos and the black
     EXPECT_TRUE(second.decoder_messages.empty());
+}
+
+// A dissolve of a second is one change to the transition's table: every
+// plan the programs draw (7 to 13 photos of 2 to 4 s) still renders, decodes
+// strictly and dissolves exactly.
+TEST(Crossfade, DissolvesOfASecondRenderEveryPlanTheProgramsDraw) {
+    scratch_folder root;
+    std::vector<std::string> photos;
+    for (int i = 0; i < 13; ++i) {
+        photos.push_back(root / ("p" + std::to_string(i) + ".jpg"));
+        samples::write_jpeg(photos.back(), samples::flat_picture(32, 32, 20 * i, 255 - 20 * i, 128));
+    }
+    samples::write_music(root / "song.mp3", {2});
+    transition_plan one_second = transition_plan_for(photo_transition::crossfade);
+    one_second.dissolve_frames = 24;
+    render_setup setup;
+    setup.transition = one_second;
+    for (const std::size_t count : {7u, 13u}) {
+        for (const int seconds : {2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << count << " photos of " << seconds << " s");
+            const std::vector<std::string> shown(photos.begin(), photos.begin() + static_cast<std::ptrdiff_t>(count));
+            render_slideshow(plan_of(shown, seconds, root / "song.mp3"), root / "out.mp4",
+                             {{}, frame_background::black, photo_transition::crossfade}, setup);
+            const decoded_video v = decode_video(root / "out.mp4");
+            EXPECT_TRUE(v.decoder_messages.empty()) << v.decoder_messages.front();
+            ASSERT_EQ(v.frame_hashes.size(), count * 24 * static_cast<std::size_t>(seconds));
+            const std::vector<mixed_frame> mixed = mixed_frames(schedule_pictures(count, 24 * seconds, one_second));
+            EXPECT_EQ(mixed.size(), 11 + (count - 1) * 24 + 11);
+            expect_weighted_means(v, mixed);
+        }
+    }
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slideshow/pictures/h264_levels.hpp"
+#include "slideshow/h264/levels.hpp"
 
 #include <cstdint>
 

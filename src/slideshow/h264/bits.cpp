@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "slideshow/pictures/h264_bits.hpp"
+#include "slideshow/h264/bits.hpp"
 
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
-namespace tarnquill {
+namespace tarnquill::h264 {
 namespace {
 
 const std::uint8_t lps_range[64][4] = {
@@ -48,6 +48,15 @@ unsigned bit_reader::ue() {
     while (u(1) == 0)
         if (++zeros > 31) throw std::runtime_error("H.264 header has a bad Exp-Golomb code");
     return zeros == 0 ? 0 : ((1u << zeros) - 1) + u(zeros);
+}
+
+bool bit_reader::more_rbsp_data() const {
+    std::size_t last = rbsp.size();
+    while (last > 0 && rbsp[last - 1] == 0) --last;  // cabac_zero_words and the like
+    if (last == 0) return false;
+    int stop = 0;  // the stop bit's place from the right of its byte
+    while (((rbsp[last - 1] >> stop) & 1) == 0) ++stop;
+    return bit < (last - 1) * 8 + static_cast<std::size_t>(7 - stop);
 }
 
 int bit_reader::se() {
@@ -255,4 +264,4 @@ void cabac_context(int m, int n, int slice_qp, int& state, int& mps) {
     mps = pre <= 63 ? 0 : 1;
 }
 
-}  // namespace tarnquill
+}  // namespace tarnquill::h264

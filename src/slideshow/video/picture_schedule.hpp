@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What each of a video's pictures is, frame by frame: the one place that
+// says it. A pure function of the photos' count, their frames each and the
+// transition; the writer (write_key_pictures.cpp) follows it.
+//
+// Each photo is its key picture, made by the encoder, then pictures written
+// without it: skipped pictures that repeat it, and where the transition
+// mixes, pictures that mix the reference picture shown before with the one
+// shown after. A mixed picture needs both coded before it, so the later
+// photo's key picture is coded ahead of the dissolve that leads to it: it
+// is shown one picture later than it is decoded, and so is every picture.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "slideshow/base/transitions.hpp"
+#include "slideshow/h264/written_pictures.hpp"
+
+namespace tarnquill {
+
+struct scheduled_picture {
+    enum kind_of {
+        key,      // photo `photo`'s key picture, its picture `part` (the IDR picture, then refinements)
+        skipped,  // repeats the reference picture before it
+        mixed,    // (128 - weight) / 128 of the reference shown before, weight / 128 of the one after
+    } kind = key;
+    // The key picture's photo; `black` for the black frame of the fades.
+    static constexpr std::size_t black = SIZE_MAX;
+    std::size_t photo = 0;
+    int part = 0;
+    bool idr = false;  // a key picture's first part that begins the stream anew
+    int weight = 0;
+    std::int64_t shown = 0, decoded = 0;  // in frames: its presentation and decoding times
+    h264::picture_numbers numbers;
+    // Which photo's turn it is when it is written: the writer takes that
+    // photo's key picture first and, after its turn, writes the music up to
+    // the photo's end. The turn after the last photo's is the ending.
+    std::size_t turn = 0;
+};
+
+struct picture_schedule {
+    std::vector<scheduled_picture> pictures;  // in coding order
+    // How many pictures a picture may wait behind later ones it is shown
+    // before: 1 where frames mix, else 0.
+    int reordered = 0;
+    // Whether the stream needs the parameter sets of mixed pictures
+    // (h264/mixing_stream.hpp); else it is the encoder's as it made it.
+    bool mixes = false;
+};
+
+// `photos` photos (at least 1), each on `frames_per_photo` frames (at least
+// `transition.shortest_photo_frames(photos)`), each key picture of
+// `key_parts` pictures (1 where frames mix).
+picture_schedule schedule_pictures(std::size_t photos, std::int64_t frames_per_photo,
+                                   const transition_plan& transition, int key_parts = 1);
+
+}  // namespace tarnquill

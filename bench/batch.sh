@@ -37,13 +37,13 @@ done
 plans="$work/batch-10.err"
 total_frames=0
 while read -r line; do
-  n=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\1/' <<<"$line")
-  t=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\2/' <<<"$line")
+  n=$(sed -E 's/^[^:]*: ([0-9]+) photos x ([0-9]+) s.*/\1/' <<<"$line")
+  t=$(sed -E 's/^[^:]*: ([0-9]+) photos x ([0-9]+) s.*/\2/' <<<"$line")
   total_frames=$((total_frames + 24 * n * t))
 done < <(grep '^created_video_' "$plans")
 recipe_seconds=0 recipe_frames=0
 while read -r line; do
-  t=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\2/' <<<"$line")
+  t=$(sed -E 's/^[^:]*: ([0-9]+) photos x ([0-9]+) s.*/\2/' <<<"$line")
   mapfile -t names < <(sed -E 's/.*, images //' <<<"$line" | tr ',' '\n' | sed 's/^ //')
   paths=()
   for name in "${names[@]}"; do paths+=("$photos/$name"); done

@@ -56,8 +56,8 @@ for set in phone real-held; do
       worst=0
       while read -r line; do
         name=${line%%:*}
-        n=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\1/' <<<"$line")
-        s=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\2/' <<<"$line")
+        n=$(sed -E 's/^[^:]*: ([0-9]+) photos x ([0-9]+) s.*/\1/' <<<"$line")
+        s=$(sed -E 's/^[^:]*: ([0-9]+) photos x ([0-9]+) s.*/\2/' <<<"$line")
         w=$("$tool" dissolves "$work/xf-crossfade/$name" "$s" "$n" | sed -E 's/.*worst mean difference ([0-9.]+).*/\1/')
         worst=$(awk -v a="$worst" -v b="$w" 'BEGIN{print (b>a)?b:a}')
       done < <(grep '^created_video_' "$work/xf-crossfade.err")
@@ -68,7 +68,7 @@ for set in phone real-held; do
       if [ "$count" = 1 ]; then
         # The ffmpeg command line's crossfade of the same plan.
         line=$(grep '^created_video_' "$work/xf-crossfade.err" | head -1)
-        s=$(sed -E 's/^[^:]*: ([0-9]+) images x ([0-9]+) s.*/\2/' <<<"$line")
+        s=$(sed -E 's/^[^:]*: ([0-9]+) photos x ([0-9]+) s.*/\2/' <<<"$line")
         mapfile -t names < <(sed -E 's/.*, images //' <<<"$line" | tr ',' '\n' | sed 's/^ //')
         paths=()
         for name in "${names[@]}"; do paths+=("$work/$set/$name"); done

@@ -32,7 +32,7 @@
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>die Größe %1 hat nicht die Form BREITExHÖHE mit Seiten von 16 bis 16384</translation>
     </message>
     <message>
@@ -295,15 +295,15 @@ beendet.
         <translation>das Video %1 kann nicht erstellt werden: %2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>es zeigt keine Fotos</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>es zählt %1 Fotos und nennt %2</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>es dauert %1 s, nicht %2 Fotos × %3 s</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@ beendet.
         <translation>die Audiodatei %1 kann nicht verwendet werden: ihre ersten %2 MB enthalten keinen Ton (ein so großes Coverbild oder Tag wird nicht gelesen)</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>sein Übergang verlangt jedes Foto mindestens %1 s lang, nicht %2 s</translation>
     </message>
 </context>
@@ -440,7 +440,7 @@ beendet.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln Foto × %2 s, Musik %3, Foto %4</numerusform>

@@ -63,11 +63,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
-            <numerusform>%1: %Ln image x %2 s, music %3, image %4</numerusform>
-            <numerusform>%1: %Ln images x %2 s, music %3, images %4</numerusform>
+            <numerusform>%1: %Ln photo x %2 s, music %3, photo %4</numerusform>
+            <numerusform>%1: %Ln photos x %2 s, music %3, photos %4</numerusform>
         </translation>
     </message>
 </context>

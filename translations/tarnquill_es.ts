@@ -32,7 +32,7 @@
         <translation>%1 necesita un valor</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>el tamaño %1 no tiene la forma ANCHOxALTO con lados de 16 a 16384</translation>
     </message>
     <message>
@@ -295,15 +295,15 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
         <translation>no se puede generar %1: %2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>no muestra ninguna imagen</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>cuenta %1 imágenes y enumera %2</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>dura %1 s, no %2 imágenes × %3 s</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
         <translation>no se puede usar el audio %1: sus primeros %2 MB no contienen sonido (una carátula o etiqueta tan grande no se lee)</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>su transición necesita mostrar cada imagen al menos %1 s, no %2 s</translation>
     </message>
 </context>
@@ -440,7 +440,7 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln foto × %2 s, música %3, foto %4</numerusform>

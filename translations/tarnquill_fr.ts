@@ -32,7 +32,7 @@
         <translation>%1 demande une valeur</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>la taille %1 n’est pas de la forme LARGEURxHAUTEUR avec des côtés de 16 à 16384</translation>
     </message>
     <message>
@@ -295,15 +295,15 @@ ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
         <translation>impossible de produire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>elle ne montre aucune photo</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>elle compte %1 photos et en liste %2</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>elle dure %1 s, et non %2 photos × %3 s</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@ ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
         <translation>impossible d’utiliser le fichier audio %1&#xa0;: ses %2 premiers Mo ne contiennent aucun son (une pochette ou une balise aussi grande n’est pas lue)</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>sa transition demande que chaque photo reste au moins %1 s à l’écran, et non %2 s</translation>
     </message>
 </context>
@@ -440,7 +440,7 @@ ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1&#xa0;: %Ln photo × %2 s, musique %3, photo %4</numerusform>

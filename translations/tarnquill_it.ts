@@ -40,7 +40,7 @@
         <translation>lo sfondo %1 non è né black né blur</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>il riquadro %1 non è nella forma LARGHEZZAxALTEZZA con lati da 16 a 16384</translation>
     </message>
     <message>
@@ -298,15 +298,15 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
         <translation>impossibile creare %1: %2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>non mostra nessuna immagine</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>conta %1 immagini e ne elenca %2</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>dura %1 s, non %2 immagini × %3 s</translation>
     </message>
     <message>
@@ -362,7 +362,7 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
         <translation>impossibile leggere il suono di %1: %2</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>la sua transizione richiede che ogni immagine resti almeno %1 s, non %2 s</translation>
     </message>
 </context>
@@ -421,7 +421,7 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln foto × %2 s, musica %3, foto %4</numerusform>

@@ -40,7 +40,7 @@
         <translation>背景 %1 は black でも blur でもありません</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>サイズ %1 は「幅x高さ」の形式でないか、辺が 16 から 16384 の範囲にありません</translation>
     </message>
     <message>
@@ -296,15 +296,15 @@ SIGTERM で停止。
         <translation>%1 を作成できません：%2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>写真が 1 枚もありません</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>写真の数は %1 枚なのに、一覧には %2 枚あります</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>長さが %1 秒で、%2 枚 × %3 秒ではありません</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@ SIGTERM で停止。
         <translation>%1 の音を読み取れません：%2</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>切り替え効果のため、各写真を %1 秒以上表示する必要があります（%2 秒では足りません）</translation>
     </message>
 </context>
@@ -413,7 +413,7 @@ SIGTERM で停止。
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1：写真 %Ln 枚 × %2 秒、音楽 %3、写真 %4</numerusform>

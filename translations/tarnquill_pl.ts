@@ -40,7 +40,7 @@
         <translation>tło %1 to ani black, ani blur</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>rozmiar %1 nie ma postaci SZEROKOŚĆxWYSOKOŚĆ o bokach od 16 do 16384</translation>
     </message>
     <message>
@@ -298,15 +298,15 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
         <translation>nie można utworzyć %1: %2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>nie pokazuje żadnych zdjęć</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>liczy %1 zdjęć, a wymienia %2</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>trwa %1 s, a nie %2 zdjęć × %3 s</translation>
     </message>
     <message>
@@ -362,7 +362,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
         <translation>nie można odczytać dźwięku z %1: %2</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>jego przejście wymaga pokazania każdego zdjęcia przez co najmniej %1 s, a nie %2 s</translation>
     </message>
 </context>
@@ -427,7 +427,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln zdjęcie × %2 s, muzyka %3, zdjęcie %4</numerusform>

@@ -32,7 +32,7 @@
         <translation>%1 precisa de um valor</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>o tamanho %1 não está no formato LARGURAxALTURA com lados de 16 a 16384</translation>
     </message>
     <message>
@@ -295,15 +295,15 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
         <translation>não foi possível gerar %1: %2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>não mostra nenhuma imagem</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>conta %1 imagens e lista %2</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>dura %1 s, não %2 imagens × %3 s</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
         <translation>não foi possível usar o áudio %1: os primeiros %2 MB dele não contêm som (uma capa ou etiqueta tão grande não é lida)</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>sua transição precisa mostrar cada imagem por pelo menos %1 s, não %2 s</translation>
     </message>
 </context>
@@ -440,7 +440,7 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln foto × %2 s, música %3, foto %4</numerusform>

@@ -40,7 +40,7 @@
         <translation>%1 arka planı ne black ne de blur</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>%1 boyutu, kenarları 16 ile 16384 arasında olan GENİŞLİKxYÜKSEKLİK biçiminde değil</translation>
     </message>
     <message>
@@ -299,15 +299,15 @@ videolar yapıldı ama standart çıktıya veya hata çıktısına bir satır ya
         <translation>%1 yapılamıyor: %2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>hiç fotoğraf göstermiyor</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>%1 fotoğraf sayıyor ve %2 tane listeliyor</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>%1 sn sürüyor, %2 fotoğraf × %3 sn değil</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@ videolar yapıldı ama standart çıktıya veya hata çıktısına bir satır ya
         <translation>%1 sesi okunamıyor: %2</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>geçişi her fotoğrafın en az %1 sn gösterilmesini gerektiriyor, %2 sn değil</translation>
     </message>
 </context>
@@ -416,7 +416,7 @@ videolar yapıldı ama standart çıktıya veya hata çıktısına bir satır ya
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln fotoğraf × %2 sn, müzik %3, fotoğraflar %4</numerusform>

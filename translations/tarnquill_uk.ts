@@ -40,7 +40,7 @@
         <translation>тло %1 — не black і не blur</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>розмір %1 не має вигляду ШИРИНАxВИСОТА зі сторонами від 16 до 16384</translation>
     </message>
     <message>
@@ -299,15 +299,15 @@ made but a line could not be written to standard output or error,
         <translation>не вдається створити %1: %2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>у ньому немає фото</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>у ньому %1 фото за лічбою, а в списку %2</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>воно триває %1 с, а не %2 фото × %3 с</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@ made but a line could not be written to standard output or error,
         <translation>не вдається прочитати звук з %1: %2</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>для його переходу кожне фото має показуватися щонайменше %1 с, а не %2 с</translation>
     </message>
 </context>
@@ -428,7 +428,7 @@ made but a line could not be written to standard output or error,
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1: %Ln фото × %2 с, музика %3, фото %4</numerusform>

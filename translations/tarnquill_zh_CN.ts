@@ -40,7 +40,7 @@
         <translation>背景 %1 既不是 black 也不是 blur</translation>
     </message>
     <message>
-        <source>the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
+        <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
         <translation>尺寸 %1 不是“宽x高”的形式，或边长不在 16 到 16384 之间</translation>
     </message>
     <message>
@@ -293,15 +293,15 @@ made but a line could not be written to standard output or error,
         <translation>无法生成 %1：%2</translation>
     </message>
     <message>
-        <source>it shows no images</source>
+        <source>it shows no photos</source>
         <translation>它不显示任何照片</translation>
     </message>
     <message>
-        <source>it counts %1 images and lists %2</source>
+        <source>it counts %1 photos and lists %2</source>
         <translation>它计为 %1 张照片，却列出 %2 张</translation>
     </message>
     <message>
-        <source>it lasts %1 s, not %2 images x %3 s</source>
+        <source>it lasts %1 s, not %2 photos x %3 s</source>
         <translation>它时长 %1 秒，而不是 %2 张照片 × %3 秒</translation>
     </message>
     <message>
@@ -357,7 +357,7 @@ made but a line could not be written to standard output or error,
         <translation>无法读取 %1 的声音：%2</translation>
     </message>
     <message>
-        <source>its transition needs each image shown at least %1 s, not %2 s</source>
+        <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>它的过渡效果要求每张照片至少显示 %1 秒，而不是 %2 秒</translation>
     </message>
 </context>
@@ -410,7 +410,7 @@ made but a line could not be written to standard output or error,
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %Ln images x %2 s, music %3, images %4</source>
+        <source>%1: %Ln photos x %2 s, music %3, photos %4</source>
         <extracomment>A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its music, and the photos&apos; files. Each plural form must read right for every number it covers (7 to 13).</extracomment>
         <translation>
             <numerusform>%1：%Ln 张照片 × %2 秒，音乐 %3，照片 %4</numerusform>

@@ -227,88 +227,94 @@ struct options {
 // A negative count ("-4") is an argument, not an option.
 bool is_option(const std::string& arg) { return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9'); }
 
+// The options that take a value, each named once: what its value sets, and
+// why a value can't be used ("" when it can). Values are shown escaped, as
+// names are: what was typed can't drive the terminal.
+struct value_option {
+    const char* name;
+    std::string (*take)(const std::string& value, options& o);
+};
+const value_option value_options[] = {
+    {"--seed",
+     [](const std::string& value, options& o) {
+         std::string problem = number_problem(seed_value, value, o.seed);
+         o.seeded = problem.empty();
+         return problem;
+     }},
+    {"--output",
+     [](const std::string& value, options& o) {
+         if (value.empty()) return said(QT_TRANSLATE_NOOP("batch", "--output needs a folder"));
+         o.request.output_folder = value;
+         return std::string();
+     }},
+    {"--first-index",
+     [](const std::string& value, options& o) { return number_problem(first_index_value, value, o.request.first_index); }},
+    {"--fit",
+     [](const std::string& value, options& o) {
+         if (parse_box(value, o.request.video.box)) return std::string();
+         return QCoreApplication::translate("batch", "the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
+             .arg(shown_value(value))
+             .toStdString();
+     }},
+    {"--background",
+     [](const std::string& value, options& o) {
+         const auto* offered = offered_named(tarnquill::offered_backgrounds, value);
+         if (offered) o.request.video.background = offered->background;
+         return offered ? std::string()
+                        : QCoreApplication::translate("batch", "the background %1 is not black or blur")
+                              .arg(shown_value(value))
+                              .toStdString();
+     }},
+    {"--transition",
+     [](const std::string& value, options& o) {
+         const auto* offered = offered_named(tarnquill::offered_transitions, value);
+         if (offered) o.request.video.transition = offered->transition;
+         return offered ? std::string()
+                        : QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade")
+                              .arg(shown_value(value))
+                              .toStdString();
+     }},
+};
+
 // Reads the command line into `o`; returns -1 to go on, else an exit status.
 int parse_arguments(const std::vector<std::string>& argv, options& o, command_lines& lines) {
-    const auto argc = static_cast<int>(argv.size());
     bool options_done = false;
     std::vector<std::string> given;
-    for (int i = 1; i < argc; ++i) {
-        const std::string& arg = argv[static_cast<std::size_t>(i)];
+    for (std::size_t i = 1; i < argv.size(); ++i) {
+        const std::string& arg = argv[i];
         if (options_done || !is_option(arg)) {
             o.positional.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
+        } else if (arg == "--") {
             options_done = true;
-            continue;
-        }
-        if (arg == "--help") {
+        } else if (arg == "--help") {
             std::string text = usage_text();
             text.pop_back();  // the line's end is the writer's
             lines.writer.out(text);
             return 0;
-        }
-        if (arg == "--version") {
+        } else if (arg == "--version") {
             lines.writer.out(std::string("tarnquill-batch ") + TARNQUILL_VERSION);
             return 0;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (name != "--seed" && name != "--output" && name != "--first-index" && name != "--fit" &&
-            name != "--background" && name != "--transition")
-            return usage_error(
-                lines, QCoreApplication::translate("batch", "unknown option %1").arg(shown_value(arg)).toStdString());
-        // One value each: a second would silently win over the first.
-        for (const std::string& earlier : given)
-            if (earlier == name)
+        } else {
+            const std::size_t equals = arg.find('=');
+            const std::string name = arg.substr(0, equals);
+            const auto option = std::find_if(std::begin(value_options), std::end(value_options),
+                                             [&](const value_option& v) { return name == v.name; });
+            if (option == std::end(value_options))
+                return usage_error(
+                    lines,
+                    QCoreApplication::translate("batch", "unknown option %1").arg(shown_value(arg)).toStdString());
+            // One value each: a second would silently win over the first.
+            if (std::find(given.begin(), given.end(), name) != given.end())
                 return usage_error(lines, QCoreApplication::translate("batch", "%1 is given more than once")
                                               .arg(QString::fromStdString(name))
                                               .toStdString());
-        given.push_back(name);
-        std::string value;
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else {
-            if (i + 1 >= argc)
+            given.push_back(name);
+            if (equals == std::string::npos && i + 1 >= argv.size())
                 return usage_error(lines, QCoreApplication::translate("batch", "%1 needs a value")
                                               .arg(QString::fromStdString(arg))
                                               .toStdString());
-            value = argv[static_cast<std::size_t>(++i)];
-        }
-        // Values are shown escaped, as names are: what was typed can't
-        // drive the terminal.
-        if (name == "--seed") {
-            if (const std::string problem = number_problem(seed_value, value, o.seed); !problem.empty())
-                return usage_error(lines, problem);
-            o.seeded = true;
-        } else if (name == "--first-index") {
-            if (const std::string problem = number_problem(first_index_value, value, o.request.first_index);
-                !problem.empty())
-                return usage_error(lines, problem);
-        } else if (name == "--background") {
-            if (const auto* offered = offered_named(tarnquill::offered_backgrounds, value))
-                o.request.video.background = offered->background;
-            else
-                return usage_error(lines, QCoreApplication::translate("batch", "the background %1 is not black or blur")
-                                              .arg(shown_value(value))
-                                              .toStdString());
-        } else if (name == "--transition") {
-            if (const auto* offered = offered_named(tarnquill::offered_transitions, value))
-                o.request.video.transition = offered->transition;
-            else
-                return usage_error(lines,
-                                   QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade")
-                                       .arg(shown_value(value))
-                                       .toStdString());
-        } else if (name == "--fit") {
-            if (!parse_box(value, o.request.video.box))
-                return usage_error(lines, QCoreApplication::translate(
-                                              "batch", "the box %1 is not WIDTHxHEIGHT with sides from 16 to 16384")
-                                              .arg(shown_value(value))
-                                              .toStdString());
-        } else {
-            if (value.empty()) return usage_error(lines, said(QT_TRANSLATE_NOOP("batch", "--output needs a folder")));
-            o.request.output_folder = value;
+            const std::string value = equals != std::string::npos ? arg.substr(equals + 1) : argv[++i];
+            if (const std::string problem = option->take(value, o); !problem.empty()) return usage_error(lines, problem);
         }
     }
     if (o.positional.size() != 3)

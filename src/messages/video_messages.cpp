@@ -14,14 +14,14 @@ QString shown(const std::string& name) { return QString::fromStdString(printable
 
 std::string describe_video(const made_video& video) {
     const slideshow_plan& plan = video.plan;
-    QStringList images;
-    for (const std::string& image : plan.selected_images) images.push_back(shown(file_name(image)));
+    QStringList photos;
+    for (const std::string& photo : plan.selected_images) photos.push_back(shown(file_name(photo)));
     //: A line after each video: its file, its photos (%Ln: how many, the plural) and their seconds each, its
     //: music, and the photos' files. Each plural form must read right for every number it covers (7 to 13).
-    return QCoreApplication::translate("messages", "%1: %Ln images x %2 s, music %3, images %4", nullptr,
+    return QCoreApplication::translate("messages", "%1: %Ln photos x %2 s, music %3, photos %4", nullptr,
                                        plan.random_images)
         .arg(shown(video.name), QLocale().toString(plan.random_time), shown(file_name(plan.selected_audio)),
-             images.join(QCoreApplication::translate("messages", ", ", "between the names of a list")))
+             photos.join(QCoreApplication::translate("messages", ", ", "between the names of a list")))
         .toStdString();
 }
 

@@ -11,7 +11,7 @@
 
 namespace tarnquill::messages {
 
-// "created_video_0.mp4: 9 images x 3 s, music song.mp3, images a.jpg, b.jpg, ..."
+// "created_video_0.mp4: 9 photos x 3 s, music song.mp3, photos a.jpg, b.jpg, ..."
 std::string describe_video(const made_video& video);
 
 // "6.0", or "beyond 6.2" for a frame beyond every level.

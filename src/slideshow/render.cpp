@@ -28,19 +28,19 @@ namespace {
 // length; and its photos need the frames its transition mixes, and one of
 // their own.
 void check_plan(const slideshow_plan& plan, const std::string& output_name, const transition_plan& transition) {
-    const auto images = static_cast<std::int64_t>(plan.selected_images.size());
+    const auto photos = static_cast<std::int64_t>(plan.selected_images.size());
     const auto refuse = [&](sentence why) {
         throw failure(sentence(TQ_WORDS("library", "cannot render %1: %2"), {named(output_name), std::move(why)}));
     };
-    if (images == 0 || plan.random_time <= 0) refuse(sentence(TQ_WORDS("library", "it shows no images")));
-    if (plan.random_images != images)
-        refuse(sentence(TQ_WORDS("library", "it counts %1 images and lists %2"), {plan.random_images, images}));
-    if (std::int64_t{plan.total_video_time} != images * plan.random_time)
-        refuse(sentence(TQ_WORDS("library", "it lasts %1 s, not %2 images x %3 s"),
-                        {plan.total_video_time, images, plan.random_time}));
-    const std::int64_t shortest = transition.shortest_photo_frames(images);
+    if (photos == 0 || plan.random_time <= 0) refuse(sentence(TQ_WORDS("library", "it shows no photos")));
+    if (plan.random_images != photos)
+        refuse(sentence(TQ_WORDS("library", "it counts %1 photos and lists %2"), {plan.random_images, photos}));
+    if (std::int64_t{plan.total_video_time} != photos * plan.random_time)
+        refuse(sentence(TQ_WORDS("library", "it lasts %1 s, not %2 photos x %3 s"),
+                        {plan.total_video_time, photos, plan.random_time}));
+    const std::int64_t shortest = transition.shortest_photo_frames(photos);
     if (std::int64_t{frames_per_second} * plan.random_time < shortest)
-        refuse(sentence(TQ_WORDS("library", "its transition needs each image shown at least %1 s, not %2 s"),
+        refuse(sentence(TQ_WORDS("library", "its transition needs each photo shown at least %1 s, not %2 s"),
                         {(shortest + frames_per_second - 1) / frames_per_second, plan.random_time}));
 }
 

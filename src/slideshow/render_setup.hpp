@@ -27,9 +27,9 @@ namespace tarnquill {
 // go to a temporary file in `output_folder`.
 struct batch_stores {
     explicit batch_stores(const std::string& output_folder,
-                          std::size_t picture_memory = key_picture_store::default_memory_budget,
-                          std::uint64_t picture_spill = key_picture_store::default_spill_budget)
-        : pictures(output_folder, picture_memory, picture_spill) {}
+                          std::size_t key_picture_budget = key_picture_store::default_memory_budget,
+                          std::uint64_t key_picture_spill_budget = key_picture_store::default_spill_budget)
+        : pictures(output_folder, key_picture_budget, key_picture_spill_budget) {}
     photo_records photos;
     key_picture_store pictures;
     sound_store sounds;

@@ -4,9 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
@@ -29,6 +26,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "desktop_bus.hpp"
 #include "failure_report.hpp"
 #include "slideshow/slideshow.hpp"
 
@@ -247,29 +245,8 @@ window_services desktop_services() {
         box.exec();
     };
     services.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
-    // Both over the session bus, neither waiting for an answer: without a
-    // bus, a notification service or a taskbar that reads the entry,
-    // nothing happens.
-    services.notify = [](const QString& summary, const QString& body) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected()) return;
-        QDBusMessage call =
-            QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                                           "org.freedesktop.Notifications", "Notify");
-        // A body may hold markup where the service reads it; a name in it is none.
-        call << QString("Tarnquill") << 0u << QString("tarnquill") << summary << body.toHtmlEscaped() << QStringList()
-             << QVariantMap{{"desktop-entry", QString("tarnquill")}} << -1;
-        bus.asyncCall(call);
-    };
-    services.show_progress = [](double share) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected()) return;
-        QDBusMessage update =
-            QDBusMessage::createSignal("/app/tarnquill/launcher", "com.canonical.Unity.LauncherEntry", "Update");
-        update << QString("application://tarnquill.desktop")
-               << QVariantMap{{"progress", std::max(share, 0.0)}, {"progress-visible", share >= 0}};
-        bus.send(update);
-    };
+    services.notify = notify_desktop;
+    services.show_progress = show_taskbar_progress;
     return services;
 }
 

@@ -138,15 +138,17 @@ void running_batch::show_time_left() {
 void running_batch::finish(std::exception_ptr failure) {
     if (thread_.joinable()) thread_.join();
     // Unseen: the user is in another program (no window of ours, the
-    // progress dialog included, is the active one).
+    // progress dialog included, is the active one); the desktop is told.
     const bool unseen = QApplication::activeWindow() == nullptr;
+    const auto tell_if_unseen = [&](const QString& text) {
+        if (unseen && services_.notify) services_.notify("Tarnquill", text);
+    };
     ticker_->stop();
     dialog_->hide();  // not close(), which would count as Cancel
     if (services_.show_progress) services_.show_progress(-1);
-    QString said;
     if (!failure) {
-        said = in_words(QT_TRANSLATE_NOOP("window", "Videos created and saved in the videos folder."));
-        if (unseen && services_.notify) services_.notify("Tarnquill", said);
+        const QString said = in_words(QT_TRANSLATE_NOOP("window", "Videos created and saved in the videos folder."));
+        tell_if_unseen(said);
         if (services_.inform(window_, "Tarnquill", said, completion_details(made_ ? *made_ : batch_summary{})))
             services_.open_url(
                 QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(output_folder))).toString());
@@ -154,12 +156,12 @@ void running_batch::finish(std::exception_ptr failure) {
         try {
             std::rethrow_exception(failure);
         } catch (const batch_cancelled&) {
-            said =
+            const QString said =
                 in_words(QT_TRANSLATE_NOOP("window", "The batch was cancelled; the video in progress was not kept."));
             lines_->err(said.toStdString());
-            if (unseen && services_.notify) services_.notify("Tarnquill", said);
+            tell_if_unseen(said);
         } catch (const std::exception& e) {
-            if (unseen && services_.notify) services_.notify("Tarnquill", failure_sentence(e));
+            tell_if_unseen(failure_sentence(e));
             report_failure(e, window_, services_.warn);
         }
     }

@@ -69,7 +69,6 @@ public:
 
 private:
     class forwarder;
-    enum class outcome { made, cancelled, failed };
     void show_progress(const batch_progress& now);
     void show_time_left();
     void finish(std::exception_ptr failure);

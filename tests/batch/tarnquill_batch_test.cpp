@@ -130,7 +130,7 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
         {{"--help"}, 0, nullptr, "", ""},
         {{"--version"}, 0, "tarnquill-batch " TARNQUILL_VERSION "\n", "", ""},
         {{"--first-index", "-1", "images", "audio", "1"}, 2, "", "the first index '-1' is not a whole number", ""},
-        {{"--fit", "1920", "images", "audio", "1"}, 2, "", "the box '1920' is not WIDTHxHEIGHT", ""},
+        {{"--fit", "1920", "images", "audio", "1"}, 2, "", "the size '1920' is not WIDTHxHEIGHT", ""},
         {{"--fit=8x8", "images", "audio", "1"}, 2, "", "sides from 16 to 16384", ""},
         {{"--background", "grey", "images", "audio", "1"}, 2, "", "the background 'grey' is not black or blur", ""},
         {{"--background=blur", "--background=black", "images", "audio", "1"},
@@ -162,7 +162,7 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
          "the first index '18446744073709551616' is out of range",
          ""},
         // Values are escaped as names are: no terminal escape, no reversed text.
-        {{"--fit", "\x1b]0;owned\x07", "images", "audio", "1"}, 2, "", "the box '\\x1b]0;owned\\x07' is not", ""},
+        {{"--fit", "\x1b]0;owned\x07", "images", "audio", "1"}, 2, "", "the size '\\x1b]0;owned\\x07' is not", ""},
         {{"--seed", "1\u202e2", "images", "audio", "1"}, 2, "", "the seed '1\\u202e2' is not a whole number", ""},
         {{"--fast", "images", "audio", "1"}, 2, "", "unknown option '--fast'", ""},
         // Qt's own options are the command's arguments like any others.
@@ -231,7 +231,7 @@ TEST(BatchCommand, ExitStatusAndOutputAsDocumented) {
     const run_result second = run_command(root.path, {"--seed", "77", "--output", "b", "images", "audio", "1"});
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.err, second.err);
-    EXPECT_NE(first.err.find("images p"), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("photos p"), std::string::npos) << first.err;
 }
 
 // Three jobs, each with its own seed and first index, write slices of one

@@ -28,9 +28,9 @@ made_video video_of(int width, int height, int photos = 2) {
 // names, escaped so the line stays one.
 TEST(VideoMessages, EachVideoInOneLine) {
     EXPECT_EQ(messages::describe_video(video_of(640, 480)),
-              "created_video_7.mp4: 2 images x 3 s, music Lied\\nneu.mp3, images p0.jpg, p1.jpg");
+              "created_video_7.mp4: 2 photos x 3 s, music Lied\\nneu.mp3, photos p0.jpg, p1.jpg");
     EXPECT_EQ(messages::describe_video(video_of(640, 480, 1)),
-              "created_video_7.mp4: 1 image x 3 s, music Lied\\nneu.mp3, image p0.jpg");
+              "created_video_7.mp4: 1 photo x 3 s, music Lied\\nneu.mp3, photo p0.jpg");
 }
 
 // A frame beyond level 5.1 is warned of, with the program's advice; one

@@ -96,11 +96,11 @@ TEST(Render, PlansWhoseFieldsDisagreeAreRefused) {
         p.random_images = p.random_time = p.total_video_time = 1;
     };
     const wrong_plan cases[] = {
-        {"it counts 3 images and lists 2", [](slideshow_plan& p) { p.random_images = 3; }},
-        {"it lasts 5 s, not 2 images x 2 s", [](slideshow_plan& p) { p.total_video_time = 5; }},
-        {"it shows no images", [](slideshow_plan& p) { p.random_time = 0; }},
+        {"it counts 3 photos and lists 2", [](slideshow_plan& p) { p.random_images = 3; }},
+        {"it lasts 5 s, not 2 photos x 2 s", [](slideshow_plan& p) { p.total_video_time = 5; }},
+        {"it shows no photos", [](slideshow_plan& p) { p.random_time = 0; }},
         // Half a second of fade in and out, and a frame between.
-        {"its transition needs each image shown at least 2 s, not 1 s", one_image_of_one_second,
+        {"its transition needs each photo shown at least 2 s, not 1 s", one_image_of_one_second,
          photo_transition::crossfade},
     };
     for (const wrong_plan& c : cases) {

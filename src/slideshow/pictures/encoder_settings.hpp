@@ -13,7 +13,7 @@ namespace tarnquill {
 // Settings for still photos. B-frames, weighted prediction and macroblock-tree
 // would only matter for moving pictures. No B-frames and one reference frame
 // are also what the skipped pictures after each key picture are written for
-// (skip_pictures.hpp): each refers to the picture before it, in coding and
+// (h264/written_pictures.hpp): each refers to the picture before it, in coding and
 // showing order alike. Changing them breaks every video's repeats.
 constexpr const char* x264_preset = "medium";
 constexpr const char* x264_tune = "stillimage";

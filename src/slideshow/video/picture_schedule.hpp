@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each of a video's pictures is, frame by frame: the one place that
 // says it. A pure function of the photos' count, their frames each and the
-// transition; the writer (write_key_pictures.cpp) follows it.
+// transition; the writer (write_scheduled_pictures.cpp) follows it.
 //
 // Each photo is its key picture, made by the encoder, then pictures written
 // without it: skipped pictures that repeat it, and where the transition

@@ -141,11 +141,9 @@ video_settings settings_from_environment() {
     if (const char* fit = std::getenv("BENCH_FIT"))
         std::sscanf(fit, "%dx%d", &settings.box.width, &settings.box.height);
     if (const char* background = std::getenv("BENCH_BACKGROUND"))
-        for (const offered_background& b : offered_backgrounds)
-            if (b.word == background) settings.background = b.background;
+        if (const auto* b = choice_named(offered_backgrounds, background)) settings.background = *b;
     if (const char* transition = std::getenv("BENCH_TRANSITION"))
-        for (const offered_transition& t : offered_transitions)
-            if (t.word == transition) settings.transition = t.transition;
+        if (const auto* t = choice_named(offered_transitions, transition)) settings.transition = *t;
     return settings;
 }
 

@@ -133,13 +133,15 @@ std::string number_problem(value_kind what, const std::string& value, std::uint6
         .toStdString();
 }
 
-// The choice of `offered` (offered_backgrounds, offered_transitions) that
-// `word` names, or null.
-template <typename Offered, std::size_t count>
-const Offered* offered_named(const Offered (&offered)[count], const std::string& word) {
-    for (const Offered& choice : offered)
-        if (choice.word == word) return &choice;
-    return nullptr;
+// The choice among `choices` (offered_backgrounds, ...) that `value` names,
+// into `chosen`; else `refusal` with the value shown in it.
+template <typename Choice, std::size_t count>
+std::string choose(const tarnquill::offered<Choice> (&choices)[count], const std::string& value, Choice& chosen,
+                   const QString& refusal) {
+    const Choice* named = tarnquill::choice_named(choices, value);
+    if (!named) return refusal.arg(shown_value(value)).toStdString();
+    chosen = *named;
+    return {};
 }
 
 // "1920x1080": two whole numbers from 16 to 16384.
@@ -247,8 +249,8 @@ const value_option value_options[] = {
          o.request.output_folder = value;
          return std::string();
      }},
-    {"--first-index",
-     [](const std::string& value, options& o) { return number_problem(first_index_value, value, o.request.first_index); }},
+    {"--first-index", [](const std::string& value,
+                         options& o) { return number_problem(first_index_value, value, o.request.first_index); }},
     {"--fit",
      [](const std::string& value, options& o) {
          if (parse_box(value, o.request.video.box)) return std::string();
@@ -258,21 +260,13 @@ const value_option value_options[] = {
      }},
     {"--background",
      [](const std::string& value, options& o) {
-         const auto* offered = offered_named(tarnquill::offered_backgrounds, value);
-         if (offered) o.request.video.background = offered->background;
-         return offered ? std::string()
-                        : QCoreApplication::translate("batch", "the background %1 is not black or blur")
-                              .arg(shown_value(value))
-                              .toStdString();
+         return choose(tarnquill::offered_backgrounds, value, o.request.video.background,
+                       QCoreApplication::translate("batch", "the background %1 is not black or blur"));
      }},
     {"--transition",
      [](const std::string& value, options& o) {
-         const auto* offered = offered_named(tarnquill::offered_transitions, value);
-         if (offered) o.request.video.transition = offered->transition;
-         return offered ? std::string()
-                        : QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade")
-                              .arg(shown_value(value))
-                              .toStdString();
+         return choose(tarnquill::offered_transitions, value, o.request.video.transition,
+                       QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade"));
      }},
 };
 
@@ -314,7 +308,8 @@ int parse_arguments(const std::vector<std::string>& argv, options& o, command_li
                                               .arg(QString::fromStdString(arg))
                                               .toStdString());
             const std::string value = equals != std::string::npos ? arg.substr(equals + 1) : argv[++i];
-            if (const std::string problem = option->take(value, o); !problem.empty()) return usage_error(lines, problem);
+            if (const std::string problem = option->take(value, o); !problem.empty())
+                return usage_error(lines, problem);
         }
     }
     if (o.positional.size() != 3)

@@ -55,8 +55,9 @@ std::uint64_t batch_stores::give_up_memory() {
 
 made_video render_slideshow(const slideshow_plan& plan, const std::string& output_name, const video_settings& settings,
                             const render_setup& setup) {
-    const video_context video{output_name,  settings,    setup.machine, setup.timing,
-                              setup.stop,   setup.transition.value_or(transition_plan_for(settings.transition))};
+    const video_context video{output_name,   settings,
+                              setup.machine, setup.timing,
+                              setup.stop,    setup.transition.value_or(transition_plan_for(settings.transition))};
     check_plan(plan, output_name, video.transition);
     const kept_buffers_scope pictures;
     const video_length length{plan.random_images, plan.random_time};

@@ -14,8 +14,8 @@ namespace tarnquill {
 void notify_desktop(const QString& summary, const QString& body) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                                                       "org.freedesktop.Notifications", "Notify");
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify");
     // A body may hold markup where the service reads it; a name in it is none.
     call << QString("Tarnquill") << 0u << QString("tarnquill") << summary << body.toHtmlEscaped() << QStringList()
          << QVariantMap{{"desktop-entry", QString("tarnquill")}} << -1;

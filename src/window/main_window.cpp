@@ -428,11 +428,11 @@ void start_batch(main_window& window) {
     });
 }
 
-frame_background background_of(int choice) { return offered_backgrounds[choice].background; }
+frame_background background_of(int choice) { return offered_backgrounds[choice].choice; }
 
 fit_box video_size_box(int choice) { return offered_video_sizes[choice]; }
 
-photo_transition transition_of(int choice) { return offered_transitions[choice].transition; }
+photo_transition transition_of(int choice) { return offered_transitions[choice].choice; }
 
 int build_main_window(QApplication& application, window_services services) {
     std::unique_ptr<main_window> window = lay_out_main_window(std::move(services));

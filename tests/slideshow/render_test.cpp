@@ -8,10 +8,10 @@
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
-#include "slideshow/photos/frame.hpp"
-#include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/h264/levels.hpp"
 #include "slideshow/h264/parameter_sets.hpp"
+#include "slideshow/photos/frame.hpp"
+#include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/render_setup.hpp"
 #include "slideshow/slideshow.hpp"
 
@@ -106,7 +106,9 @@ TEST(Render, PlansWhoseFieldsDisagreeAreRefused) {
     for (const wrong_plan& c : cases) {
         slideshow_plan plan = good;
         c.spoil(plan);
-        EXPECT_EQ(failure_of([&] { render_slideshow(plan, root / "out.mp4", {{}, {}, c.transition}); }),
+        EXPECT_EQ(failure_of([&] {
+                      render_slideshow(plan, root / "out.mp4", {{}, {}, c.transition});
+                  }),
                   "cannot render '" + (root / "out.mp4") + "': " + c.reason);
         EXPECT_FALSE(std::filesystem::exists(root / "out.mp4"));
     }

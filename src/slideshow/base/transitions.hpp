@@ -65,8 +65,8 @@ struct transition_entry {
 };
 inline constexpr transition_entry transition_plans[] = {
     {photo_transition::cut, {}},
-    {photo_transition::crossfade, {.dissolve_frames = 12, .fade_in_frames = 12, .fade_out_frames = 12,
-                                   .music_fade_seconds = 1.5}},
+    {photo_transition::crossfade,
+     {.dissolve_frames = 12, .fade_in_frames = 12, .fade_out_frames = 12, .music_fade_seconds = 1.5}},
 };
 
 constexpr const transition_plan& transition_plan_for(photo_transition transition) {

@@ -7,6 +7,7 @@
 // are these, item for item, and the command's words name them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "slideshow/base/fit_box.hpp"
@@ -34,25 +35,30 @@ struct video_settings {
 // (for clips watched upright) and 4K.
 inline constexpr fit_box offered_video_sizes[] = {{}, {1920, 1080}, {1080, 1920}, {3840, 2160}};
 
-// The backgrounds, each with the word that names it (--background).
-struct offered_background {
-    frame_background background;
+// A choice the programs offer, with the word that names it on the command
+// line (--background black).
+template <typename Choice>
+struct offered {
+    Choice choice;
     std::string_view word;
 };
-inline constexpr offered_background offered_backgrounds[] = {{frame_background::black, "black"},
-                                                             {frame_background::blurred_photo, "blur"}};
+inline constexpr offered<frame_background> offered_backgrounds[] = {{frame_background::black, "black"},
+                                                                    {frame_background::blurred_photo, "blur"}};
+inline constexpr offered<photo_transition> offered_transitions[] = {{photo_transition::cut, "cut"},
+                                                                    {photo_transition::crossfade, "crossfade"}};
 
-// The transitions, each with the word that names it (--transition).
-struct offered_transition {
-    photo_transition transition;
-    std::string_view word;
-};
-inline constexpr offered_transition offered_transitions[] = {{photo_transition::cut, "cut"},
-                                                             {photo_transition::crossfade, "crossfade"}};
-
-constexpr std::string_view word_for(frame_background background) {
-    for (const offered_background& offered : offered_backgrounds)
-        if (offered.background == background) return offered.word;
+// The choice `word` names among `choices`, or none.
+template <typename Choice, std::size_t count>
+constexpr const Choice* choice_named(const offered<Choice> (&choices)[count], std::string_view word) {
+    for (const offered<Choice>& c : choices)
+        if (c.word == word) return &c.choice;
+    return nullptr;
+}
+// The word that names `choice` among `choices`.
+template <typename Choice, std::size_t count>
+constexpr std::string_view word_for(const offered<Choice> (&choices)[count], Choice choice) {
+    for (const offered<Choice>& c : choices)
+        if (c.choice == choice) return c.word;
     return {};
 }
 

@@ -53,8 +53,7 @@ void describe_markings(Io& io, Markings& markings) {
         auto& op = markings[i];
         io.ue("memory_management_control_operation", op.operation, 0, 6);
         if (op.operation == 0) return;
-        if (op.operation == 1 || op.operation == 3)
-            io.ue("difference_of_pic_nums_minus1", op.value, 0, 131071);
+        if (op.operation == 1 || op.operation == 3) io.ue("difference_of_pic_nums_minus1", op.value, 0, 131071);
         if (op.operation == 2) io.ue("long_term_pic_num", op.value, 0, 31);
         if (op.operation == 3 || op.operation == 6) io.ue("long_term_frame_idx", op.second_value, 0, 15);
         if (op.operation == 4) io.ue("max_long_term_frame_idx_plus1", op.value, 0, 16);
@@ -107,8 +106,7 @@ void describe(Io& io, Header& h, const stream_parameters& stream) {
         io.ue("luma_log2_weight_denom", h.luma_log2_weight_denom, 0, 7);
         if (sps.has_chroma()) io.ue("chroma_log2_weight_denom", h.chroma_log2_weight_denom, 0, 7);
         describe_weights(io, h.weights_l0, h.num_ref_idx_l0_active_minus1 + 1, sps.has_chroma());
-        if (kind == b_slice)
-            describe_weights(io, h.weights_l1, h.num_ref_idx_l1_active_minus1 + 1, sps.has_chroma());
+        if (kind == b_slice) describe_weights(io, h.weights_l1, h.num_ref_idx_l1_active_minus1 + 1, sps.has_chroma());
     }
     if (h.nal_ref_idc != 0) {
         if (h.idr()) {

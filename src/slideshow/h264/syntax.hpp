@@ -88,8 +88,8 @@ public:
 private:
     static void checked(const char* name, std::int64_t v, std::int64_t min, std::int64_t max) {
         if (v < min || v > max)
-            throw std::logic_error("H.264 " + std::string(name) + " written as " + std::to_string(v) +
-                                   ", not from " + std::to_string(min) + " to " + std::to_string(max));
+            throw std::logic_error("H.264 " + std::string(name) + " written as " + std::to_string(v) + ", not from " +
+                                   std::to_string(min) + " to " + std::to_string(max));
     }
     bit_writer& bits_;
 };

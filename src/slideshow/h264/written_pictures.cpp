@@ -68,7 +68,8 @@ std::vector<std::uint8_t> written_pictures::all_skipped(bool b_slice, const pict
         h.direct_spatial_mv_pred_flag = true;
         h.num_ref_idx_active_override_flag = true;
         h.luma_log2_weight_denom = h.chroma_log2_weight_denom = weight_denominator_log2;
-        for (auto [list, list_weight] : {std::pair{&h.weights_l0, mix_weight_scale - weight}, {&h.weights_l1, weight}}) {
+        for (auto [list, list_weight] :
+             {std::pair{&h.weights_l0, mix_weight_scale - weight}, {&h.weights_l1, weight}}) {
             prediction_weight& w = list->emplace_back();
             w.luma_weight_flag = w.chroma_weight_flag = true;
             w.luma_weight = list_weight;

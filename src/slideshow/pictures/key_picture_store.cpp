@@ -16,8 +16,8 @@ namespace {
 std::string picture_key(const key_picture_store::picture_id& id) {
     // The black frame's name begins with a byte no path holds.
     const std::string shown = id.photo ? photo_in_box_key(*id.photo, id.box) : std::string("\0black frame", 12);
-    return shown + '\n' + std::to_string(id.frame.width) + "x" +
-           std::to_string(id.frame.height) + ' ' + std::string(word_for(id.frame.background)) + '\n' + id.settings.id();
+    return shown + '\n' + std::to_string(id.frame.width) + "x" + std::to_string(id.frame.height) + ' ' +
+           std::string(word_for(offered_backgrounds, id.frame.background)) + '\n' + id.settings.id();
 }
 
 // The whole of `size` bytes at `offset`, through pread or pwrite.

@@ -185,8 +185,8 @@ sound_track::sound_track(std::shared_ptr<sound_encoding> encoding, int seconds, 
       video_stop_(stop),
       stop_(stop) {
     if (fade_seconds > 0)
-        fade_ = fade_for(total_samples_, encoding_->encoder()->sample_rate, encoding_->encoder()->frame_size,
-                         fade_seconds);
+        fade_ =
+            fade_for(total_samples_, encoding_->encoder()->sample_rate, encoding_->encoder()->frame_size, fade_seconds);
 }
 
 sound_track::~sound_track() {

@@ -76,10 +76,10 @@ private:
     codec_context_ptr encoder_;
     swr_ptr resampler_;
     audio_fifo_ptr fifo_;
-    frame_ptr converted_ = make_frame();       // resampled music on its way into the FIFO
-    frame_ptr frame_ = make_frame();           // one AAC frame's samples on their way into the encoder
-    std::int64_t sent_ = 0;                    // samples given to the encoder
-    kept_samples samples_;                     // each channel's samples read, when kept
+    frame_ptr converted_ = make_frame();  // resampled music on its way into the FIFO
+    frame_ptr frame_ = make_frame();      // one AAC frame's samples on their way into the encoder
+    std::int64_t sent_ = 0;               // samples given to the encoder
+    kept_samples samples_;                // each channel's samples read, when kept
     faded_tails tails_;
 
     mutable std::mutex mutex_;

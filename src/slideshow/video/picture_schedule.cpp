@@ -36,8 +36,8 @@ public:
     void mix(std::int64_t from, std::int64_t to, std::size_t turn) {
         for (std::int64_t shown = from + 1; shown < to; ++shown) {
             const double share = static_cast<double>(shown - from) / static_cast<double>(to - from);
-            const int weight =
-                std::clamp(static_cast<int>(std::lround(h264::mix_weight_scale * share)), 1, h264::mix_weight_scale - 1);
+            const int weight = std::clamp(static_cast<int>(std::lround(h264::mix_weight_scale * share)), 1,
+                                          h264::mix_weight_scale - 1);
             add(scheduled_picture::mixed, shown, turn, false).weight = weight;
         }
     }
@@ -82,8 +82,8 @@ picture_schedule cuts(std::size_t photos, std::int64_t per_photo, int key_parts)
 
 }  // namespace
 
-picture_schedule schedule_pictures(std::size_t photos, std::int64_t frames_per_photo,
-                                   const transition_plan& transition, int key_parts) {
+picture_schedule schedule_pictures(std::size_t photos, std::int64_t frames_per_photo, const transition_plan& transition,
+                                   int key_parts) {
     if (photos == 0 || frames_per_photo < transition.shortest_photo_frames(static_cast<std::int64_t>(photos)))
         throw std::logic_error("a plan too short for its transition reached the schedule");
     if (!transition.mixes()) {
@@ -108,7 +108,8 @@ picture_schedule schedule_pictures(std::size_t photos, std::int64_t frames_per_p
         const std::int64_t shown = k == 0 ? transition.fade_in_frames : first + dissolve - before_change;
         s.key(k, shown, k == 0 && transition.fade_in_frames == 0, k);
         s.mix(before, shown, k);
-        before = k + 1 == photos ? last_frame - transition.fade_out_frames : first + frames_per_photo - before_change - 1;
+        before =
+            k + 1 == photos ? last_frame - transition.fade_out_frames : first + frames_per_photo - before_change - 1;
         s.repeats(shown + 1, before, k);
     }
     if (transition.fade_out_frames > 0) {

@@ -53,7 +53,7 @@ struct picture_schedule {
 // `photos` photos (at least 1), each on `frames_per_photo` frames (at least
 // `transition.shortest_photo_frames(photos)`), each key picture of
 // `key_parts` pictures (1 where frames mix).
-picture_schedule schedule_pictures(std::size_t photos, std::int64_t frames_per_photo,
-                                   const transition_plan& transition, int key_parts = 1);
+picture_schedule schedule_pictures(std::size_t photos, std::int64_t frames_per_photo, const transition_plan& transition,
+                                   int key_parts = 1);
 
 }  // namespace tarnquill

@@ -9,12 +9,11 @@
 namespace tarnquill {
 
 void write_scheduled_pictures(video_file& file, key_picture_jobs& jobs, std::size_t photo_count) {
-    const picture_schedule schedule = schedule_pictures(photo_count, file.time().frames_per_photo,
-                                                        file.video().transition, jobs.settings().refinement_pictures + 1);
+    const picture_schedule schedule = schedule_pictures(
+        photo_count, file.time().frames_per_photo, file.video().transition, jobs.settings().refinement_pictures + 1);
     auto take = [&](std::size_t photo) {
-        return measured(file.timing(), &video_timing::key_pictures, [&] {
-            return photo == scheduled_picture::black ? jobs.take_black() : jobs.take(photo);
-        });
+        return measured(file.timing(), &video_timing::key_pictures,
+                        [&] { return photo == scheduled_picture::black ? jobs.take_black() : jobs.take(photo); });
     };
     // The stream's parameter sets come with the first key picture.
     file.report(0);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/h264/parameter_sets.hpp"
+#include "slideshow/pictures/encoder_settings.hpp"
 
 using namespace tarnquill;
 // The level of a frame, worked out in one place, is the level libx264 gives

@@ -14,7 +14,8 @@ using namespace tarnquill;
 using tarnquill::check::failure_of;
 namespace {
 
-constexpr transition_plan cut = transition_plan_for(photo_transition::cut), crossfade = transition_plan_for(photo_transition::crossfade);
+constexpr transition_plan cut = transition_plan_for(photo_transition::cut),
+                          crossfade = transition_plan_for(photo_transition::crossfade);
 constexpr transition_plan one_second_dissolve{24, 12, 12, 1.5};
 constexpr transition_plan fades_only{0, 12, 12, 1.5};
 constexpr transition_plan dissolves_only{12, 0, 0, 0};

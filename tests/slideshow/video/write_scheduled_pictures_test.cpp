@@ -113,7 +113,8 @@ TEST(Crossfade, DissolvesAreWeightedMeansAndTheRestIsTheCutsVideo) {
     EXPECT_EQ(faded.audio_samples, cuts.audio_samples);
     EXPECT_EQ(std::count(cuts.frame_types.begin(), cuts.frame_types.end(), 'B'), 0);
 
-    const std::vector<mixed_frame> mixed = mixed_frames(schedule_pictures(7, 48, transition_plan_for(photo_transition::crossfade)));
+    const std::vector<mixed_frame> mixed =
+        mixed_frames(schedule_pictures(7, 48, transition_plan_for(photo_transition::crossfade)));
     ASSERT_EQ(mixed.size(), 11 + 6 * 12 + 11u);
     std::vector<bool> dissolved(faded.frame_hashes.size(), false);
     for (const mixed_frame& m : mixed) dissolved[static_cast<std::size_t>(m.frame)] = true;
@@ -171,8 +172,8 @@ TEST(Crossfade, MusicFadesOutWithoutAJump) {
     const std::vector<float>&a = cuts.audio_first_channel, &b = faded.audio_first_channel;
     ASSERT_EQ(a.size(), b.size());
     const auto rate = static_cast<std::int64_t>(faded.audio_rate);
-    const sound_fade fade =
-        fade_for(14 * rate, static_cast<int>(rate), 1024, transition_plan_for(photo_transition::crossfade).music_fade_seconds);
+    const sound_fade fade = fade_for(14 * rate, static_cast<int>(rate), 1024,
+                                     transition_plan_for(photo_transition::crossfade).music_fade_seconds);
     for (std::int64_t i = 0; i < fade.junction; ++i)
         ASSERT_EQ(a[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(i)]) << i;
     float loudest = 0, apart = 0;

@@ -242,6 +242,20 @@ void cabac_writer::terminate(int bin) {
     }
 }
 
+void cabac_writer::bypass(int bin) {
+    low <<= 1;
+    if (bin) low += range;
+    if (low >= 1024) {
+        put(1);
+        low -= 1024;
+    } else if (low < 512) {
+        put(0);
+    } else {
+        low -= 512;
+        ++outstanding;
+    }
+}
+
 void cabac_writer::decision(int& state, int& mps, int bin) {
     const std::uint32_t lps = lps_range[state][(range >> 6) & 3];
     range -= lps;

@@ -50,8 +50,8 @@ std::vector<std::vector<std::uint8_t>> split_nal_units(const std::uint8_t* data,
 // behind a start code (`length_size` 0, Annex B) or behind its length.
 std::vector<std::uint8_t> framed_unit(std::uint8_t header, const std::vector<std::uint8_t>& rbsp, int length_size);
 
-// CABAC arithmetic encoder (clause 9.3.4.2), just what an all-skip slice
-// needs: regular decisions and the terminating bin.
+// CABAC arithmetic encoder (clause 9.3.4.2): regular decisions, bypass
+// bins and the terminating bin.
 struct cabac_writer {
     bit_writer& out;
     std::uint32_t low = 0, range = 510;
@@ -59,6 +59,7 @@ struct cabac_writer {
     bool first = true;
 
     void decision(int& state, int& mps, int bin);
+    void bypass(int bin);
     void terminate(int bin);
 
 private:

@@ -2,8 +2,10 @@
 #include "slideshow/h264/written_pictures.hpp"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "slideshow/h264/bits.hpp"
+#include "slideshow/h264/macroblocks.hpp"
 #include "slideshow/h264/slice_header.hpp"
 
 namespace tarnquill::h264 {
@@ -34,7 +36,53 @@ void header_end(slice_header& h, const stream_parameters& stream) {
     if (stream.pps.deblocking_filter_control_present_flag) h.disable_deblocking_filter_idc = 1;  // nothing to filter
 }
 
+// A non-reference B slice's header with explicit weights: each reference of
+// list 0 `scale - weight`, of list 1 `weight`, in 128ths (luma and chroma,
+// no offsets); `references` active in each list.
+slice_header b_header(const stream_parameters& stream, const picture_numbers& numbers, int weight,
+                      const int (&references)[2]) {
+    slice_header h;
+    h.pic_parameter_set_id = stream.pps.pic_parameter_set_id;
+    number(h, stream, numbers);
+    h.nal_ref_idc = 0;
+    h.slice_type = 5 + b_slice;
+    h.direct_spatial_mv_pred_flag = true;  // no block is predicted directly
+    h.num_ref_idx_active_override_flag = true;
+    h.num_ref_idx_l0_active_minus1 = static_cast<unsigned>(references[0] - 1);
+    h.num_ref_idx_l1_active_minus1 = static_cast<unsigned>(references[1] - 1);
+    h.luma_log2_weight_denom = h.chroma_log2_weight_denom = weight_denominator_log2;
+    for (auto [list, list_weight, count] : {std::tuple{&h.weights_l0, mix_weight_scale - weight, references[0]},
+                                            std::tuple{&h.weights_l1, weight, references[1]}}) {
+        for (int i = 0; i < count; ++i) {
+            prediction_weight& w = list->emplace_back();
+            w.luma_weight_flag = w.chroma_weight_flag = true;
+            w.luma_weight = list_weight;
+            w.chroma_weight = {list_weight, list_weight};
+        }
+    }
+    header_end(h, stream);
+    return h;
+}
+
+void check_mixing_stream(const stream_parameters& stream) {
+    if (stream.pps.weighted_bipred_idc != 1 || stream.sps.max_num_ref_frames < 2)
+        throw std::logic_error("mixed pictures need a stream with explicit weights and two reference frames");
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> written_pictures::predicted(const picture_numbers& numbers, const motion_field& field,
+                                                      int weight) {
+    if (weight < 1 || weight >= mix_weight_scale) throw std::logic_error("a mixed picture's weight is from 1 to 127");
+    check_mixing_stream(stream_);
+    if (field.width != stream_.sps.width_mbs() || field.height != stream_.sps.height_mbs())
+        throw std::logic_error("a motion field of another size than its stream's pictures");
+    const slice_header h = b_header(stream_, numbers, weight, field.references);
+    bit_writer w;
+    write_slice_header(h, w, stream_);
+    write_moved_macroblocks(w, field, stream_.pps.entropy_coding_mode_flag, stream_.pps.pic_init_qp());
+    return framed_unit(h.nal_header(), w.bytes, stream_.nal_length_size);
+}
 
 std::vector<std::uint8_t> written_pictures::skipped(const picture_numbers& numbers) {
     return all_skipped(false, numbers, 0);
@@ -42,41 +90,28 @@ std::vector<std::uint8_t> written_pictures::skipped(const picture_numbers& numbe
 
 std::vector<std::uint8_t> written_pictures::mixed(const picture_numbers& numbers, int weight) {
     if (weight < 1 || weight >= mix_weight_scale) throw std::logic_error("a mixed picture's weight is from 1 to 127");
-    if (stream_.pps.weighted_bipred_idc != 1 || stream_.sps.max_num_ref_frames < 2)
-        throw std::logic_error("mixed pictures need a stream with explicit weights and two reference frames");
+    check_mixing_stream(stream_);
     return all_skipped(true, numbers, weight);
 }
 
 std::vector<std::uint8_t> written_pictures::all_skipped(bool b_slice, const picture_numbers& numbers, int weight) {
     const stream_parameters& s = stream_;
     slice_header h;
-    h.pic_parameter_set_id = s.pps.pic_parameter_set_id;
-    number(h, s, numbers);
     if (!b_slice) {
         // A reference P slice with one reference, no changes to the
         // reference list or marking (the sliding window).
+        h.pic_parameter_set_id = s.pps.pic_parameter_set_id;
+        number(h, s, numbers);
         h.nal_ref_idc = 2;
         h.slice_type = 5 + p_slice;
         h.num_ref_idx_active_override_flag = s.pps.num_ref_idx_l0_default_active_minus1 != 0;
         h.num_ref_idx_l0_active_minus1 = 0;
         h.weights_l0.resize(1);  // when the PPS asks for weights: none
+        header_end(h, s);
     } else {
-        // A B slice of one reference each way, weighted explicitly, no
-        // reference picture itself; skipped blocks take no motion.
-        h.nal_ref_idc = 0;
-        h.slice_type = 5 + b_slice;
-        h.direct_spatial_mv_pred_flag = true;
-        h.num_ref_idx_active_override_flag = true;
-        h.luma_log2_weight_denom = h.chroma_log2_weight_denom = weight_denominator_log2;
-        for (auto [list, list_weight] :
-             {std::pair{&h.weights_l0, mix_weight_scale - weight}, {&h.weights_l1, weight}}) {
-            prediction_weight& w = list->emplace_back();
-            w.luma_weight_flag = w.chroma_weight_flag = true;
-            w.luma_weight = list_weight;
-            w.chroma_weight = {list_weight, list_weight};
-        }
+        // One reference each way; skipped blocks take no motion.
+        h = b_header(s, numbers, weight, {1, 1});
     }
-    header_end(h, s);
     bit_writer w;
     write_slice_header(h, w, s);
 

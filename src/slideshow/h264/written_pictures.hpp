@@ -8,6 +8,8 @@
 // - a mixed B picture: every macroblock skipped and predicted from two
 //   reference pictures with explicit weights, it shows their weighted mean,
 //   computed the same by every decoder: a step of a dissolve or a fade;
+// - a predicted B picture: the same with each macroblock's references
+//   shifted by vectors of its own (macroblocks.hpp): a photo that moves;
 // - a key picture the encoder made as the first of its own stream,
 //   renumbered for its place in this one (its slice data as it was).
 //
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "slideshow/h264/macroblocks.hpp"
 #include "slideshow/h264/parameter_sets.hpp"
 
 namespace tarnquill::h264 {
@@ -49,6 +52,14 @@ public:
     // and weight / 128 of the one shown after it. The stream must allow it:
     // explicit weighted bi-prediction and two reference frames.
     std::vector<std::uint8_t> mixed(const picture_numbers& numbers, int weight);
+
+    // A non-reference B picture at `numbers` whose every macroblock is
+    // predicted by motion from the reference pictures shown before and after
+    // it (their indices and vectors in `field`), weighted as mixed pictures
+    // are; a macroblock predicted from one list alone takes that list's
+    // weight over 64 (so a picture of such macroblocks has weight 64). The
+    // stream must allow it as it does mixed pictures.
+    std::vector<std::uint8_t> predicted(const picture_numbers& numbers, const motion_field& field, int weight);
 
     // A key picture (Annex B, as the encoder gave it with `coded`'s
     // parameter sets) at `numbers` in this stream: an IDR picture when

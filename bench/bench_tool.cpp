@@ -27,6 +27,12 @@
 //   bench_tool floor FOLDER PLAN            the least the machine can do for the plan: each distinct
 //                                           photo decoded once and its key picture encoded once, on
 //                                           all cores, nothing else (no checks, sound or file)
+//   bench_tool motion FOLDER PLAN OUT       the plan with Pan and zoom (Cuts) into OUT, its moves into
+//                                           OUT.moves; prints its bytes and each frame's RGB PSNR against
+//                                           its ideal frame: median, worst, and the jitter (px)
+//   bench_tool motion-ideal FOLDER PLAN MOVES  every ideal frame, raw yuv420p (BT.601, limited), to stdout
+//   bench_tool motion-compare FOLDER PLAN MOVES VIDEO  VIDEO's frames against the ideal: as motion prints
+//   bench_tool motion-zoompan FOLDER PLAN MOVES OUT  the ffmpeg command line with zoompan for the moves
 // recipe takes another CRF from BENCH_RECIPE_CRF (a point of its curve), the
 // video size from BENCH_FIT and an xfade chain from BENCH_TRANSITION=crossfade.
 // render takes key picture settings from BENCH_CRF, BENCH_QP, BENCH_PRESET,
@@ -45,11 +51,13 @@
 #include <string>
 #include <thread>
 
+#include "motion.hpp"
 #include "quality.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/base/ffmpeg.hpp"
 #include "slideshow/photos/frame.hpp"
 #include "slideshow/photos/jpeg_photo.hpp"
+#include "slideshow/photos/moving_frame.hpp"
 #include "slideshow/photos/photo_records.hpp"
 #include "slideshow/pictures/key_picture.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
@@ -71,6 +79,8 @@ slideshow_plan plan_for(const std::string& folder, const std::string& which) {
         seed_random_generator(std::stoull(which));
         return plan_slideshow(folder, folder);
     }
+    // What is drawn after the plan (the photos' moves) is the same every run.
+    seed_random_generator(0);
     std::vector<std::string> photos;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().extension() == ".jpg") photos.push_back(entry.path().string());
@@ -144,6 +154,8 @@ video_settings settings_from_environment() {
         if (const auto* b = choice_named(offered_backgrounds, background)) settings.background = *b;
     if (const char* transition = std::getenv("BENCH_TRANSITION"))
         if (const auto* t = choice_named(offered_transitions, transition)) settings.transition = *t;
+    if (const char* motion = std::getenv("BENCH_MOTION"))
+        if (const auto* m = choice_named(offered_motions, motion)) settings.motion = *m;
     return settings;
 }
 
@@ -163,8 +175,10 @@ void quality(const slideshow_plan& plan, const std::string& video) {
 }
 
 // The ffmpeg command line a user would script for a plan, x264's defaults,
-// every frame encoded: one argument a line.
-void recipe(const std::string& out, const slideshow_plan& plan) {
+// every frame encoded: one argument a line. With `moves`, each photo moves
+// as the usual recipe has it: zoompan over the photo on its frame, the same
+// zoom about the same point (zoompan places its window on whole, even pixels).
+void recipe(const std::string& out, const slideshow_plan& plan, const std::vector<photo_move>& moves = {}) {
     const int seconds = plan.random_time;
     const std::string& audio = plan.selected_audio;
     const std::vector<std::string>& photos = plan.selected_images;
@@ -201,8 +215,26 @@ void recipe(const std::string& out, const slideshow_plan& plan) {
         args.push_back(photos[k]);
         filter += "[" + std::to_string(k) + ":v]";
         if (!settings.box.empty()) filter += "scale=" + w + ":" + h + ":force_original_aspect_ratio=decrease,";
-        filter +=
-            "pad=" + w + ":" + h + ":(ow-iw)/2:(oh-ih)/2:black,setsar=1,format=yuv420p[v" + std::to_string(k) + "];";
+        filter += "pad=" + w + ":" + h + ":(ow-iw)/2:(oh-ih)/2:black,setsar=1,";
+        if (!moves.empty()) {
+            const photo_move& m = moves.at(k);
+            int pw = 0, ph = 0;
+            {
+                const jpeg_photo photo = read_jpeg_photo(photos[k]);
+                pw = photo.width;
+                ph = photo.height;
+            }
+            fitted_size(pw, ph, settings.box);
+            const photo_place place = place_on(frame_for({{width, height}}, settings), pw, ph);
+            char zoom[512];
+            std::snprintf(zoom, sizeof zoom,
+                          "zoompan=z='pow(%.9g,%s)':x='%.9g*(1-1/zoom)':y='%.9g*(1-1/zoom)':d=1:s=%dx%d:fps=24,",
+                          m.closest, m.zoom_in ? ("on/" + std::to_string(m.frames)).c_str()
+                                               : ("1-on/" + std::to_string(m.frames)).c_str(),
+                          place.left + m.focus_x * place.width, place.top + m.focus_y * place.height, width, height);
+            filter += zoom;
+        }
+        filter += "format=yuv420p[v" + std::to_string(k) + "];";
     }
     const std::string total = std::to_string(seconds * static_cast<int>(photos.size()));
     if (crossfade) {
@@ -442,9 +474,39 @@ render_setup setup_from_environment() {
     number("BENCH_THREADS", options.machine.threads);
     number("BENCH_REFINE", options.tuning.refinement_pictures);
     number("BENCH_SLICES", options.tuning.slices);
+    number("BENCH_MOVE_SPACING", options.tuning.move_spacing);
     if (const char* preset = std::getenv("BENCH_PRESET")) options.tuning.preset = preset;
     if (const char* params = std::getenv("BENCH_PARAMS")) options.tuning.x264_params = params;
+    if (const char* params = std::getenv("BENCH_MOVE_PARAMS")) options.tuning.move_params = params;
+    if (const char* preset = std::getenv("BENCH_MOVE_PRESET")) options.tuning.move_preset = preset;
+    if (const char* crf = std::getenv("BENCH_MOVE_CRF")) options.tuning.move_crf = std::atof(crf);
     return options;
+}
+
+void print_motion_figures(const bench::frame_figures& f, int frames_each) {
+    std::printf("%.2f %.2f %.3f\n", f.median_psnr(), f.worst_psnr(), f.jitter(frames_each));
+    // BENCH_PER_FRAME: every frame's PSNR and offset too.
+    if (std::getenv("BENCH_PER_FRAME"))
+        for (std::size_t i = 0; i < f.psnr.size(); ++i)
+            std::printf("%zu %.2f %.2f %.2f\n", i, f.psnr[i], f.shift_x[i], f.shift_y[i]);
+}
+
+// The plan with Pan and zoom (Cuts), judged against its ideal frames.
+void motion(const std::string& folder, const std::string& which, const std::string& out) {
+    const slideshow_plan plan = plan_for(folder, which);
+    video_settings settings = settings_from_environment();
+    settings.motion = photo_motion::pan_zoom;
+    settings.transition = photo_transition::cut;
+    render_setup setup = setup_from_environment();
+    batch_stores stores(fs::path(out).parent_path().string());
+    setup.stores = &stores;
+    const made_video made = render_slideshow(plan, out, settings, setup);
+    std::vector<photo_move> moves;
+    for (const std::string& photo : plan.selected_images) moves.push_back(stores.moves.at(photo));
+    bench::write_moves(out + ".moves", moves);
+    std::printf("%llu ", static_cast<unsigned long long>(made.bytes));
+    print_motion_figures(bench::compare_with_ideal(bench::ideal_frames(plan, moves, settings.box), out),
+                         24 * plan.random_time);
 }
 
 }  // namespace
@@ -480,6 +542,21 @@ int main(int argc, char** argv) {
             recipe(argv[2], plan);
         } else if (command == "dissolves" && argc == 5) {
             dissolves(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+        } else if (command == "motion" && argc == 5) {
+            motion(argv[2], argv[3], argv[4]);
+        } else if (command == "motion-ideal" && argc == 5) {
+            const slideshow_plan plan = plan_for(argv[2], argv[3]);
+            const bench::ideal_frames ideal(plan, bench::read_moves(argv[4]), settings_from_environment().box);
+            for (std::int64_t i = 0; i < ideal.count(); ++i) {
+                const std::vector<std::uint8_t> frame = ideal.yuv(i);
+                std::fwrite(frame.data(), 1, frame.size(), stdout);
+            }
+        } else if (command == "motion-compare" && argc == 6) {
+            const slideshow_plan plan = plan_for(argv[2], argv[3]);
+            const bench::ideal_frames ideal(plan, bench::read_moves(argv[4]), settings_from_environment().box);
+            print_motion_figures(bench::compare_with_ideal(ideal, argv[5]), 24 * plan.random_time);
+        } else if (command == "motion-zoompan" && argc == 6) {
+            recipe(argv[5], plan_for(argv[2], argv[3]), bench::read_moves(argv[4]));
         } else if (command == "quality" && argc == 5) {
             quality(plan_for(argv[2], argv[3]), argv[4]);
         } else if (command == "reused-encoder" && argc == 4) {

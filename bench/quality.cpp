@@ -42,6 +42,8 @@ int orientation_in(const std::vector<std::uint8_t>& jpeg) {
     return 1;
 }
 
+}  // namespace
+
 // The photo as TurboJPEG decodes it (accurate DCT), upright.
 rgb_photo reference_photo(const std::string& path) {
     const std::vector<std::uint8_t> jpeg = file_bytes(path);
@@ -60,6 +62,8 @@ rgb_photo reference_photo(const std::string& path) {
     const int orientation = orientation_in(jpeg);
     return orientation == 1 ? image : apply_orientation(image, orientation);
 }
+
+namespace {
 
 // BT.709 luma of RGB, rounded.
 std::vector<std::uint8_t> luma_of(const std::uint8_t* rgb, int width, int height, std::size_t stride) {
@@ -148,17 +152,8 @@ void compare(reference& r, const AVFrame* frame) {
         ++r.samples;
         return;
     }
-    sws_ptr convert(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
-                                   frame->height, AV_PIX_FMT_RGB24,
-                                   SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
-    sws_setColorspaceDetails(convert.get(), sws_getCoefficients(sws_matrix(frame->colorspace)),
-                             frame->color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16,
-                             1 << 16);
     const std::size_t stride = static_cast<std::size_t>(frame->width) * 3;
-    std::vector<std::uint8_t> rgb(stride * static_cast<std::size_t>(frame->height));
-    std::uint8_t* target[1] = {rgb.data()};
-    const int target_stride[1] = {static_cast<int>(stride)};
-    sws_scale(convert.get(), frame->data, frame->linesize, 0, frame->height, target, target_stride);
+    const std::vector<std::uint8_t> rgb = rgb_of(frame);
 
     const int w = r.photo.width, h = r.photo.height;
     const std::uint8_t* region =
@@ -178,6 +173,21 @@ void compare(reference& r, const AVFrame* frame) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> rgb_of(const AVFrame* frame) {
+    sws_ptr convert(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
+                                   frame->height, AV_PIX_FMT_RGB24,
+                                   SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
+    sws_setColorspaceDetails(convert.get(), sws_getCoefficients(sws_matrix(frame->colorspace)),
+                             frame->color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16,
+                             1 << 16);
+    const std::size_t stride = static_cast<std::size_t>(frame->width) * 3;
+    std::vector<std::uint8_t> rgb(stride * static_cast<std::size_t>(frame->height));
+    std::uint8_t* target[1] = {rgb.data()};
+    const int target_stride[1] = {static_cast<int>(stride)};
+    sws_scale(convert.get(), frame->data, frame->linesize, 0, frame->height, target, target_stride);
+    return rgb;
+}
 
 void for_each_frame(const std::string& video, const std::function<void(const AVFrame*)>& take) {
     AVFormatContext* raw = nullptr;

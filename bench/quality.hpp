@@ -10,11 +10,13 @@
 // frame), so pictures that improve over their repeats are judged over time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "slideshow/base/fit_box.hpp"
+#include "slideshow/photos/rgb_photo.hpp"
 
 struct AVFrame;
 
@@ -23,6 +25,12 @@ namespace bench {
 // Each frame of `video`'s video stream, decoded by FFmpeg, in the order
 // shown. Throws std::runtime_error when it can't be read.
 void for_each_frame(const std::string& video, const std::function<void(const AVFrame*)>& take);
+
+// The photo as TurboJPEG decodes it (accurate DCT), upright.
+tarnquill::rgb_photo reference_photo(const std::string& path);
+
+// A decoded frame in RGB, by the colour tags of its stream (untagged: BT.601).
+std::vector<std::uint8_t> rgb_of(const AVFrame* frame);
 
 struct image_quality {
     double psnr = 0;  // dB, RGB

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libzimg-dev
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-league-spartan fonts-dejavu-core fonts-noto-cjk
   libgtest-dev dbus-daemon libopenh264-dev
   lintian desktop-file-utils appstream locales po4a gettext

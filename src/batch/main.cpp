@@ -268,6 +268,11 @@ const value_option value_options[] = {
          return choose(tarnquill::offered_transitions, value, o.request.video.transition,
                        QCoreApplication::translate("batch", "the transition %1 is not cut or crossfade"));
      }},
+    {"--motion",
+     [](const std::string& value, options& o) {
+         return choose(tarnquill::offered_motions, value, o.request.video.motion,
+                       QCoreApplication::translate("batch", "the motion %1 is not none or pan-zoom"));
+     }},
 };
 
 // Reads the command line into `o`; returns -1 to go on, else an exit status.

@@ -61,8 +61,8 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
     std::vector<std::string> audio_files = list_candidates(audio_folder, ".mp3", folder_kind::music);
 
     slideshow_plan plan;
-    plan.random_images = uniform(7, 13);
-    plan.random_time = uniform(2, 4);
+    plan.random_images = uniform(fewest_photos, most_photos);
+    plan.random_time = uniform(fewest_seconds, most_seconds);
     plan.total_video_time = plan.random_images * plan.random_time;
 
     const auto wanted = static_cast<std::size_t>(plan.random_images);
@@ -88,6 +88,17 @@ slideshow_plan plan_slideshow(const std::string& image_folder, const std::string
                      {named(audio_folder)}));
     plan.selected_audio = audio_files[static_cast<std::size_t>(uniform(0, static_cast<int>(audio_files.size() - 1)))];
     return plan;
+}
+
+photo_move draw_move(std::mt19937_64& generator, int frames) {
+    const auto share = [&] { return static_cast<double>(uniform_below(generator, 1001)) / 1000; };
+    photo_move move;
+    move.zoom_in = uniform_below(generator, 2) == 0;
+    move.closest = 1.15 + 0.05 * share();
+    move.focus_x = 0.3 + 0.4 * share();
+    move.focus_y = 0.3 + 0.4 * share();
+    move.frames = frames;
+    return move;
 }
 
 }  // namespace tarnquill

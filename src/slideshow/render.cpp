@@ -4,6 +4,7 @@
 // key pictures, the file. Each is given the video's context and holds its
 // own details.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,10 @@
 #include "slideshow/pictures/encoder_settings.hpp"
 #include "slideshow/pictures/key_picture_jobs.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
+#include "slideshow/plan.hpp"
 #include "slideshow/render_setup.hpp"
 #include "slideshow/sound/music_check.hpp"
+#include "slideshow/video/picture_schedule.hpp"
 #include "slideshow/video/video_file.hpp"
 #include "slideshow/video/writers.hpp"
 
@@ -42,6 +45,21 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name, cons
     if (std::int64_t{frames_per_second} * plan.random_time < shortest)
         refuse(sentence(TQ_WORDS("library", "its transition needs each photo shown at least %1 s, not %2 s"),
                         {(shortest + frames_per_second - 1) / frames_per_second, plan.random_time}));
+}
+
+// Each photo's move, as the batch drew it, or drawn now from the batch's
+// random source (in showing order) the first time the photo is shown: long
+// enough for the longest showing the programs draw, or this one.
+std::vector<photo_move> moves_of(const slideshow_plan& plan, std::map<std::string, photo_move>& drawn,
+                                 const transition_plan& transition) {
+    const int frames = std::max(most_seconds, plan.random_time) * frames_per_second + static_cast<int>(move_lead(transition));
+    std::vector<photo_move> moves;
+    for (const std::string& photo : plan.selected_images) {
+        auto found = drawn.find(photo);
+        if (found == drawn.end()) found = drawn.emplace(photo, draw_move(random_generator(), frames)).first;
+        moves.push_back(found->second);
+    }
+    return moves;
 }
 
 }  // namespace
@@ -72,16 +90,31 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
                                    [&] { return read_photos(plan.selected_images, video, &stores.photos); });
     const video_frame frame = photos.frame;
     const key_picture_settings key_settings = key_picture_settings_for(setup.tuning);
+    photo_motion_pictures motion;
+    if (settings.motion == photo_motion::pan_zoom) {
+        if (setup.mode != render_mode::repeat_by_skipping)
+            throw std::logic_error("moving photos are only written as their schedule says");
+        motion.moves = moves_of(plan, stores.moves, video.transition);
+        motion.spacing = setup.tuning.move_spacing > 0 ? setup.tuning.move_spacing : move_anchor_spacing;
+        // Made for the longest showing, every video takes what it needs.
+        motion.times = move_picture_times(std::int64_t{frames_per_second} * std::max(most_seconds, plan.random_time),
+                                          video.transition, motion.spacing);
+    }
+    const bool moving = !motion.moves.empty();
     std::optional<key_picture_jobs> jobs;
-    if (setup.mode == render_mode::repeat_by_skipping) jobs.emplace(photos, key_settings, video, &stores.pictures);
+    if (setup.mode == render_mode::repeat_by_skipping)
+        jobs.emplace(photos, key_settings, video, &stores.pictures, std::move(motion));
     // What runs at once, reckoned once: the photo checks and the key
     // pictures, each made as soon as its photo is checked; what the batch
     // keeps in memory is given up first when the video needs it.
     const video_memory memory = share_video_memory(video.machine, photos, jobs ? jobs->need() : key_picture_need{},
                                                    output_name, [&] { return stores.give_up_memory(); });
     if (jobs) jobs->start(memory.key_picture_threads);
-    measured(video.timing, &video_timing::photo_checks,
-             [&] { check_photos(photos, video, memory.checks, &stores.photos); });
+    // A moving photo's pictures are drawn from its decode at their own
+    // scale: the checks keep no still picture for it.
+    photo_check_memory checks = memory.checks;
+    if (moving) checks.keep = 0;
+    measured(video.timing, &video_timing::photo_checks, [&] { check_photos(photos, video, checks, &stores.photos); });
     std::shared_ptr<sound_encoding> music = measured(
         video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video, &stores.sounds); });
 

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "slideshow/base/machine.hpp"
+#include "slideshow/base/photo_move.hpp"
 #include "slideshow/base/video_timing.hpp"
 #include "slideshow/photos/photo_records.hpp"
 #include "slideshow/pictures/encoder_tuning.hpp"
@@ -22,8 +24,8 @@
 namespace tarnquill {
 
 // What a batch keeps from one video to the next: a photo shown in several
-// videos is checked once and, at the same frame size, encoded once, and
-// each music file is encoded once. Key pictures beyond the store's memory
+// videos is checked once, moves the same way, and at the same frame size is
+// encoded once, and each music file is encoded once. Key pictures beyond the store's memory
 // go to a temporary file in `output_folder`.
 struct batch_stores {
     explicit batch_stores(const std::string& output_folder,
@@ -33,6 +35,8 @@ struct batch_stores {
     photo_records photos;
     key_picture_store pictures;
     sound_store sounds;
+    // Each photo's move, by its path, drawn once (Pan and zoom).
+    std::map<std::string, photo_move> moves;
 
     // Gives up what is kept in memory (key pictures, sound) for a video
     // that needs it, and hands it back to the system; the bytes freed.

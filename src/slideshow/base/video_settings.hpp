@@ -2,7 +2,7 @@
 // How a video's frame is made, as the user chose it: the box that is its
 // frame, each photo fitted into it (none: the frame is as large as the
 // largest photos, and photos keep their size), what fills the frame around
-// a photo, and how one photo gives way to the next. With them, the choices
+// a photo, how one photo gives way to the next, and whether photos move. With them, the choices
 // the programs offer, in the order they offer them: the window's drop-downs
 // are these, item for item, and the command's words name them.
 #pragma once
@@ -24,10 +24,17 @@ enum class frame_background {
 // Every video's frame rate.
 constexpr int frames_per_second = 24;
 
+enum class photo_motion {
+    none,
+    // Each photo a slow zoom in or out about a point of it (photo_move.hpp).
+    pan_zoom,
+};
+
 struct video_settings {
     fit_box box;
     frame_background background = frame_background::black;
     photo_transition transition = photo_transition::cut;
+    photo_motion motion = photo_motion::none;
     bool operator==(const video_settings&) const = default;
 };
 
@@ -46,6 +53,8 @@ inline constexpr offered<frame_background> offered_backgrounds[] = {{frame_backg
                                                                     {frame_background::blurred_photo, "blur"}};
 inline constexpr offered<photo_transition> offered_transitions[] = {{photo_transition::cut, "cut"},
                                                                     {photo_transition::crossfade, "crossfade"}};
+inline constexpr offered<photo_motion> offered_motions[] = {{photo_motion::none, "none"},
+                                                            {photo_motion::pan_zoom, "pan-zoom"}};
 
 // The choice `word` names among `choices`, or none.
 template <typename Choice, std::size_t count>

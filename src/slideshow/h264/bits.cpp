@@ -102,6 +102,17 @@ void bit_writer::copy_rest(bit_reader& from) {
     from.bit = from.rbsp.size() * 8;
 }
 
+void bit_writer::append(const bit_writer& bits) {
+    if (bits.bytes.empty()) return;
+    const std::size_t whole = bits.bytes.size() - 1;
+    if (aligned()) {
+        bytes.insert(bytes.end(), bits.bytes.begin(), bits.bytes.begin() + static_cast<std::ptrdiff_t>(whole));
+    } else {
+        for (std::size_t i = 0; i < whole; ++i) u(8, bits.bytes[i]);
+    }
+    u(bits.used, static_cast<std::uint64_t>(bits.bytes.back() >> (8 - bits.used)));
+}
+
 // The byte sequences an emulation prevention byte breaks up: two zero
 // bytes and a third of at most 3 (clause 7.4.1). Key pictures are large and
 // have few zero bytes, so each direction jumps from one candidate to the next.

@@ -37,6 +37,8 @@ struct bit_writer {
     // The rest of `from`, from its current bit, as it is (its trailing bits
     // included).
     void copy_rest(bit_reader& from);
+    // Every bit `bits` wrote.
+    void append(const bit_writer& bits);
 };
 
 // The RBSP of a NAL unit's payload (after its header byte), and back.

@@ -208,13 +208,17 @@ void check(const motion_field& field) {
 
 }  // namespace
 
-void write_moved_macroblocks(bit_writer& out, const motion_field& field, bool cabac, int slice_qp) {
+coded_macroblocks code_moved_macroblocks(const motion_field& field, bool cabac, int slice_qp) {
     check(field);
+    coded_macroblocks coded;
+    coded.references[0] = field.references[0];
+    coded.references[1] = field.references[1];
     macroblock_writer writer(field);
     if (cabac)
-        writer.write_cabac(out, slice_qp);
+        writer.write_cabac(coded.data, slice_qp);
     else
-        writer.write_cavlc(out);
+        writer.write_cavlc(coded.data);
+    return coded;
 }
 
 motion_vector predicted_vector(const motion_field& field, int index, int list) {

@@ -38,8 +38,14 @@ struct motion_field {
 
 // The slice data of `field` after a B slice header: CABAC from its byte
 // boundary (initialised at `slice_qp`), ending with its stop bit; or CAVLC,
-// ending with the RBSP's trailing bits.
-void write_moved_macroblocks(bit_writer& out, const motion_field& field, bool cabac, int slice_qp);
+// ending with the RBSP's trailing bits. A picture's slice data depends on
+// nothing in its header but its lists' lengths (`references`), so it can be
+// coded once for every picture that moves the same way.
+struct coded_macroblocks {
+    int references[2] = {1, 1};
+    bit_writer data;
+};
+coded_macroblocks code_moved_macroblocks(const motion_field& field, bool cabac, int slice_qp);
 
 // The vector clause 8.4.1.3 predicts for macroblock `index` of `field` in
 // list `list` (for its reference index there), from the macroblocks before it.

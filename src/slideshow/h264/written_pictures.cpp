@@ -71,16 +71,25 @@ void check_mixing_stream(const stream_parameters& stream) {
 
 }  // namespace
 
-std::vector<std::uint8_t> written_pictures::predicted(const picture_numbers& numbers, const motion_field& field,
-                                                      int weight) {
-    if (weight < 1 || weight >= mix_weight_scale) throw std::logic_error("a mixed picture's weight is from 1 to 127");
-    check_mixing_stream(stream_);
+coded_macroblocks written_pictures::code(const motion_field& field) const {
     if (field.width != stream_.sps.width_mbs() || field.height != stream_.sps.height_mbs())
         throw std::logic_error("a motion field of another size than its stream's pictures");
-    const slice_header h = b_header(stream_, numbers, weight, field.references);
+    return code_moved_macroblocks(field, stream_.pps.entropy_coding_mode_flag, stream_.pps.pic_init_qp());
+}
+
+std::vector<std::uint8_t> written_pictures::predicted(const picture_numbers& numbers, const motion_field& field,
+                                                      int weight) {
+    return predicted(numbers, code(field), weight);
+}
+
+std::vector<std::uint8_t> written_pictures::predicted(const picture_numbers& numbers,
+                                                      const coded_macroblocks& macroblocks, int weight) {
+    if (weight < 1 || weight >= mix_weight_scale) throw std::logic_error("a mixed picture's weight is from 1 to 127");
+    check_mixing_stream(stream_);
+    const slice_header h = b_header(stream_, numbers, weight, macroblocks.references);
     bit_writer w;
     write_slice_header(h, w, stream_);
-    write_moved_macroblocks(w, field, stream_.pps.entropy_coding_mode_flag, stream_.pps.pic_init_qp());
+    w.append(macroblocks.data);
     return framed_unit(h.nal_header(), w.bytes, stream_.nal_length_size);
 }
 
@@ -162,10 +171,11 @@ std::vector<std::uint8_t> written_pictures::renumbered(const std::vector<std::ui
             continue;
         }
         slice_header h = read_slice_header(unit[0], r, coded);
-        if (h.kind() != i_slice) throw std::runtime_error("a key picture has a slice that is not an I slice");
+        if (h.kind() != i_slice && !(h.kind() == p_slice && !idr))
+            throw std::runtime_error("an encoder's picture has a slice that is neither an I slice nor a P slice");
+        if (h.nal_ref_idc == 0) throw std::runtime_error("an encoder's picture is no reference picture");
         if (!h.idr() && h.adaptive_ref_pic_marking_mode_flag)
-            throw std::runtime_error("a key picture marks reference pictures itself");
-        h.nal_ref_idc = 3;
+            throw std::runtime_error("an encoder's picture marks reference pictures itself");
         h.nal_unit_type = idr ? idr_slice_unit : non_idr_slice_unit;
         h.idr_pic_id = 0;
         number(h, stream_, numbers);

@@ -60,12 +60,18 @@ public:
     // weight over 64 (so a picture of such macroblocks has weight 64). The
     // stream must allow it as it does mixed pictures.
     std::vector<std::uint8_t> predicted(const picture_numbers& numbers, const motion_field& field, int weight);
+    // The same of macroblocks coded before (code_moved_macroblocks, for this
+    // stream's entropy coder and slice QP).
+    std::vector<std::uint8_t> predicted(const picture_numbers& numbers, const coded_macroblocks& macroblocks,
+                                        int weight);
+    // The macroblocks of `field` as this stream's predicted pictures code them.
+    coded_macroblocks code(const motion_field& field) const;
 
-    // A key picture (Annex B, as the encoder gave it with `coded`'s
-    // parameter sets) at `numbers` in this stream: an IDR picture when
-    // `idr`, else a reference I picture that is not one, so the pictures
-    // before it stay references. Its slice data is as it was; units that
-    // are not slices (the encoder's SEI) pass as they are.
+    // A reference picture the encoder made (Annex B, with `coded`'s
+    // parameter sets: a key picture, or a P picture of a move's) at
+    // `numbers` in this stream: an IDR picture when `idr`, else one that is
+    // not, so the pictures before it stay references. Its slice data is as
+    // it was; units that are not slices (the encoder's SEI) pass as they are.
     std::vector<std::uint8_t> renumbered(const std::vector<std::uint8_t>& picture, const stream_parameters& coded,
                                          const picture_numbers& numbers, bool idr);
 

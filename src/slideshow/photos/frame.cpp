@@ -10,6 +10,15 @@
 
 namespace tarnquill {
 
+photo_corner_at photo_corner(const video_frame& f, int width, int height) {
+    photo_corner_at p{(f.width - width) / 2, (f.height - height) / 2};
+    if (f.boxed) {
+        p.left &= ~1;
+        p.top &= ~1;
+    }
+    return p;
+}
+
 video_frame frame_for(const std::vector<picture_size>& sizes, const video_settings& settings) {
     video_frame f;
     f.background = settings.background;
@@ -52,24 +61,11 @@ converted_part part_around(const video_frame& f, int left, int top, int width, i
     return p;
 }
 
-// Where a width x height photo's top-left corner sits on the frame.
-struct place {
-    int left, top;
-};
-place place_of(const video_frame& f, int width, int height) {
-    place p{(f.width - width) / 2, (f.height - height) / 2};
-    if (f.boxed) {
-        p.left &= ~1;
-        p.top &= ~1;
-    }
-    return p;
-}
-
 converted_part part_for(const video_frame& f, int width, int height) {
     if (width > f.width || height > f.height)
         throw std::logic_error("a photo is larger than the frame it is composed on");
     if (f.background == frame_background::blurred_photo) return {0, 0, f.even_width, f.even_height};
-    const place at = place_of(f, width, height);
+    const photo_corner_at at = photo_corner(f, width, height);
     return part_around(f, at.left, at.top, width, height);
 }
 
@@ -138,7 +134,7 @@ std::uint64_t conversion_work_bytes(const video_frame& f, int width, int height)
 
 converted_photo convert_photo(const video_frame& f, const rgb_photo& image) {
     const converted_part part = part_for(f, image.width, image.height);
-    const auto [left, top] = place_of(f, image.width, image.height);
+    const auto [left, top] = photo_corner(f, image.width, image.height);
 
     // The photo on a canvas the size of the converted part: black, or its
     // own blurred copy.

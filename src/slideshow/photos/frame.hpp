@@ -31,6 +31,12 @@ struct video_frame {
 };
 video_frame frame_for(const std::vector<picture_size>& sizes, const video_settings& settings = {});
 
+// Where a width x height photo's top-left corner sits on the frame.
+struct photo_corner_at {
+    int left, top;
+};
+photo_corner_at photo_corner(const video_frame& frame, int width, int height);
+
 // A photo converted for one frame: the part of the frame around it (the
 // photo and a black border; on a blurred background, the whole frame), in
 // the frame's colours and at its place. The rest of the frame is plain

@@ -58,7 +58,7 @@ jpeg_photo photo_of(std::vector<std::uint8_t> data, const std::string& path, con
 }  // namespace
 
 rgb_photo decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box,
-                      const decode_control& control) {
+                      const decode_control& control, bool exact) {
     jpeg_request request;
     request.box = box;
     request.control = control;
@@ -66,7 +66,8 @@ rgb_photo decode_jpeg(const std::uint8_t* data, std::size_t size, const std::str
     image.name = name;
     const jpeg_layout layout = decode(data, size, name, request, &image);
     // After the DCT scaling, a Lanczos resize to the exact fitted size.
-    if (layout.target_width > 0) image = resize_photo(std::move(image), layout.target_width, layout.target_height);
+    if (exact && layout.target_width > 0)
+        image = resize_photo(std::move(image), layout.target_width, layout.target_height);
     if (layout.orientation == 1) return image;
     return apply_orientation(image, layout.orientation);
 }
@@ -101,6 +102,10 @@ jpeg_photo read_jpeg_header(std::vector<std::uint8_t> data, const std::string& p
 
 rgb_photo decode_photo(const jpeg_photo& photo, const fit_box& box, const decode_control& control) {
     return decode_jpeg(photo.data.data(), photo.data.size(), photo.path, box, control);
+}
+
+rgb_photo decode_photo_at_least(const jpeg_photo& photo, const fit_box& box, const decode_control& control) {
+    return decode_jpeg(photo.data.data(), photo.data.size(), photo.path, box, control, false);
 }
 
 }  // namespace tarnquill

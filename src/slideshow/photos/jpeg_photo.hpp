@@ -16,10 +16,11 @@
 namespace tarnquill {
 
 // Decodes JPEG data (baseline, progressive, greyscale, CMYK, YCCK) to RGB,
-// applies its EXIF orientation and fits it into `box`. `name` is used in
-// error messages.
+// applies its EXIF orientation and fits it into `box` (not `exact`: only as
+// far as the decoder's own scaling goes, to the smallest size at least as
+// large). `name` is used in error messages.
 rgb_photo decode_jpeg(const std::uint8_t* data, std::size_t size, const std::string& name, const fit_box& box = {},
-                      const decode_control& control = {});
+                      const decode_control& control = {}, bool exact = true);
 
 // Reads and decodes a JPEG file (no size checks beyond the file's).
 rgb_photo load_jpeg(const std::string& path);
@@ -47,5 +48,8 @@ jpeg_photo check_jpeg_small(std::vector<std::uint8_t> data, const std::string& p
 // full decode will be the check.
 jpeg_photo read_jpeg_header(std::vector<std::uint8_t> data, const std::string& path);
 rgb_photo decode_photo(const jpeg_photo& photo, const fit_box& box = {}, const decode_control& control = {});
+// The photo decoded at the smallest size of the decoder's own scaling at
+// least as large as fitted into `box`: the whole photo, for a resampler.
+rgb_photo decode_photo_at_least(const jpeg_photo& photo, const fit_box& box, const decode_control& control = {});
 
 }  // namespace tarnquill

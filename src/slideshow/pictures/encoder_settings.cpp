@@ -72,6 +72,14 @@ std::string key_picture_settings::id() const {
            std::to_string(refinement_pictures) + "/s" + std::to_string(slices);
 }
 
+key_picture_settings key_picture_settings::for_moves() const {
+    key_picture_settings s = *this;
+    s.preset = move_preset;
+    if (!move_params.empty()) s.params += ":" + move_params;
+    if (qp == 0) s.crf = move_crf;
+    return s;
+}
+
 key_picture_settings key_picture_settings_for(const encoder_tuning& tuning) {
     key_picture_settings s;
     if (tuning.crf > 0) s.crf = tuning.crf;
@@ -81,6 +89,9 @@ key_picture_settings key_picture_settings_for(const encoder_tuning& tuning) {
     if (!tuning.x264_params.empty()) s.params += ":" + tuning.x264_params;
     if (tuning.refinement_pictures >= 0) s.refinement_pictures = tuning.refinement_pictures;
     if (tuning.slices > 0) s.slices = tuning.slices;
+    if (!tuning.move_params.empty()) s.move_params = tuning.move_params;
+    if (!tuning.move_preset.empty()) s.move_preset = tuning.move_preset;
+    if (tuning.move_crf > 0) s.move_crf = tuning.move_crf;
     return s;
 }
 

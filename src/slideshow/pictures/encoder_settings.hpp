@@ -45,6 +45,13 @@ constexpr double every_frame_crf = 18;
 constexpr double key_picture_crf = 17.25;
 constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-1:subme=7:aq-strength=0.6";
 constexpr int key_picture_slices = 2;
+// A moving photo's pictures (its key picture and its move's anchors, one
+// libx264 stream): the key pictures' settings, but for these, which make
+// its P pictures cheaper; none changes the parameter sets, so they share a
+// stream with the stills' key pictures.
+constexpr const char* x264_move_preset = "medium";
+constexpr const char* x264_move_params = "";
+constexpr double move_crf = key_picture_crf;
 
 // Everything that shapes a key picture's bits, for one video.
 struct key_picture_settings {
@@ -56,6 +63,11 @@ struct key_picture_settings {
     // Slices of each picture, each coded by a thread of its own. Fixed, so a
     // picture's bits are the same on every machine whatever its cores.
     int slices = key_picture_slices;
+    // What a moving photo's pictures add to `params`, and their CRF.
+    std::string move_preset = x264_move_preset, move_params = x264_move_params;
+    double move_crf = ::tarnquill::move_crf;
+    // The settings of a moving photo's pictures.
+    key_picture_settings for_moves() const;
     // Text that differs whenever the pictures would.
     std::string id() const;
 };

@@ -23,6 +23,13 @@ struct encoder_tuning {
     std::string x264_params;
     int refinement_pictures = -1;
     int slices = 0;
+    // A moving photo's pictures: x264 options in place of the shipped ones
+    // for them (empty: the shipped), another preset and another CRF (0: the
+    // shipped).
+    std::string move_params, move_preset;
+    double move_crf = 0;
+    // A moving photo's anchors' spacing, in frames (0: the shipped).
+    int move_spacing = 0;
 };
 
 }  // namespace tarnquill

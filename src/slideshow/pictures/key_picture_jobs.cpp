@@ -2,6 +2,7 @@
 #include "slideshow/pictures/key_picture_jobs.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
@@ -9,15 +10,24 @@
 namespace tarnquill {
 
 key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_settings& settings,
-                                   const video_context& video, key_picture_store* store)
+                                   const video_context& video, key_picture_store* store, photo_motion_pictures moving)
     : photos_(photos),
       frame_(photos.frame),
       frame_photos_(photos.frame_photos()),
       settings_(settings),
+      move_settings_(settings.for_moves()),
       video_(video),
       store_(store),
       jobs_(photos.photos.size() + (video.transition.fades() ? 1 : 0)),
+      motion_(std::move(moving)),
       stop_(video.stop) {
+    if (!motion_.moves.empty() && motion_.moves.size() != photos.photos.size())
+        throw std::logic_error("moving photos without a move each");
+    for (const photo_move& move : motion_.moves) {
+        std::string id = move.id() + " at";
+        for (const std::int64_t t : motion_.times) id += " " + std::to_string(t);
+        move_ids_.push_back(std::move(id));
+    }
     // Reckoned before the checks: as if no photo kept its picture. A photo
     // known from the batch's records is read again by its worker.
     std::uint64_t largest_decode = 0, largest_reread = 0;
@@ -29,7 +39,7 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
             j.photo.path = photos.photos[k].file.path;
             j.photo.identity = photos.photos[k].file.identity;
         }
-        if (store_) j.result = store_->find(id_of(j), j.photo.identity);
+        if (store_) j.result = store_->find(id_of(j, k), j.photo.identity);
         if (j.result) {
             j.done = true;
             continue;
@@ -38,14 +48,33 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
         ++need_.count;
         if (j.black) continue;
         const shown_photo& photo = photos.photos[k];
-        largest_decode = std::max(largest_decode, photo.file.decode_memory);
+        std::uint64_t decode = photo.file.decode_memory;
+        if (!motion_.moves.empty()) {
+            // Decoded larger by the closest zoom (at most twice as large
+            // again, by the decoder's own scaling), and drawn from.
+            const double scale = frame_.boxed ? 2 * motion_.moves[k].closest : 1;
+            decode = static_cast<std::uint64_t>(static_cast<double>(decode) * scale * scale) +
+                     move_canvas::bytes(frame_, static_cast<int>(photo.width * scale),
+                                        static_cast<int>(photo.height * scale));
+        }
+        largest_decode = std::max(largest_decode, decode);
         if (photo.known) largest_reread = std::max(largest_reread, photo.file.identity.size);
     }
     if (need_.count > 0) need_.each = key_picture_memory(frame_, largest_decode) + largest_reread;
 }
 
-key_picture_store::picture_id key_picture_jobs::id_of(const job& j) const {
-    return {j.black ? nullptr : &j.photo.path, video_.settings.box, frame_, settings_};
+key_picture_store::picture_id key_picture_jobs::id_of(const job& j, std::size_t k) const {
+    const std::string* move = j.black || move_ids_.empty() ? nullptr : &move_ids_[k];
+    return {j.black ? nullptr : &j.photo.path, video_.settings.box, frame_, move ? move_settings_ : settings_, move};
+}
+
+std::vector<moving_photo> key_picture_jobs::moving_photos() const {
+    std::vector<moving_photo> moving;
+    for (std::size_t k = 0; k < motion_.moves.size(); ++k) {
+        const shown_photo& photo = photos_.photos[k];
+        moving.push_back({motion_.moves[k], place_on(frame_, photo.width, photo.height)});
+    }
+    return moving;
 }
 
 void key_picture_jobs::start(int threads) {
@@ -78,6 +107,23 @@ key_picture key_picture_jobs::make(job& j) {
     std::vector<std::uint8_t> data = std::move(checked.file.data);
     j.photo = checked.file;
     j.photo.data = std::move(data);
+    const std::size_t k = static_cast<std::size_t>(&j - jobs_.data());
+    if (!motion_.moves.empty()) {
+        // The move's frames, drawn on a canvas of the photo decoded at its scale.
+        converted.reset();
+        const decode_control control{&stop_, nullptr};
+        if (j.photo.data.empty()) j.photo = reread_photo(checked, video_.settings.box, control);
+        const photo_move& move = motion_.moves[k];
+        std::optional<move_canvas> canvas;
+        {
+            const rgb_photo image =
+                decode_photo_at_least(j.photo, move_decode_box(video_.settings.box, move), control);
+            j.photo.data = {};
+            canvas.emplace(frame_, checked.width, checked.height, image);
+        }
+        const moving_photo photo{move, canvas->place()};
+        return encode_move(*canvas, photo, motion_.times, move_settings_, video_.output_name, &stop_);
+    }
     frame_ptr picture;
     if (converted) {
         picture = compose_frame(frame_, *converted);
@@ -146,7 +192,7 @@ std::shared_ptr<const key_picture> key_picture_jobs::take(job& j) {
         if (!wait_unless_stopped(changed_, lock, video_.stop, [&] { return j.done; })) throw work_stopped();
     }
     if (j.failure) std::rethrow_exception(j.failure);
-    if (j.wanted && store_ && !j.kept) store_->keep(id_of(j), j.photo.identity, j.result);
+    if (j.wanted && store_ && !j.kept) store_->keep(id_of(j, static_cast<std::size_t>(&j - jobs_.data())), j.photo.identity, j.result);
     j.kept = true;
     // A photo's is taken once; the black frame's at the start and the end.
     return j.black ? j.result : std::move(j.result);

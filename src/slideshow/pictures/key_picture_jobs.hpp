@@ -24,8 +24,18 @@
 #include "slideshow/pictures/key_picture.hpp"
 #include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
+#include "slideshow/pictures/move_pictures.hpp"
 
 namespace tarnquill {
+
+// What makes a video's photos move: each one's move, and the times in it of
+// the pictures the encoder makes (move_pictures.hpp), its anchors `spacing`
+// frames apart, for the longest showing of the batch's. No moves: stills.
+struct photo_motion_pictures {
+    std::vector<photo_move> moves;
+    std::vector<std::int64_t> times;
+    int spacing = 0;
+};
 
 class key_picture_jobs {
 public:
@@ -33,7 +43,7 @@ public:
     // the others are made once start() is called, each taking the bytes and
     // picture of its photo once it is checked. `photos` must outlive the jobs.
     key_picture_jobs(video_photos& photos, const key_picture_settings& settings, const video_context& video,
-                     key_picture_store* store);
+                     key_picture_store* store, photo_motion_pictures moving = {});
     // The key pictures still to be made, and what making one takes.
     const key_picture_need& need() const { return need_; }
     // Starts making them on `threads` threads.
@@ -44,6 +54,11 @@ public:
     ~key_picture_jobs();
 
     const key_picture_settings& settings() const { return settings_; }
+    // The photos that move and where they are on the frame (none: stills),
+    // and their anchors' spacing (0: stills).
+    std::vector<moving_photo> moving_photos() const;
+    int move_spacing() const { return motion_.spacing; }
+    const std::vector<std::int64_t>& move_times() const { return motion_.times; }
 
     // Photo k's key picture, once it is made. A failure to make it is thrown
     // here, and work_stopped when the video is stopped first. Pictures that were made are kept in
@@ -68,16 +83,18 @@ private:
     void work();
     key_picture make(job& j);
     std::shared_ptr<const key_picture> take(job& j);
-    key_picture_store::picture_id id_of(const job& j) const;
+    key_picture_store::picture_id id_of(const job& j, std::size_t k) const;
 
     video_photos& photos_;
     video_frame frame_;
     std::vector<std::size_t> frame_photos_;  // checked before anything is made on the frame
-    key_picture_settings settings_;
+    key_picture_settings settings_, move_settings_;
     key_picture_need need_;
     const video_context& video_;
     key_picture_store* store_;
     std::vector<job> jobs_;  // the photos' in showing order, then the black frame's
+    photo_motion_pictures motion_;
+    std::vector<std::string> move_ids_;  // each photo's move and its pictures' times, as the store names them
     std::mutex mutex_;
     std::condition_variable_any changed_;
     stop_flag stop_;  // follows the video's; requested when the jobs end

@@ -17,7 +17,8 @@ std::string picture_key(const key_picture_store::picture_id& id) {
     // The black frame's name begins with a byte no path holds.
     const std::string shown = id.photo ? photo_in_box_key(*id.photo, id.box) : std::string("\0black frame", 12);
     return shown + '\n' + std::to_string(id.frame.width) + "x" + std::to_string(id.frame.height) + ' ' +
-           std::string(word_for(offered_backgrounds, id.frame.background)) + '\n' + id.settings.id();
+           std::string(word_for(offered_backgrounds, id.frame.background)) + '\n' + id.settings.id() +
+           (id.move ? "\nmove " + *id.move : std::string());
 }
 
 // The whole of `size` bytes at `offset`, through pread or pwrite.

@@ -44,12 +44,14 @@ public:
     key_picture_store& operator=(const key_picture_store&) = delete;
 
     // One key picture: a photo fitted into a box (none: the frame all
-    // black), on a frame, coded with these settings.
+    // black), on a frame, coded with these settings; or the pictures of its
+    // move (move_pictures.hpp), named by `move`.
     struct picture_id {
         const std::string* photo;
         const fit_box& box;
         const video_frame& frame;
         const key_picture_settings& settings;
+        const std::string* move = nullptr;
     };
     // The key picture kept for that version of the photo, if any.
     std::shared_ptr<const key_picture> find(const picture_id& id, const file_identity& identity) const;

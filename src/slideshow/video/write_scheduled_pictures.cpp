@@ -3,14 +3,18 @@
 
 #include "slideshow/base/sentence.hpp"
 #include "slideshow/h264/mixing_stream.hpp"
+#include "slideshow/pictures/move_pictures.hpp"
+#include "slideshow/pictures/move_vectors.hpp"
 #include "slideshow/video/picture_schedule.hpp"
 #include "slideshow/video/writers.hpp"
 
 namespace tarnquill {
 
 void write_scheduled_pictures(video_file& file, key_picture_jobs& jobs, std::size_t photo_count) {
-    const picture_schedule schedule = schedule_pictures(
-        photo_count, file.time().frames_per_photo, file.video().transition, jobs.settings().refinement_pictures + 1);
+    const std::vector<moving_photo> moving = jobs.moving_photos();
+    const picture_schedule schedule =
+        schedule_pictures(photo_count, file.time().frames_per_photo, file.video().transition,
+                          jobs.settings().refinement_pictures + 1, jobs.move_spacing());
     auto take = [&](std::size_t photo) {
         return measured(file.timing(), &video_timing::key_pictures,
                         [&] { return photo == scheduled_picture::black ? jobs.take_black() : jobs.take(photo); });
@@ -47,7 +51,8 @@ void write_scheduled_pictures(video_file& file, key_picture_jobs& jobs, std::siz
         }
         if (p.kind == scheduled_picture::key && p.part == 0 && written > 0) {
             key = take(p.photo);
-            if (key->headers != coded_headers || key->pictures.size() != key_parts)
+            // A moving photo's pictures may be more than this video needs.
+            if (key->headers != coded_headers || (moving.empty() && key->pictures.size() != key_parts))
                 throw std::logic_error("key pictures of one video were coded with different settings");
         }
         switch (p.kind) {
@@ -65,6 +70,24 @@ void write_scheduled_pictures(video_file& file, key_picture_jobs& jobs, std::siz
         case scheduled_picture::mixed:
             file.write_picture(pictures.mixed(p.numbers, p.weight), p.shown, p.decoded, false);
             break;
+        case scheduled_picture::predicted: {
+            // Between two of a photo's own pictures: made with them; else
+            // (a dissolve, a fade, after its last anchor) here.
+            const std::size_t photo = p.views[0].photo;
+            const bool own = !p.single && photo == p.views[1].photo;
+            if (const auto kept = own ? picture_between(jobs.move_times(), p.views[0].time) : std::nullopt) {
+                file.write_picture(pictures.predicted(p.numbers, macroblocks_of(key->pictures.at(*kept)), p.weight),
+                                   p.shown, p.decoded, false);
+                break;
+            }
+            const auto view = [&](const scheduled_picture::view& v) {
+                return moved_view{v.photo == scheduled_picture::black ? nullptr : &moving[v.photo], v.time, v.from};
+            };
+            const h264::motion_field field = move_vectors(view(p.views[0]), view(p.views[1]), p.single, own,
+                                                          file.frame().even_width, file.frame().even_height);
+            file.write_picture(pictures.predicted(p.numbers, field, p.weight), p.shown, p.decoded, false);
+            break;
+        }
         }
         ++written;
     }

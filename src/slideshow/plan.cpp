@@ -94,7 +94,7 @@ photo_move draw_move(std::mt19937_64& generator, int frames) {
     const auto share = [&] { return static_cast<double>(uniform_below(generator, 1001)) / 1000; };
     photo_move move;
     move.zoom_in = uniform_below(generator, 2) == 0;
-    move.closest = 1.15 + 0.05 * share();
+    move.closest = 1.15 + (closest_zoom_at_most - 1.15) * share();
     move.focus_x = 0.3 + 0.4 * share();
     move.focus_y = 0.3 + 0.4 * share();
     move.frames = frames;

@@ -96,11 +96,13 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
             throw std::logic_error("moving photos are only written as their schedule says");
         motion.moves = moves_of(plan, stores.moves, video.transition);
         motion.spacing = setup.tuning.move_spacing > 0 ? setup.tuning.move_spacing : move_anchor_spacing;
-        // Made for the longest showing, every video takes what it needs.
+        // The encoder's made for the longest showing; ours as far as
+        // this video needs them.
+        const std::int64_t frames = std::int64_t{frames_per_second} * plan.random_time;
         motion.times = move_picture_times(std::int64_t{frames_per_second} * std::max(most_seconds, plan.random_time),
                                           video.transition, motion.spacing);
+        motion.until = move_whole_until(frames, video.transition);
     }
-    const bool moving = !motion.moves.empty();
     std::optional<key_picture_jobs> jobs;
     if (setup.mode == render_mode::repeat_by_skipping)
         jobs.emplace(photos, key_settings, video, &stores.pictures, std::move(motion));
@@ -110,11 +112,8 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     const video_memory memory = share_video_memory(video.machine, photos, jobs ? jobs->need() : key_picture_need{},
                                                    output_name, [&] { return stores.give_up_memory(); });
     if (jobs) jobs->start(memory.key_picture_threads);
-    // A moving photo's pictures are drawn from its decode at their own
-    // scale: the checks keep no still picture for it.
-    photo_check_memory checks = memory.checks;
-    if (moving) checks.keep = 0;
-    measured(video.timing, &video_timing::photo_checks, [&] { check_photos(photos, video, checks, &stores.photos); });
+    measured(video.timing, &video_timing::photo_checks,
+             [&] { check_photos(photos, video, memory.checks, &stores.photos); });
     std::shared_ptr<sound_encoding> music = measured(
         video.timing, &video_timing::sound, [&] { return open_music(plan.selected_audio, video, &stores.sounds); });
 

@@ -16,9 +16,12 @@
 
 namespace tarnquill {
 
+// The closest a move's window comes: 1/1.2 of the frame.
+constexpr double closest_zoom_at_most = 1.2;
+
 struct photo_move {
     bool zoom_in = true;
-    double closest = 1.15;                // the zoom at its closest: the window 1/closest of the frame's size
+    double closest = 1.15;                // the zoom at its closest (up to closest_zoom_at_most)
     double focus_x = 0.5, focus_y = 0.5;  // the point zoomed about, as fractions of the photo's width and height
     // The move's frames from the whole frame to its closest: the longest
     // showing it is for. A shorter one ends on the way.

@@ -43,23 +43,52 @@ private:
 
 int median(int a, int b, int c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
 
-// What a macroblock's neighbours offer one of its lists.
-struct neighbour {
-    bool available = false;
-    int reference = -1;
-    motion_vector vector;
-    motion_vector difference;  // its mvd in that list (0 when it has none)
-};
+// The vector predicted for macroblock i in `list` (clause 8.4.1.3) from its
+// left (A), upper (B) and upper right (C, or upper left where there is none)
+// neighbours: the one with its reference where only one has it, else their
+// median; along the first row, its left neighbour's.
+motion_vector prediction(const motion_field& field, int i, int list) {
+    const int width = field.width, x = i % width;
+    const bool left = x > 0, above = i >= width;
+    const macroblock_motion* mb = field.macroblocks.data();
+    const macroblock_motion* a = left ? &mb[i - 1] : nullptr;
+    const macroblock_motion* b = above ? &mb[i - width] : nullptr;
+    const macroblock_motion* c = above ? (x + 1 < width ? &mb[i - width + 1] : (left ? &mb[i - width - 1] : nullptr))
+                                       : nullptr;
+    if (!b && !c && a) b = c = a;
+    // A neighbour outside the picture, or without this list: reference -1, vector 0.
+    const auto reference = [&](const macroblock_motion* n) { return n ? n->reference[list] : -1; };
+    const auto vector = [&](const macroblock_motion* n) {
+        return n && n->reference[list] >= 0 ? n->vector[list] : motion_vector{};
+    };
+    const int wanted = mb[i].reference[list];
+    const bool in_a = reference(a) == wanted, in_b = reference(b) == wanted, in_c = reference(c) == wanted;
+    if (in_a + in_b + in_c == 1) return vector(in_a ? a : in_b ? b : c);
+    const motion_vector va = vector(a), vb = vector(b), vc = vector(c);
+    return {median(va.x, vb.x, vc.x), median(va.y, vb.y, vc.y)};
+}
 
 class macroblock_writer {
 public:
-    explicit macroblock_writer(const motion_field& field) : field_(field), differences_(field.macroblocks.size()) {}
+    // Every macroblock's vector difference, worked out first: a prediction
+    // takes only the vectors and references of the field.
+    explicit macroblock_writer(const motion_field& field) : field_(field), differences_(field.macroblocks.size()) {
+        const int count = static_cast<int>(field.macroblocks.size());
+        for (int i = 0; i < count; ++i)
+            for (int list = 0; list < 2; ++list) {
+                const macroblock_motion& m = field.macroblocks[static_cast<std::size_t>(i)];
+                if (m.reference[list] < 0) continue;
+                const motion_vector p = prediction(field, i, list);
+                differences_[static_cast<std::size_t>(i)][list] = {m.vector[list].x - p.x, m.vector[list].y - p.y};
+            }
+    }
 
     void write_cabac(bit_writer& out, int slice_qp) {
         coder c(out, slice_qp);
         const int count = static_cast<int>(field_.macroblocks.size());
+        const int width = field_.width;
         for (int i = 0; i < count; ++i) {
-            const bool left = i % field_.width > 0, above = i >= field_.width;
+            const bool left = i % width > 0, above = i >= width;
             const int neighbours = (left ? 1 : 0) + (above ? 1 : 0);  // none skipped, none direct
             c.decision(skip_flag + neighbours, 0);
             const macroblock_motion& m = field_.macroblocks[static_cast<std::size_t>(i)];
@@ -73,10 +102,11 @@ public:
                 c.decision(mb_type + 3, 0);
                 c.decision(mb_type + 5, l1 ? 1 : 0);
             }
+            const macroblock_motion* a = left ? &field_.macroblocks[static_cast<std::size_t>(i - 1)] : nullptr;
+            const macroblock_motion* b = above ? &field_.macroblocks[static_cast<std::size_t>(i - width)] : nullptr;
             for (int list = 0; list < 2; ++list) {
                 if (m.reference[list] < 0 || field_.references[list] < 2) continue;
-                const neighbour a = neighbour_at(i, -1, 0, list), b = neighbour_at(i, 0, -1, list);
-                int context = ref_index + (a.reference > 0 ? 1 : 0) + (b.reference > 0 ? 2 : 0);
+                int context = ref_index + (a && a->reference[list] > 0 ? 1 : 0) + (b && b->reference[list] > 0 ? 2 : 0);
                 for (int r = m.reference[list]; r > 0; --r) {
                     c.decision(context, 1);
                     context = ref_index + (context - ref_index) / 4 + 4;
@@ -85,10 +115,13 @@ public:
             }
             for (int list = 0; list < 2; ++list) {
                 if (m.reference[list] < 0) continue;
-                const motion_vector d = difference(i, list);
-                const neighbour a = neighbour_at(i, -1, 0, list), b = neighbour_at(i, 0, -1, list);
-                write_mvd(c, mvd_x, std::abs(a.difference.x) + std::abs(b.difference.x), d.x);
-                write_mvd(c, mvd_y, std::abs(a.difference.y) + std::abs(b.difference.y), d.y);
+                const motion_vector& d = differences_[static_cast<std::size_t>(i)][list];
+                // A neighbour without this list has a difference of 0.
+                const motion_vector none;
+                const motion_vector& da = a ? differences_[static_cast<std::size_t>(i - 1)][list] : none;
+                const motion_vector& db = b ? differences_[static_cast<std::size_t>(i - width)][list] : none;
+                write_mvd(c, mvd_x, std::abs(da.x) + std::abs(db.x), d.x);
+                write_mvd(c, mvd_y, std::abs(da.y) + std::abs(db.y), d.y);
             }
             // coded_block_pattern 0: each 8x8 luma block's context counts
             // the neighbouring blocks with no coefficients (all of ours; none
@@ -116,7 +149,7 @@ public:
                     out.u(1, m.reference[list] == 0 ? 1 : 0);  // te(v) of range 1
             for (int list = 0; list < 2; ++list) {
                 if (m.reference[list] < 0) continue;
-                const motion_vector d = difference(i, list);
+                const motion_vector& d = differences_[static_cast<std::size_t>(i)][list];
                 out.se(d.x);
                 out.se(d.y);
             }
@@ -125,50 +158,11 @@ public:
         out.trailing_bits();
     }
 
-    motion_vector prediction(int i, int list) const {
-        const macroblock_motion& m = field_.macroblocks[static_cast<std::size_t>(i)];
-        neighbour a = neighbour_at(i, -1, 0, list), b = neighbour_at(i, 0, -1, list), c = neighbour_at(i, 1, -1, list);
-        if (!c.available) c = neighbour_at(i, -1, -1, list);
-        if (!b.available && !c.available && a.available) b = c = a;
-        const int reference = m.reference[list];
-        const int matches = (a.reference == reference) + (b.reference == reference) + (c.reference == reference);
-        if (matches == 1) {
-            if (a.reference == reference) return a.vector;
-            return b.reference == reference ? b.vector : c.vector;
-        }
-        return {median(a.vector.x, b.vector.x, c.vector.x), median(a.vector.y, b.vector.y, c.vector.y)};
-    }
-
 private:
-    // The macroblock at (dx, dy) from macroblock i, in list `list`.
-    neighbour neighbour_at(int i, int dx, int dy, int list) const {
-        const int x = i % field_.width + dx, y = i / field_.width + dy;
-        neighbour n;
-        if (x < 0 || x >= field_.width || y < 0) return n;
-        const int at = y * field_.width + x;
-        if (at >= i) return n;  // not yet decoded
-        n.available = true;
-        const macroblock_motion& m = field_.macroblocks[static_cast<std::size_t>(at)];
-        if (m.reference[list] < 0) return n;
-        n.reference = m.reference[list];
-        n.vector = m.vector[list];
-        n.difference = differences_[static_cast<std::size_t>(at)][list];
-        return n;
-    }
-
-    // The difference to write for macroblock i's vector in `list`, kept for
-    // the contexts of the macroblocks after it.
-    motion_vector difference(int i, int list) {
-        const motion_vector p = prediction(i, list), v = field_.macroblocks[static_cast<std::size_t>(i)].vector[list];
-        const motion_vector d{v.x - p.x, v.y - p.y};
-        differences_[static_cast<std::size_t>(i)][list] = d;
-        return d;
-    }
-
     // mvd_lX[][][comp] (UEG3, signed, uCoff 9): a truncated unary prefix in
     // contexts chosen by the neighbours' differences, then Exp-Golomb of
     // order 3 and the sign, bypassed.
-    static void write_mvd(coder& c, int base, int neighbours, int value) {
+    static inline void write_mvd(coder& c, int base, int neighbours, int value) {
         const int size = std::abs(value);
         c.decision(base + (neighbours < 3 ? 0 : neighbours <= 32 ? 1 : 2), size > 0 ? 1 : 0);
         if (size == 0) return;
@@ -191,6 +185,7 @@ private:
     }
 
     const motion_field& field_;
+    // Each macroblock's vector differences (0 in a list it does not use).
     std::vector<std::array<motion_vector, 2>> differences_;
 };
 
@@ -222,7 +217,7 @@ coded_macroblocks code_moved_macroblocks(const motion_field& field, bool cabac, 
 }
 
 motion_vector predicted_vector(const motion_field& field, int index, int list) {
-    return macroblock_writer(field).prediction(index, list);
+    return prediction(field, index, list);
 }
 
 }  // namespace tarnquill::h264

@@ -215,6 +215,16 @@ bool has_chroma_format(unsigned profile_idc) {
     }
 }
 
+int stream_parameters::width() const {
+    const int crop = sps.frame_cropping_flag ? static_cast<int>(sps.frame_crop_left_offset + sps.frame_crop_right_offset) : 0;
+    return 16 * sps.width_mbs() - 2 * crop;
+}
+
+int stream_parameters::height() const {
+    const int crop = sps.frame_cropping_flag ? static_cast<int>(sps.frame_crop_top_offset + sps.frame_crop_bottom_offset) : 0;
+    return 16 * sps.height_mbs() - 2 * crop;
+}
+
 stream_parameters read_stream_parameters(const std::uint8_t* data, std::size_t size) {
     stream_parameters stream;
     if (size > 6 && data[0] == 1) stream.nal_length_size = (data[4] & 3) + 1;

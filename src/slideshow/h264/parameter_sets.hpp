@@ -123,6 +123,9 @@ struct stream_parameters {
     int nal_length_size = 0;
 
     int macroblocks() const { return sps.width_mbs() * sps.height_mbs(); }
+    // The pictures' size as shown, cropping taken off (frames, 4:2:0).
+    int width() const;
+    int height() const;
 };
 
 // Whether an SPS of this profile (High and the ones after it) holds the

@@ -23,10 +23,12 @@ namespace tarnquill {
 photo_place place_on(const video_frame& frame, int width, int height);
 
 // The box to decode a photo into for its move (decode_photo_at_least):
-// where the frame's box scales photos, the box grown by the closest zoom,
-// so the photo keeps its detail as the window closes in; else none (its
-// own size).
-fit_box move_decode_box(const fit_box& box, const photo_move& move);
+// where the frame's box scales photos, the box grown by the closest zoom a
+// move comes to, so the photo keeps its detail as the window closes in;
+// else none (its own size).
+fit_box move_decode_box(const fit_box& box);
+// The bytes of a width x height photo (upright) decoded so.
+std::uint64_t move_decode_bytes(int width, int height, const fit_box& box);
 
 class move_canvas {
 public:
@@ -68,6 +70,11 @@ private:
     int margin_ = 0;                    // black around the photo, in its pixels
     planes photo_;                      // R, G, B and its coverage, with the margin
     planes background_;                 // R, G, B at the frame's size (none: black)
+    sws_ptr converter_;                 // to the frame's colours
+    // What rendering a frame works in, kept from frame to frame (one thread
+    // renders a canvas's frames).
+    mutable planes rgb_, part_;
+    mutable pixel_bytes scratch_;
 };
 
 }  // namespace tarnquill

@@ -8,6 +8,7 @@
 #include "slideshow/base/parallel.hpp"
 #include "slideshow/base/sentence.hpp"
 #include "slideshow/photos/photo_records.hpp"
+#include "slideshow/photos/moving_frame.hpp"
 #include "slideshow/photos/video_memory.hpp"
 
 namespace tarnquill {
@@ -46,10 +47,12 @@ shown_photo read_photo_header(source_file& file, const fit_box& box, const stop_
 
 // What checking a photo by decoding it in full and converting it takes,
 // with and without the part it keeps.
-std::uint64_t conversion_bytes(const shown_photo& photo, const video_frame& frame) {
+std::uint64_t conversion_bytes(const shown_photo& photo, const video_frame& frame, bool moving) {
+    if (moving) return photo.file.decode_memory;  // its decode, kept as it is
     return photo.file.decode_memory + conversion_work_bytes(frame, photo.width, photo.height);
 }
-std::uint64_t kept_bytes_of(const shown_photo& photo, const video_frame& frame) {
+std::uint64_t kept_bytes_of(const shown_photo& photo, const video_frame& frame, const fit_box& box, bool moving) {
+    if (moving) return move_decode_bytes(photo.file.width, photo.file.height, box);
     return converted_photo_bytes(frame, photo.width, photo.height);
 }
 
@@ -129,7 +132,8 @@ bool photo_readiness::wait(std::size_t k, const stop_flag& stop) {
 std::uint64_t video_photos::largest_check() const {
     std::uint64_t largest = 0;
     for (const shown_photo& p : photos)
-        if (!p.known) largest = std::max(largest, conversion_bytes(p, frame) + kept_bytes_of(p, frame));
+        if (!p.known)
+            largest = std::max(largest, conversion_bytes(p, frame, moving) + kept_bytes_of(p, frame, box, moving));
     return largest;
 }
 
@@ -200,6 +204,8 @@ video_photos read_photos(const std::vector<std::string>& paths, const video_cont
     std::vector<picture_size> sizes;
     for (const shown_photo& p : photos) sizes.push_back({p.width, p.height});
     result.frame = frame_for(sizes, video.settings);
+    result.box = video.settings.box;
+    result.moving = video.settings.motion != photo_motion::none;
     for (std::size_t k = 0; k < photos.size(); ++k)
         if (photos[k].known) result.readiness->mark_ready(k);
     return result;
@@ -214,7 +220,7 @@ std::vector<bool> photos_to_keep(const video_photos& set, const std::vector<std:
     std::vector<bool> keep(set.photos.size(), false);
     kept = 0;
     for (std::size_t k : to_check) {
-        const std::uint64_t bytes = kept_bytes_of(set.photos[k], set.frame);
+        const std::uint64_t bytes = kept_bytes_of(set.photos[k], set.frame, set.box, set.moving);
         if (kept + bytes > keep_memory) break;
         kept += bytes;
         keep[k] = true;
@@ -224,10 +230,10 @@ std::vector<bool> photos_to_keep(const video_photos& set, const std::vector<std:
 
 // Checks one photo: decoded in full and converted for the frame when it
 // keeps its picture and the work fits now, else at 1/8 scale.
-void check_photo(shown_photo& photo, bool keep, const video_frame& frame, const fit_box& box, memory_budget& memory,
-                 const stop_flag& stop) {
+void check_photo(shown_photo& photo, bool keep, const video_frame& frame, const fit_box& box, bool moving,
+                 memory_budget& memory, const stop_flag& stop) {
     // The part kept is counted apart; the work is taken here.
-    const std::uint64_t work = conversion_bytes(photo, frame);
+    const std::uint64_t work = conversion_bytes(photo, frame, moving);
     if (!keep || !memory.take(work, &stop)) {
         check_small(photo, {&stop, &memory});
         return;
@@ -237,8 +243,12 @@ void check_photo(shown_photo& photo, bool keep, const video_frame& frame, const 
         std::uint64_t bytes;
         ~given_back() { memory.give(bytes); }
     } work_taken{memory, work};
-    photo.picture =
-        std::make_shared<converted_photo>(convert_photo(frame, decode_photo(photo.file, box, {&stop, nullptr})));
+    if (moving)
+        photo.move_picture = std::make_shared<rgb_photo>(
+            decode_photo_at_least(photo.file, move_decode_box(box), {&stop, nullptr}));
+    else
+        photo.picture =
+            std::make_shared<converted_photo>(convert_photo(frame, decode_photo(photo.file, box, {&stop, nullptr})));
     photo.file.data = {};
 }
 
@@ -264,7 +274,7 @@ void check_photos(video_photos& set, const video_context& video, const photo_che
         [&](std::size_t i, const stop_flag& stop) {
             const std::size_t k = to_check[i];
             try {
-                check_photo(set.photos[k], keep[k], set.frame, video.settings.box, memory, stop);
+                check_photo(set.photos[k], keep[k], set.frame, video.settings.box, set.moving, memory, stop);
                 set.readiness->mark_ready(k);
             } catch (...) {
                 failures[k] = std::current_exception();

@@ -10,7 +10,8 @@
 // check_photos then decodes each photo read, in full, on several threads,
 // within the memory the machine has. That decode is both the check (it
 // finds any damage) and the picture: converted for the frame and kept for
-// its key picture, so a photo is decoded once. Photos beyond the memory the
+// its key picture (or where photos move, decoded for the move and kept for
+// it), so a photo is decoded once. Photos beyond the memory the
 // caller lets the check keep are checked by a decode at 1/8 scale and
 // decoded again when their key pictures are made.
 //
@@ -42,8 +43,10 @@ struct shown_photo {
     jpeg_photo file;
     int width = 0, height = 0;  // as shown (fitted into the box)
     bool known = false;         // from the batch's records: not read
-    // The photo converted for the video's frame, when the check kept it.
+    // The photo converted for the video's frame, when the check kept it; or
+    // where the photos move, decoded for its move (move_decode_box).
     std::shared_ptr<const converted_photo> picture;
+    std::shared_ptr<const rgb_photo> move_picture;
 };
 
 // Which photos of a video are checked, for work that starts on each as soon
@@ -68,6 +71,8 @@ private:
 struct video_photos {
     std::vector<shown_photo> photos;  // in showing order
     video_frame frame;
+    fit_box box;          // the frame's
+    bool moving = false;  // the photos move: what a check keeps is their decode for it
     std::uint64_t file_bytes = 0;  // of the photos read, held until their key pictures are made
     std::shared_ptr<photo_readiness> readiness;
 

@@ -46,12 +46,13 @@ constexpr double key_picture_crf = 17.25;
 constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-1:subme=7:aq-strength=0.6";
 constexpr int key_picture_slices = 2;
 // A moving photo's pictures (its key picture and its move's anchors, one
-// libx264 stream): the key pictures' settings, but for these, which make
-// its P pictures cheaper; none changes the parameter sets, so they share a
-// stream with the stills' key pictures.
-constexpr const char* x264_move_preset = "medium";
-constexpr const char* x264_move_params = "";
-constexpr double move_crf = key_picture_crf;
+// libx264 stream, shared by every moving photo of a video): the key
+// pictures' settings but for a faster preset and analysis, and a lower CRF:
+// a move's frames are as good as its anchors. Chosen on the real-tune
+// photos by bench/motion.sh (docs/benchmarks.md).
+constexpr const char* x264_move_preset = "superfast";
+constexpr const char* x264_move_params = "subme=2";
+constexpr double move_crf = 16;
 
 // Everything that shapes a key picture's bits, for one video.
 struct key_picture_settings {

@@ -2,7 +2,9 @@
 #include "slideshow/pictures/key_picture_jobs.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 
 #include "slideshow/pictures/key_picture_memory.hpp"
 #include "slideshow/pictures/key_picture_store.hpp"
@@ -40,6 +42,11 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
             j.photo.identity = photos.photos[k].file.identity;
         }
         if (store_) j.result = store_->find(id_of(j, k), j.photo.identity);
+        // A move kept for a shorter showing gets ours up to this one's.
+        if (j.result && !j.black && !motion_.moves.empty() && !moves_until(*j.result, motion_.times, motion_.until)) {
+            j.extend = std::move(j.result);
+            j.result.reset();
+        }
         if (j.result) {
             j.done = true;
             continue;
@@ -50,12 +57,10 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
         const shown_photo& photo = photos.photos[k];
         std::uint64_t decode = photo.file.decode_memory;
         if (!motion_.moves.empty()) {
-            // Decoded larger by the closest zoom (at most twice as large
-            // again, by the decoder's own scaling), and drawn from.
-            const double scale = frame_.boxed ? 2 * motion_.moves[k].closest : 1;
-            decode = static_cast<std::uint64_t>(static_cast<double>(decode) * scale * scale) +
-                     move_canvas::bytes(frame_, static_cast<int>(photo.width * scale),
-                                        static_cast<int>(photo.height * scale));
+            // Decoded for the move, and drawn from.
+            const std::uint64_t image = move_decode_bytes(photo.file.width, photo.file.height, video.settings.box);
+            const int side = static_cast<int>(std::sqrt(static_cast<double>(image / 3)));
+            decode += image + move_canvas::bytes(frame_, side, side);
         }
         largest_decode = std::max(largest_decode, decode);
         if (photo.known) largest_reread = std::max(largest_reread, photo.file.identity.size);
@@ -104,25 +109,34 @@ key_picture key_picture_jobs::make(job& j) {
     // its path, sizes and identity stay with the photos too.
     shown_photo& checked = photos_.photos[static_cast<std::size_t>(&j - jobs_.data())];
     std::shared_ptr<const converted_photo> converted = std::move(checked.picture);
+    std::shared_ptr<const rgb_photo> move_picture = std::move(checked.move_picture);
     std::vector<std::uint8_t> data = std::move(checked.file.data);
     j.photo = checked.file;
     j.photo.data = std::move(data);
     const std::size_t k = static_cast<std::size_t>(&j - jobs_.data());
+    if (j.extend) {
+        const shown_photo& photo = photos_.photos[k];
+        const moving_photo moving{motion_.moves[k], place_on(frame_, photo.width, photo.height)};
+        return extend_move(*std::exchange(j.extend, nullptr), moving, motion_.times, motion_.until,
+                           video_.output_name, &stop_);
+    }
     if (!motion_.moves.empty()) {
         // The move's frames, drawn on a canvas of the photo decoded at its scale.
         converted.reset();
         const decode_control control{&stop_, nullptr};
-        if (j.photo.data.empty()) j.photo = reread_photo(checked, video_.settings.box, control);
+        if (!move_picture && j.photo.data.empty()) j.photo = reread_photo(checked, video_.settings.box, control);
         const photo_move& move = motion_.moves[k];
         std::optional<move_canvas> canvas;
         {
-            const rgb_photo image =
-                decode_photo_at_least(j.photo, move_decode_box(video_.settings.box, move), control);
+            if (!move_picture)
+                move_picture = std::make_shared<const rgb_photo>(
+                    decode_photo_at_least(j.photo, move_decode_box(video_.settings.box), control));
             j.photo.data = {};
-            canvas.emplace(frame_, checked.width, checked.height, image);
+            canvas.emplace(frame_, checked.width, checked.height, *move_picture);
+            move_picture.reset();
         }
         const moving_photo photo{move, canvas->place()};
-        return encode_move(*canvas, photo, motion_.times, move_settings_, video_.output_name, &stop_);
+        return encode_move(*canvas, photo, motion_.times, motion_.until, move_settings_, video_.output_name, &stop_);
     }
     frame_ptr picture;
     if (converted) {

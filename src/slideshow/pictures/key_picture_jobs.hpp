@@ -30,11 +30,13 @@ namespace tarnquill {
 
 // What makes a video's photos move: each one's move, and the times in it of
 // the pictures the encoder makes (move_pictures.hpp), its anchors `spacing`
-// frames apart, for the longest showing of the batch's. No moves: stills.
+// frames apart, for the longest showing of the batch's; this video needs
+// ours up to move time `until`. No moves: stills.
 struct photo_motion_pictures {
     std::vector<photo_move> moves;
     std::vector<std::int64_t> times;
     int spacing = 0;
+    std::int64_t until = 0;
 };
 
 class key_picture_jobs {
@@ -74,6 +76,8 @@ public:
 private:
     struct job {
         bool black = false;  // the frame all black, not a photo
+        // A moving photo's pictures kept for a shorter showing, to add to.
+        std::shared_ptr<const key_picture> extend;
         jpeg_photo photo;    // taken once checked; no bytes when the records knew it: read again
         std::shared_ptr<const key_picture> result;
         std::exception_ptr failure;

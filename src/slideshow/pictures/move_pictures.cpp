@@ -24,7 +24,8 @@ std::vector<std::uint8_t> kept_form(const h264::coded_macroblocks& m) {
 }  // namespace
 
 key_picture encode_move(const move_canvas& canvas, const moving_photo& photo, const std::vector<std::int64_t>& times,
-                        const key_picture_settings& settings, const std::string& output_name, const stop_flag* stop) {
+                        std::int64_t until, const key_picture_settings& settings, const std::string& output_name,
+                        const stop_flag* stop) {
     const video_frame& frame = canvas.frame();
     codec_context_ptr encoder = open_key_picture_encoder(frame.even_width, frame.even_height, settings, output_name);
     key_picture result;
@@ -48,23 +49,36 @@ key_picture encode_move(const move_canvas& canvas, const moving_photo& photo, co
     if (result.pictures.size() != times.size())
         throw failure(sentence(encoding_failed, {named(output_name), "libx264 gave too few pictures"}));
 
+    return extend_move(std::move(result), photo, times, until, output_name, stop);
+}
+
+bool moves_until(const key_picture& pictures, const std::vector<std::int64_t>& times, std::int64_t until) {
+    for (std::int64_t t = until; t > times.front(); --t)
+        if (const auto at = picture_between(times, t)) return *at < pictures.pictures.size();
+    return true;
+}
+
+key_picture extend_move(key_picture pictures, const moving_photo& photo, const std::vector<std::int64_t>& times,
+                        std::int64_t until, const std::string& output_name, const stop_flag* stop) {
     // Ours: each frame between two of the encoder's, from both.
     h264::stream_parameters stream;
     try {
-        stream = h264::read_stream_parameters(result.headers.data(), result.headers.size());
+        stream = h264::read_stream_parameters(pictures.headers.data(), pictures.headers.size());
     } catch (const std::runtime_error& unusable) {
         throw failure(sentence(encoding_failed, {named(output_name), unusable.what()}));
     }
     const h264::written_pictures written(stream);
+    const int width = stream.width(), height = stream.height();
     for (std::size_t i = 1; i < times.size(); ++i) {
-        for (std::int64_t t = times[i - 1] + 1; t < times[i]; ++t) {
+        for (std::int64_t t = times[i - 1] + 1; t < times[i] && t <= until; ++t) {
+            if (*picture_between(times, t) < pictures.pictures.size()) continue;  // made for a shorter showing
             throw_if_stopped(stop);
-            const h264::motion_field field = move_vectors({&photo, t, times[i - 1]}, {&photo, t, times[i]}, false,
-                                                          true, frame.even_width, frame.even_height);
-            result.pictures.push_back(kept_form(written.code(field)));
+            const h264::motion_field field =
+                move_vectors({&photo, t, times[i - 1]}, {&photo, t, times[i]}, false, true, width, height);
+            pictures.pictures.push_back(kept_form(written.code(field)));
         }
     }
-    return result;
+    return pictures;
 }
 
 std::optional<std::size_t> picture_between(const std::vector<std::int64_t>& times, std::int64_t t) {

@@ -14,7 +14,9 @@
 //   header of its own.
 //
 // They are kept as one key_picture: its pictures are the encoder's, in
-// order, then ours, in order of their times.
+// order, then ours, in order of their times, as far as the longest showing
+// so far needed them (the encoder's are made for the longest the batch
+// may draw: a second more costs it little).
 #pragma once
 
 #include <cstdint>
@@ -30,11 +32,17 @@
 namespace tarnquill {
 
 // The pictures of `photo`'s move whose encoder's pictures are at `times`
-// (the first its key picture's), the encoder's coded with `settings`;
-// `output_name` names the video in errors. `stop`: ends it between frames.
+// (the first its key picture's), the encoder's coded with `settings`, ours
+// up to move time `until`; `output_name` names the video in errors.
+// `stop`: ends it between frames.
 key_picture encode_move(const move_canvas& canvas, const moving_photo& photo, const std::vector<std::int64_t>& times,
-                        const key_picture_settings& settings, const std::string& output_name,
+                        std::int64_t until, const key_picture_settings& settings, const std::string& output_name,
                         const stop_flag* stop = nullptr);
+// Whether `pictures` hold ours up to move time `until` (a shorter showing
+// made them), and if not, ours added up to it.
+bool moves_until(const key_picture& pictures, const std::vector<std::int64_t>& times, std::int64_t until);
+key_picture extend_move(key_picture pictures, const moving_photo& photo, const std::vector<std::int64_t>& times,
+                        std::int64_t until, const std::string& output_name, const stop_flag* stop = nullptr);
 
 // Which of the move's pictures holds our picture of move time t, between
 // the encoder's pictures at `times` (none where t is not between two).

@@ -2,6 +2,7 @@
 #include "slideshow/pictures/move_vectors.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace tarnquill {
 namespace {
@@ -17,14 +18,19 @@ struct view_motion {
         now = window_at(view.photo->move, static_cast<double>(view.time), view.photo->place);
         then = window_at(view.photo->move, static_cast<double>(view.from), view.photo->place);
     }
-    // The vector for the block centred at (x, y).
-    h264::motion_vector at(double x, double y) const {
-        if (still) return {};
+    // The vector for the block centred at (x, y), in quarter samples.
+    std::pair<double, double> at(double x, double y) const {
+        if (still) return {0, 0};
         const double at_x = (now.left + now.scale * x - then.left) / then.scale;
         const double at_y = (now.top + now.scale * y - then.top) / then.scale;
-        return {static_cast<int>(std::lround(4 * (at_x - x))), static_cast<int>(std::lround(4 * (at_y - y)))};
+        return {4 * (at_x - x), 4 * (at_y - y)};
     }
 };
+
+// A vector in whole quarter samples.
+h264::motion_vector rounded(const std::pair<double, double>& exact) {
+    return {static_cast<int>(std::lround(exact.first)), static_cast<int>(std::lround(exact.second))};
+}
 
 // Whether the 16x16 block at (left, top) shifted by `v` stays inside a
 // width x height picture with the samples its interpolation reads.
@@ -49,15 +55,11 @@ h264::motion_field move_vectors(const moved_view& first_view, const moved_view& 
         for (int mx = 0; mx < field.width; ++mx) {
             h264::macroblock_motion& m = field.macroblocks[static_cast<std::size_t>(my * field.width + mx)];
             const double x = 16.0 * mx + 8, y = 16.0 * my + 8;
-            const h264::motion_vector before = first.at(x, y);
-            if (single) {
-                m.reference[1] = -1;
-                m.vector[0] = before;
-                continue;
-            }
-            const h264::motion_vector after = second.at(x, y);
-            m.vector[0] = before;
-            m.vector[1] = after;
+            if (single) m.reference[1] = -1;
+            m.vector[0] = rounded(first.at(x, y));
+            if (single) continue;
+            m.vector[1] = rounded(second.at(x, y));
+            const h264::motion_vector before = m.vector[0], after = m.vector[1];
             if (!same_photo || single) continue;
             const bool before_inside = inside(16 * mx, 16 * my, before, width, height);
             const bool after_inside = inside(16 * mx, 16 * my, after, width, height);

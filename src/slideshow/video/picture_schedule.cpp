@@ -177,10 +177,8 @@ std::int64_t move_lead(const transition_plan& transition) {
     return transition.mixes() ? std::max(transition.dissolve_frames, transition.fade_in_frames) : 0;
 }
 
-std::vector<std::int64_t> move_picture_times(std::int64_t frames_per_photo, const transition_plan& transition,
-                                             int spacing) {
-    // The latest whole frame, in its move's time, of a photo in any place
-    // of a video: first, between others, last, alone.
+std::int64_t move_whole_until(std::int64_t frames_per_photo, const transition_plan& transition) {
+    // In any place of a video: first, between others, last, alone.
     const std::int64_t lead = move_lead(transition);
     std::int64_t until = lead;
     for (const std::size_t photos : {1u, 3u})
@@ -188,8 +186,15 @@ std::vector<std::int64_t> move_picture_times(std::int64_t frames_per_photo, cons
             const photo_span span = span_of(k, photos, frames_per_photo, transition);
             until = std::max(until, span.whole_end - span.key + lead);
         }
+    return until;
+}
+
+std::vector<std::int64_t> move_picture_times(std::int64_t frames_per_photo, const transition_plan& transition,
+                                             int spacing) {
+    const std::int64_t lead = move_lead(transition);
     std::vector<std::int64_t> times{lead};
-    for_each_anchor(lead, until, spacing, [&](std::int64_t t) { times.push_back(t); });
+    for_each_anchor(lead, move_whole_until(frames_per_photo, transition), spacing,
+                    [&](std::int64_t t) { times.push_back(t); });
     return times;
 }
 

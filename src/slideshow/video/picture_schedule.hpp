@@ -71,8 +71,10 @@ struct picture_schedule {
 };
 
 // A move's anchors are this many frames apart. It divides 24, so the last
-// frame of every showing of whole seconds is one.
-constexpr int move_anchor_spacing = 8;
+// frame of every showing of whole seconds is one. Chosen by bench/motion.sh
+// (docs/benchmarks.md): the frames between predict as well from anchors
+// a second apart as from closer ones, which cost the encoder more.
+constexpr int move_anchor_spacing = 24;
 
 // `photos` photos (at least 1), each on `frames_per_photo` frames (at least
 // `transition.shortest_photo_frames(photos)`), each key picture of
@@ -88,5 +90,8 @@ picture_schedule schedule_pictures(std::size_t photos, std::int64_t frames_per_p
 std::vector<std::int64_t> move_picture_times(std::int64_t frames_per_photo, const transition_plan& transition,
                                              int spacing = move_anchor_spacing);
 std::int64_t move_lead(const transition_plan& transition);
+// The latest time in its move of a moving photo's whole frames, in a
+// showing of `frames_per_photo` frames.
+std::int64_t move_whole_until(std::int64_t frames_per_photo, const transition_plan& transition);
 
 }  // namespace tarnquill

@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>Aufruf: tarnquill-batch [--seed N] [--output ORDNER] [--first-index K]
                         [--fit BREITExHÖHE] [--background black|blur]
-                        [--transition cut|crossfade]
+                        [--transition cut|crossfade] [--motion none|pan-zoom]
                         BILDERORDNER AUDIOORDNER ANZAHL
 
 Schreibt ANZAHL zufällig gemischte Diashow-Videos (created_video_0.mp4, …) aus
@@ -123,6 +125,8 @@ den „.jpg“-Fotos im BILDERORDNER und der „.mp3“-Musik im AUDIOORDNER.
                       crossfade: eine halbe Sekunde Überblendung, das Video
                       blendet aus Schwarz auf und zu Schwarz ab, seine Musik
                       klingt aus
+  --motion M          Fotos stehen still (none, Vorgabe) oder pan-zoom: jedes
+                      Foto zoomt langsam an einen Punkt heran oder von ihm weg
   --version           Version anzeigen
   --help              diesen Text anzeigen
 
@@ -138,6 +142,10 @@ beendet.
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>der Übergang %1 ist weder cut noch crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>die Bewegung %1 ist weder none noch pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -365,6 +373,10 @@ beendet.
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>sein Übergang verlangt jedes Foto mindestens %1 s lang, nicht %2 s</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>ein bewegtes Foto kann nicht gezeichnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -656,6 +668,22 @@ Ordner. Für Skripte gibt es tarnquill-batch.
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Wie ein Foto dem nächsten weicht: sofort oder in einer halben Sekunde überblendet. Mit „Überblenden“ blendet jedes Video außerdem aus Schwarz auf und zu Schwarz ab, und seine Musik klingt aus.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Schwenken und Zoomen</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Ob sich die Fotos bewegen: Jedes steht still oder zoomt, während es gezeigt wird, langsam an einen seiner Punkte heran oder von ihm weg. Mit Schwenken und Zoomen dauert das Erstellen etwa doppelt so lange.</translation>
     </message>
 </context>
 </TS>

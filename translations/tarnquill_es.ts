@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>uso: tarnquill-batch [--seed N] [--output CARPETA] [--first-index K]
                      [--fit ANCHOxALTO] [--background black|blur]
-                     [--transition cut|crossfade]
+                     [--transition cut|crossfade] [--motion none|pan-zoom]
                      CARPETA_IMÁGENES CARPETA_AUDIO CANTIDAD
 
 Escribe CANTIDAD vídeos de diapositivas aleatorios (created_video_0.mp4, …) con
@@ -124,6 +126,8 @@ las fotos «.jpg» de CARPETA_IMÁGENES y la música «.mp3» de CARPETA_AUDIO.
   --transition T      entre fotos: cut (corte, por omisión) o crossfade: un
                       fundido encadenado de medio segundo, el vídeo aparece
                       desde negro y termina en negro, y su música se desvanece
+  --motion M          fotos quietas (none, por omisión) o pan-zoom: cada foto
+                      se acerca o se aleja despacio de uno de sus puntos
   --version           mostrar la versión
   --help              mostrar este texto
 
@@ -138,6 +142,10 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>la transición %1 no es cut ni crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>el movimiento %1 no es none ni pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -365,6 +373,10 @@ crearon pero no se pudo escribir una línea en la salida estándar o de errores,
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>su transición necesita mostrar cada imagen al menos %1 s, no %2 s</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>no se puede dibujar una foto en movimiento: %1</translation>
     </message>
 </context>
 <context>
@@ -656,6 +668,22 @@ véase tarnquill-batch.
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Cómo una foto da paso a la siguiente: de golpe, o fundiéndose en ella durante medio segundo. Con «Fundido encadenado», cada vídeo además aparece desde negro y termina en negro, y su música se desvanece.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Desplazamiento y zoom</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Si las fotos se mueven: cada una queda quieta, o mientras se muestra se acerca o se aleja despacio de uno de sus puntos. Con Desplazamiento y zoom, crear los vídeos tarda unas dos veces más.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>usage&#xa0;: tarnquill-batch [--seed N] [--output DOSSIER] [--first-index K]
                         [--fit LARGEURxHAUTEUR] [--background black|blur]
-                        [--transition cut|crossfade]
+                        [--transition cut|crossfade] [--motion none|pan-zoom]
                         DOSSIER_IMAGES DOSSIER_AUDIO NOMBRE
 
 Crée NOMBRE diaporamas vidéo aléatoires (created_video_0.mp4, …) à partir des
@@ -124,6 +126,8 @@ photos «&#xa0;.jpg&#xa0;» de DOSSIER_IMAGES et de la musique «&#xa0;.mp3&#xa0
                       crossfade&#xa0;: un fondu enchaîné d’une demi-seconde, la vidéo
                       s’ouvre et se ferme en fondu au noir, sa musique s’éteint
                       en fondu
+  --motion M          photos fixes (none, par défaut) ou pan-zoom&#xa0;: chaque photo
+                      zoome lentement vers l’un de ses points ou s’en éloigne
   --version           afficher la version
   --help              afficher ce texte
 
@@ -138,6 +142,10 @@ ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>la transition %1 n’est ni cut ni crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>le mouvement %1 n’est ni none ni pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -365,6 +373,10 @@ ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>sa transition demande que chaque photo reste au moins %1 s à l’écran, et non %2 s</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>impossible de dessiner une photo en mouvement : %1</translation>
     </message>
 </context>
 <context>
@@ -656,6 +668,22 @@ les scripts, voir tarnquill-batch.
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Comment une photo cède la place à la suivante&#xa0;: d’un coup, ou en se fondant en elle en une demi-seconde. Avec «&#xa0;Fondu enchaîné&#xa0;», chaque vidéo s’ouvre aussi en fondu depuis le noir, se ferme en fondu au noir, et sa musique s’éteint en fondu.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Panoramique et zoom</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Si les photos bougent : chacune reste fixe, ou pendant qu’elle est affichée, zoome lentement vers l’un de ses points ou s’en éloigne. Avec Panoramique et zoom, la création prend environ deux fois plus de temps.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>uso: tarnquill-batch [--seed N] [--output CARTELLA] [--first-index K]
                      [--fit LARGHEZZAxALTEZZA] [--background black|blur]
-                     [--transition cut|crossfade]
+                     [--transition cut|crossfade] [--motion none|pan-zoom]
                      CARTELLA_IMMAGINI CARTELLA_AUDIO NUMERO
 
 Scrive NUMERO video slideshow casuali (created_video_0.mp4, …) con le foto
@@ -123,6 +125,8 @@ Scrive NUMERO video slideshow casuali (created_video_0.mp4, …) con le foto
   --transition T      tra le foto: cut (stacco, predefinito) o crossfade: una
                       dissolvenza incrociata di mezzo secondo, il video si apre
                       e si chiude in dissolvenza dal e al nero, la musica sfuma
+  --motion M          foto ferme (none, predefinito) o pan-zoom: ogni foto si
+                      avvicina o si allontana piano da un suo punto
   --version           mostra la versione
   --help              mostra questo testo
 
@@ -137,6 +141,10 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>la transizione %1 non è né cut né crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>il movimento %1 non è né none né pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -364,6 +372,10 @@ output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>la sua transizione richiede che ogni immagine resti almeno %1 s, non %2 s</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>impossibile disegnare una foto in movimento: %1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +666,22 @@ cartella «videos» della cartella corrente. Per gli script, vedi tarnquill-batc
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Come una foto lascia il posto alla successiva: subito, o dissolvendosi in essa in mezzo secondo. Con «Dissolvenza incrociata» ogni video inoltre si apre in dissolvenza dal nero e si chiude in dissolvenza al nero, e la sua musica sfuma.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Panoramica e zoom</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Se le foto si muovono: ognuna resta ferma, oppure mentre è mostrata si avvicina o si allontana piano da un suo punto. Con Panoramica e zoom creare i video richiede circa il doppio del tempo.</translation>
     </message>
 </context>
 </TS>

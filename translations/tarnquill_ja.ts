@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>使い方：tarnquill-batch [--seed N] [--output フォルダー] [--first-index K]
                         [--fit 幅x高さ] [--background black|blur]
-                        [--transition cut|crossfade]
+                        [--transition cut|crossfade] [--motion none|pan-zoom]
                         画像フォルダー 音声フォルダー 本数
 
 画像フォルダーの「.jpg」写真と音声フォルダーの「.mp3」音楽から、ランダムな
@@ -122,6 +124,8 @@ made but a line could not be written to standard output or error,
   --transition 切り替え 写真の切り替え：cut（カット、既定）または crossfade：0.5
                       秒のクロスフェード。動画は黒からフェードインして黒へフェー
                       ドアウトし、音楽もフェードアウトします
+  --motion 動き       写真は静止（none、既定）または pan-zoom：各写真が
+                      その一点へゆっくりズームインまたはズームアウトします
   --version           バージョンを表示します
   --help              この説明を表示します
 
@@ -136,6 +140,10 @@ SIGTERM で停止。
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>切り替え %1 は cut でも crossfade でもありません</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>動き %1 は none でも pan-zoom でもありません</translation>
     </message>
 </context>
 <context>
@@ -362,6 +370,10 @@ SIGTERM で停止。
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>切り替え効果のため、各写真を %1 秒以上表示する必要があります（%2 秒では足りません）</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>動く写真を描画できません：%1</translation>
     </message>
 </context>
 <context>
@@ -644,6 +656,22 @@ tarnquill-batch を使ってください。
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>写真から次の写真への切り替え方：すぐに切り替えるか、0.5 秒かけて溶け込むように切り替えます。「クロスフェード」では、各動画は黒からフェードインして黒へフェードアウトし、音楽もフェードアウトします。</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動き</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>パンとズーム</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>写真を動かすかどうか：各写真を静止させるか、表示中にその一点へゆっくりズームインまたはズームアウトします。パンとズームでは、作成に約 2 倍の時間がかかります。</translation>
     </message>
 </context>
 </TS>

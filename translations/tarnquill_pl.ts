@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>użycie: tarnquill-batch [--seed N] [--output FOLDER] [--first-index K]
                         [--fit SZEROKOŚĆxWYSOKOŚĆ] [--background black|blur]
-                        [--transition cut|crossfade]
+                        [--transition cut|crossfade] [--motion none|pan-zoom]
                         FOLDER_ZDJĘĆ FOLDER_AUDIO LICZBA
 
 Zapisuje LICZBA losowych filmów z pokazem zdjęć (created_video_0.mp4, …)
@@ -122,6 +124,8 @@ ze zdjęć „.jpg” z FOLDER_ZDJĘĆ i muzyki „.mp3” z FOLDER_AUDIO.
   --transition P      między zdjęciami: cut (cięcie, domyślnie) lub crossfade:
                       półsekundowe przenikanie, film wyłania się z czerni i
                       znika w czerni, a muzyka cichnie
+  --motion R          zdjęcia nieruchome (none, domyślnie) lub pan-zoom: każde
+                      zdjęcie powoli przybliża się do swojego punktu lub oddala
   --version           pokazuje wersję
   --help              pokazuje ten tekst
 
@@ -136,6 +140,10 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>przejście %1 to ani cut, ani crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>ruch %1 to ani none, ani pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -364,6 +372,10 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>jego przejście wymaga pokazania każdego zdjęcia przez co najmniej %1 s, a nie %2 s</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>nie można narysować ruchomego zdjęcia: %1</translation>
     </message>
 </context>
 <context>
@@ -663,6 +675,22 @@ Otwiera okno Tarnquill: wybierz folder ze zdjęciami „.jpg” i folder z muzyk
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Jak jedno zdjęcie ustępuje następnemu: od razu albo przenikając w nie przez pół sekundy. Przy „Przenikaniu” każdy film dodatkowo wyłania się z czerni i znika w czerni, a jego muzyka cichnie.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Panorama i zbliżenie</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Czy zdjęcia się poruszają: każde stoi nieruchomo albo, gdy jest pokazywane, powoli przybliża się do jednego ze swoich punktów lub się od niego oddala. Z panoramą i zbliżeniem tworzenie filmów trwa mniej więcej dwa razy dłużej.</translation>
     </message>
 </context>
 </TS>

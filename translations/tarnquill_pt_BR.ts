@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>uso: tarnquill-batch [--seed N] [--output PASTA] [--first-index K]
                      [--fit LARGURAxALTURA] [--background black|blur]
-                     [--transition cut|crossfade]
+                     [--transition cut|crossfade] [--motion none|pan-zoom]
                      PASTA_IMAGENS PASTA_ÁUDIO QUANTIDADE
 
 Grava QUANTIDADE vídeos de slides aleatórios (created_video_0.mp4, …) com
@@ -124,6 +126,8 @@ as fotos “.jpg” de PASTA_IMAGENS e as músicas “.mp3” de PASTA_ÁUDIO.
   --transition T      entre as fotos: cut (corte, padrão) ou crossfade: uma
                       transição suave de meio segundo, o vídeo surge do preto e
                       termina no preto, e a música vai sumindo
+  --motion M          fotos paradas (none, padrão) ou pan-zoom: cada foto se
+                      aproxima ou se afasta devagar de um de seus pontos
   --version           mostrar a versão
   --help              mostrar este texto
 
@@ -138,6 +142,10 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>a transição %1 não é cut nem crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>o movimento %1 não é none nem pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -365,6 +373,10 @@ criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 o
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>sua transição precisa mostrar cada imagem por pelo menos %1 s, não %2 s</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>não foi possível desenhar uma foto em movimento: %1</translation>
     </message>
 </context>
 <context>
@@ -655,6 +667,22 @@ para a pasta “videos” dentro da pasta atual. Para scripts, veja tarnquill-ba
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Como uma foto dá lugar à seguinte: de uma vez, ou dissolvendo-se nela em meio segundo. Com “Transição suave”, cada vídeo também surge do preto e termina no preto, e a música vai sumindo.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Panorâmica e zoom</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Se as fotos se movem: cada uma fica parada, ou enquanto é mostrada se aproxima ou se afasta devagar de um de seus pontos. Com Panorâmica e zoom, criar os vídeos leva cerca de duas vezes mais tempo.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -103,6 +105,7 @@ made but a line could not be written to standard output or error,
         <translation>использование: tarnquill-batch [--seed N] [--output ПАПКА] [--first-index K]
                                [--fit ШИРИНАxВЫСОТА] [--background black|blur]
                                [--transition cut|crossfade]
+                               [--motion none|pan-zoom]
                                ПАПКА_ФОТО ПАПКА_АУДИО КОЛИЧЕСТВО
 
 Создаёт КОЛИЧЕСТВО случайных видео-слайд-шоу (created_video_0.mp4, …) из
@@ -123,6 +126,8 @@ made but a line could not be written to standard output or error,
   --transition П      между фото: cut (склейка, по умолчанию) или crossfade:
                       наплыв длиной полсекунды, видео начинается с затемнения и
                       уходит в затемнение, музыка плавно затихает
+  --motion Д          фото неподвижны (none, по умолчанию) или pan-zoom: каждое
+                      фото медленно приближается к своей точке или отдаляется
   --version           показать версию
   --help              показать этот текст
 
@@ -137,6 +142,10 @@ made but a line could not be written to standard output or error,
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>переход %1 — не cut и не crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>движение %1 — не none и не pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -365,6 +374,10 @@ made but a line could not be written to standard output or error,
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>для его перехода каждое фото должно показываться не меньше %1 с, а не %2 с</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>не удаётся отрисовать движущееся фото: %1</translation>
     </message>
 </context>
 <context>
@@ -664,6 +677,22 @@ tarnquill-batch.
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Как одно фото сменяется следующим: сразу или плавно перетекая в него за полсекунды. С «Наплывом» каждое видео также начинается с затемнения и уходит в затемнение, а музыка плавно затихает.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Панорама и зум</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Движутся ли фото: каждое неподвижно или, пока его показывают, медленно приближается к одной из своих точек либо отдаляется от неё. С панорамой и зумом видео создаются примерно вдвое дольше.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>kullanım: tarnquill-batch [--seed N] [--output KLASÖR] [--first-index K]
                           [--fit GENİŞLİKxYÜKSEKLİK] [--background black|blur]
-                          [--transition cut|crossfade]
+                          [--transition cut|crossfade] [--motion none|pan-zoom]
                           FOTOĞRAF_KLASÖRÜ SES_KLASÖRÜ SAYI
 
 FOTOĞRAF_KLASÖRÜ içindeki “.jpg” fotoğraflardan ve SES_KLASÖRÜ içindeki “.mp3”
@@ -125,6 +127,8 @@ müziklerden SAYI adet rastgele slayt gösterisi videosu yazar
   --transition G      fotoğraflar arasında: cut (kesme, varsayılan) veya
                       crossfade: yarım saniyelik çapraz geçiş, video siyahtan
                       açılır ve siyaha kararır, müzik yavaşça kısılır
+  --motion H          fotoğraflar sabit (none, varsayılan) veya pan-zoom: her
+                      fotoğraf bir noktasına yavaşça yakınlaşır ya da uzaklaşır
   --version           sürümü gösterir
   --help              bu metni gösterir
 
@@ -139,6 +143,10 @@ videolar yapıldı ama standart çıktıya veya hata çıktısına bir satır ya
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>%1 geçişi ne cut ne de crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>%1 hareketi ne none ne de pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -365,6 +373,10 @@ videolar yapıldı ama standart çıktıya veya hata çıktısına bir satır ya
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>geçişi her fotoğrafın en az %1 sn gösterilmesini gerektiriyor, %2 sn değil</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>hareketli fotoğraf çizilemiyor: %1</translation>
     </message>
 </context>
 <context>
@@ -647,6 +659,22 @@ tarnquill-batch’e bakın.
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Bir fotoğrafın bir sonrakine nasıl yer verdiği: hemen ya da yarım saniyede ona karışarak. “Çapraz geçiş” ile her video ayrıca siyahtan açılır ve siyaha kararır, müziği de yavaşça kısılır.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Hareket</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Kaydırma ve yakınlaştırma</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Fotoğrafların hareket edip etmediği: her biri sabit durur ya da gösterildiği sürece bir noktasına yavaşça yakınlaşır veya ondan uzaklaşır. Kaydırma ve yakınlaştırma ile videoların yapılması yaklaşık iki kat uzun sürer.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -103,6 +105,7 @@ made but a line could not be written to standard output or error,
         <translation>використання: tarnquill-batch [--seed N] [--output ТЕКА] [--first-index K]
                               [--fit ШИРИНАxВИСОТА] [--background black|blur]
                               [--transition cut|crossfade]
+                              [--motion none|pan-zoom]
                               ТЕКА_ФОТО ТЕКА_АУДІО КІЛЬКІСТЬ
 
 Створює КІЛЬКІСТЬ випадкових відео-слайд-шоу (created_video_0.mp4, …) з фото
@@ -123,6 +126,8 @@ made but a line could not be written to standard output or error,
   --transition П      між фото: cut (склейка, типово) або crossfade: наплив
                       тривалістю пів секунди, відео починається з затемнення й
                       завершується затемненням, музика плавно стихає
+  --motion Р          фото нерухомі (none, типово) або pan-zoom: кожне фото
+                      повільно наближається до своєї точки або віддаляється
   --version           показати версію
   --help              показати цей текст
 
@@ -137,6 +142,10 @@ made but a line could not be written to standard output or error,
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>перехід %1 — не cut і не crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>рух %1 — не none і не pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -365,6 +374,10 @@ made but a line could not be written to standard output or error,
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>для його переходу кожне фото має показуватися щонайменше %1 с, а не %2 с</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>не вдається намалювати рухоме фото: %1</translation>
     </message>
 </context>
 <context>
@@ -664,6 +677,22 @@ tarnquill-batch.
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>Як одне фото змінюється наступним: одразу або плавно перетікаючи в нього за пів секунди. З «Напливом» кожне відео також починається з затемнення й завершується затемненням, а музика плавно стихає.</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Рух</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Панорама й зум</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>Чи рухаються фото: кожне нерухоме або, поки його показують, повільно наближається до однієї зі своїх точок чи віддаляється від неї. З панорамою й зумом відео створюються приблизно вдвічі довше.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     <message>
         <source>usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]
                        [--fit WIDTHxHEIGHT] [--background black|blur]
-                       [--transition cut|crossfade]
+                       [--transition cut|crossfade] [--motion none|pan-zoom]
                        IMAGE_FOLDER AUDIO_FOLDER COUNT
 
 Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of
@@ -90,6 +90,8 @@ the &quot;.jpg&quot; images of IMAGE_FOLDER and the &quot;.mp3&quot; music of AU
   --transition T    between photos: cut (default), or crossfade: a dissolve of
                     half a second, the video fading in from black and out to
                     black, its music fading out
+  --motion M        photos stand still (none, default), or pan-zoom: each
+                    photo slowly zooms in or out toward a point of it
   --version         show the version
   --help            show this text
 
@@ -102,7 +104,7 @@ made but a line could not be written to standard output or error,
 </source>
         <translation>用法：tarnquill-batch [--seed N] [--output 文件夹] [--first-index K]
                       [--fit 宽x高] [--background black|blur]
-                      [--transition cut|crossfade]
+                      [--transition cut|crossfade] [--motion none|pan-zoom]
                       图片文件夹 音频文件夹 数量
 
 用图片文件夹中的“.jpg”照片和音频文件夹中的“.mp3”音乐，写出“数量”个随机的
@@ -120,6 +122,8 @@ made but a line could not be written to standard output or error,
   --background 背景   照片周围：black（黑色，默认）或 blur：照片本身，模糊并调暗
   --transition 过渡   照片之间：cut（硬切，默认）或 crossfade：半秒的交叉淡化，
                       视频从黑场淡入并淡出到黑场，音乐渐弱
+  --motion 动态       照片静止（none，默认）或 pan-zoom：每张照片
+                      朝其中一点缓缓推近或拉远
   --version           显示版本
   --help              显示本说明
 
@@ -133,6 +137,10 @@ made but a line could not be written to standard output or error,
     <message>
         <source>the transition %1 is not cut or crossfade</source>
         <translation>过渡方式 %1 不是 cut 或 crossfade</translation>
+    </message>
+    <message>
+        <source>the motion %1 is not none or pan-zoom</source>
+        <translation>动态效果 %1 不是 none 或 pan-zoom</translation>
     </message>
 </context>
 <context>
@@ -359,6 +367,10 @@ made but a line could not be written to standard output or error,
     <message>
         <source>its transition needs each photo shown at least %1 s, not %2 s</source>
         <translation>它的过渡效果要求每张照片至少显示 %1 秒，而不是 %2 秒</translation>
+    </message>
+    <message>
+        <source>cannot draw a moving photo: %1</source>
+        <translation>无法绘制移动的照片：%1</translation>
     </message>
 </context>
 <context>
@@ -640,6 +652,22 @@ tarnquill-batch.
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
         <translation>一张照片如何过渡到下一张：直接切换，或在半秒内溶解过渡。选择“交叉淡化”时，每个视频还会从黑场淡入、淡出到黑场，音乐也会渐弱。</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>动态效果</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>平移和缩放</translation>
+    </message>
+    <message>
+        <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
+        <translation>照片是否移动：每张照片保持静止，或在显示时朝其中一点缓缓推近或拉远。选择平移和缩放时，制作时间约为两倍。</translation>
     </message>
 </context>
 </TS>

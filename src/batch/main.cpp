@@ -38,7 +38,7 @@ std::string usage_text() {
                "batch",
                "usage: tarnquill-batch [--seed N] [--output DIR] [--first-index K]\n"
                "                       [--fit WIDTHxHEIGHT] [--background black|blur]\n"
-               "                       [--transition cut|crossfade]\n"
+               "                       [--transition cut|crossfade] [--motion none|pan-zoom]\n"
                "                       IMAGE_FOLDER AUDIO_FOLDER COUNT\n"
                "\n"
                "Writes COUNT randomised slideshow videos (created_video_0.mp4, ...) made of\n"
@@ -58,6 +58,8 @@ std::string usage_text() {
                "  --transition T    between photos: cut (default), or crossfade: a dissolve of\n"
                "                    half a second, the video fading in from black and out to\n"
                "                    black, its music fading out\n"
+               "  --motion M        photos stand still (none, default), or pan-zoom: each\n"
+               "                    photo slowly zooms in or out toward a point of it\n"
                "  --version         show the version\n"
                "  --help            show this text\n"
                "\n"

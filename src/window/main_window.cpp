@@ -303,8 +303,8 @@ void add_items(main_window& window) {
     window.start_button->setStyleSheet(start_style);
     window.training_button =
         add_widget(window, training, new QPushButton(in_words(QT_TRANSLATE_NOOP("window", "Training"))));
-    // Item for item, the library's offered_video_sizes, offered_backgrounds
-    // and offered_transitions.
+    // Item for item, the library's offered_video_sizes, offered_backgrounds,
+    // offered_transitions and offered_motions.
     window.video_size =
         add_choice(window, video_size_heading, QT_TRANSLATE_NOOP("window", "Video size"), video_size,
                    {QT_TRANSLATE_NOOP("window", "Photos at their own size"),
@@ -328,8 +328,14 @@ void add_items(main_window& window) {
                           "How one photo gives way to the next: at once, or dissolving into it over half a second. "
                           "With Crossfade, each video also fades in from black and out to black, and its music fades "
                           "out."));
+    window.motion = add_choice(
+        window, motion_heading, QT_TRANSLATE_NOOP("window", "Motion"), motion,
+        {QT_TRANSLATE_NOOP("window", "None"), QT_TRANSLATE_NOOP("window", "Pan and zoom")},
+        QT_TRANSLATE_NOOP("window",
+                          "Whether photos move: each stays still, or slowly zooms in or out toward a point of it "
+                          "while it is shown. Pan and zoom takes about twice as long to make."));
     static_assert(std::size(offered_video_sizes) == 4 && std::size(offered_backgrounds) == 2 &&
-                  std::size(offered_transitions) == 2);
+                  std::size(offered_transitions) == 2 && std::size(offered_motions) == 2);
 }
 
 // For screen readers, and for the keyboard: Tab follows the layout.
@@ -343,10 +349,11 @@ void name_for_screen_readers(main_window& window) {
     window.video_size->setAccessibleName(QCoreApplication::translate("window", "Video size"));
     window.background->setAccessibleName(QCoreApplication::translate("window", "Background"));
     window.transition->setAccessibleName(QCoreApplication::translate("window", "Transitions"));
+    window.motion->setAccessibleName(QCoreApplication::translate("window", "Motion"));
     window.training_button->setAccessibleName(QCoreApplication::translate("window", "Training"));
-    const QWidget* order[] = {window.image_button, window.audio_button,   window.entry_number_of_videos,
-                              window.start_button, window.video_size,     window.background,
-                              window.transition,   window.training_button};
+    const QWidget* order[] = {window.image_button, window.audio_button, window.entry_number_of_videos,
+                              window.start_button, window.video_size,   window.background,
+                              window.transition,   window.motion,       window.training_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QGraphicsWidget::setTabOrder(order[i]->graphicsProxyWidget(), order[i + 1]->graphicsProxyWidget());
 }
@@ -419,6 +426,7 @@ void start_batch(main_window& window) {
     request.video.box = video_size_box(window.video_size->currentIndex());
     request.video.background = background_of(window.background->currentIndex());
     request.video.transition = transition_of(window.transition->currentIndex());
+    request.video.motion = motion_of(window.motion->currentIndex());
     window.start_button->setEnabled(false);
     main_window* self = &window;
     window.batch = std::make_unique<running_batch>(window.view.get(), window.services, std::move(request), [self] {
@@ -433,6 +441,8 @@ frame_background background_of(int choice) { return offered_backgrounds[choice].
 fit_box video_size_box(int choice) { return offered_video_sizes[choice]; }
 
 photo_transition transition_of(int choice) { return offered_transitions[choice].choice; }
+
+photo_motion motion_of(int choice) { return offered_motions[choice].choice; }
 
 int build_main_window(QApplication& application, window_services services) {
     std::unique_ptr<main_window> window = lay_out_main_window(std::move(services));

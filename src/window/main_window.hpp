@@ -66,6 +66,7 @@ enum class canvas_item {
     audio_heading, audio_hint, audio_button, audio_label,
     count_heading, count_hint, count_entry, start, training,
     video_size_heading, video_size, background_heading, background, transition_heading, transition,
+    motion_heading, motion,
 };
 constexpr int canvas_width = 600, canvas_height = 800;
 
@@ -81,12 +82,14 @@ constexpr canvas_place canvas_layout[] = {
     {500, 775, 125, 25},                  // Training
     // Between START and Training, clear of both, a label and a drop-down
     // a row: what the videos will be played on decides how large their
-    // frame is, then what fills it around a photo, then how one photo
-    // gives way to the next. The drop-downs are wide enough for their
-    // longest item in every language.
-    {172, 650}, {377.5, 650, 395, 25},
-    {172, 690}, {377.5, 690, 395, 25},
-    {172, 730}, {377.5, 730, 395, 25},
+    // frame is, then what fills it around a photo, how one photo gives way
+    // to the next, and whether photos move. The drop-downs are wide enough
+    // for their longest item in every language; the last row ends above
+    // Training.
+    {172, 640}, {377.5, 640, 395, 25},
+    {172, 675}, {377.5, 675, 395, 25},
+    {172, 710}, {377.5, 710, 395, 25},
+    {172, 745}, {377.5, 745, 395, 25},
 };
 // clang-format on
 constexpr const canvas_place& place_of(canvas_item item) { return canvas_layout[static_cast<int>(item)]; }
@@ -105,6 +108,7 @@ struct main_window {
     QComboBox* video_size = nullptr;  // the frame size: the photos' own, Full HD, Vertical Full HD or 4K
     QComboBox* background = nullptr;  // around a photo: black, or a blurred copy of it
     QComboBox* transition = nullptr;  // between photos: cuts, or crossfades
+    QComboBox* motion = nullptr;      // each photo still, or a slow pan and zoom
     QPushButton* training_button = nullptr;
     std::optional<std::string> image_folder, audio_folder;
     QString image_folder_name, audio_folder_name;
@@ -136,11 +140,12 @@ int build_main_window(QApplication& application, window_services services = desk
 
 extern const char* const training_url;
 
-// The video size, background and transition of the drop-downs' items (the
-// library's offered_video_sizes, offered_backgrounds and
-// offered_transitions, in their order).
+// The video size, background, transition and motion of the drop-downs'
+// items (the library's offered_video_sizes, offered_backgrounds,
+// offered_transitions and offered_motions, in their order).
 fit_box video_size_box(int choice);
 frame_background background_of(int choice);
 photo_transition transition_of(int choice);
+photo_motion motion_of(int choice);
 
 }  // namespace tarnquill

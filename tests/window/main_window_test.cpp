@@ -194,6 +194,8 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
         {""},
         {"Transitions", 10},
         {""},
+        {"Motion", 10},
+        {""},
     };
     ASSERT_EQ(std::size(canvas_layout), std::size(table));
     ASSERT_EQ(w->items.size(), std::size(table));
@@ -206,8 +208,8 @@ TEST(Window, ItemsSitWhereTheLayoutSays) {
         const QRectF box = w->items[i]->sceneBoundingRect();
         QPointF centre = i == 0 ? box.topLeft() : box.center();
         // A choice's label ends where the layout says, beside its drop-down.
-        for (const canvas_item label :
-             {canvas_item::video_size_heading, canvas_item::background_heading, canvas_item::transition_heading})
+        for (const canvas_item label : {canvas_item::video_size_heading, canvas_item::background_heading,
+                                        canvas_item::transition_heading, canvas_item::motion_heading})
             if (i == static_cast<std::size_t>(label)) centre.setX(box.right());
         EXPECT_NEAR(centre.x(), at.x, 1.0);
         EXPECT_NEAR(centre.y(), at.y, 1.0);
@@ -314,7 +316,7 @@ TEST(Window, OpenListsAreOnTopAndEveryItemCanBeClicked) {
     auto w = lay_out_main_window(desktop.services());
     w->view->show();
     QApplication::processEvents();
-    for (QComboBox* choice : {w->video_size, w->background, w->transition}) {
+    for (QComboBox* choice : {w->video_size, w->background, w->transition, w->motion}) {
         SCOPED_TRACE(choice->accessibleName().toStdString());
         for (int i = 0; i < choice->count(); ++i) {
             choice->setCurrentIndex(0);  // opened from the first item, the list hangs below the drop-down
@@ -700,9 +702,10 @@ TEST(Window, CompletionBoxWarnsOfVideosTooLargeToPlay) {
 
 // The window's choices reach the batch: Vertical Full HD with Blurred photo
 // makes 1080x1920 videos of landscape photos, the space around each photo
-// filled; the completion box has nothing more to say (the chosen size is
-// what the user wants, never advice to change).
-TEST(Window, VideoSizeBackgroundAndTransitionReachTheBatch) {
+// filled, with Crossfade and Pan and zoom; the completion box has nothing
+// more to say (the chosen size is what the user wants, never advice to
+// change).
+TEST(Window, VideoSizeBackgroundTransitionAndMotionReachTheBatch) {
     in_scratch_folder here;
     fs::create_directories(here.root / "wide");
     for (int i = 0; i < 13; ++i)
@@ -719,6 +722,7 @@ TEST(Window, VideoSizeBackgroundAndTransitionReachTheBatch) {
     w->video_size->setCurrentIndex(2);
     w->background->setCurrentIndex(1);
     w->transition->setCurrentIndex(1);
+    w->motion->setCurrentIndex(1);
     capture([&] { press_start(*w); });
     ASSERT_EQ(desktop.details, std::vector<QString>{""});
     const check::decoded_video v = check::decode_video("videos/created_video_0.mp4");
@@ -733,6 +737,10 @@ TEST(Window, VideoSizeBackgroundAndTransitionReachTheBatch) {
     EXPECT_EQ(background_of(1), frame_background::blurred_photo);
     EXPECT_EQ(transition_of(0), photo_transition::cut);
     EXPECT_EQ(transition_of(1), photo_transition::crossfade);
+    EXPECT_EQ(motion_of(0), photo_motion::none);
+    EXPECT_EQ(motion_of(1), photo_motion::pan_zoom);
+    // A photo's frames move: no two of its own in a row are the same.
+    EXPECT_GT(v.distinct_frames.size(), v.frame_hashes.size() / 2);
 }
 
 // START is flat "#35CDFF" with the default text colour, and still shows when
@@ -806,9 +814,9 @@ TEST(Window, KeyboardAndScreenReaders) {
     w->view->activateWindow();
     QApplication::setActiveWindow(w->view.get());
     QApplication::processEvents();
-    const std::vector<QWidget*> order = {w->image_button, w->audio_button,   w->entry_number_of_videos,
-                                         w->start_button, w->video_size,     w->background,
-                                         w->transition,   w->training_button};
+    const std::vector<QWidget*> order = {w->image_button, w->audio_button, w->entry_number_of_videos,
+                                         w->start_button, w->video_size,   w->background,
+                                         w->transition,   w->motion,       w->training_button};
     // Embedded in the canvas, a control has the focus when its proxy is the
     // scene's focus item.
     w->image_button->setFocus(Qt::TabFocusReason);
@@ -827,6 +835,7 @@ TEST(Window, KeyboardAndScreenReaders) {
                                 {w->video_size, "Video size"},
                                 {w->background, "Background"},
                                 {w->transition, "Transitions"},
+                                {w->motion, "Motion"},
                                 {w->training_button, "Training"}})
         EXPECT_EQ(widget->accessibleName(), name);
     // The arrow keys change the video size and the background, as on any drop-down.
@@ -842,6 +851,9 @@ TEST(Window, KeyboardAndScreenReaders) {
     w->transition->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->transition, Qt::Key_Down);
     EXPECT_EQ(w->transition->currentIndex(), 1);
+    w->motion->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->motion, Qt::Key_Down);
+    EXPECT_EQ(w->motion->currentIndex(), 1);
     w->entry_number_of_videos->setFocus();
     capture([&] { QTest::keyClick(w->entry_number_of_videos, Qt::Key_Return); });
     ASSERT_EQ(desktop.warnings.size(), 1u);  // START ran: no folders chosen yet
@@ -1086,7 +1098,7 @@ TEST(Window, EveryTextFitsItsPlaceInEveryLanguage) {
         // Every item of every drop-down reads whole in the font it is drawn
         // in: closed, in the drop-down's field beside its arrow; open, in
         // its list.
-        for (QComboBox* choice : {w->video_size, w->background, w->transition}) {
+        for (QComboBox* choice : {w->video_size, w->background, w->transition, w->motion}) {
             QStyleOptionComboBox option;
             option.initFrom(choice);
             const int field = choice->style()

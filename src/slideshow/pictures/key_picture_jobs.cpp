@@ -70,7 +70,8 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
 
 key_picture_store::picture_id key_picture_jobs::id_of(const job& j, std::size_t k) const {
     const std::string* move = j.black || move_ids_.empty() ? nullptr : &move_ids_[k];
-    return {j.black ? nullptr : &j.photo.path, video_.settings.box, frame_, move ? move_settings_ : settings_, move};
+    return {j.black ? nullptr : &j.photo.path, video_.settings.box, frame_,
+            motion_.moves.empty() ? settings_ : move_settings_, move};
 }
 
 std::vector<moving_photo> key_picture_jobs::moving_photos() const {
@@ -102,8 +103,11 @@ key_picture_jobs::~key_picture_jobs() {
 
 key_picture key_picture_jobs::make(job& j) {
     if (j.black) {
+        // Coded as the video's other key pictures are: a moving photo's way
+        // where photos move.
         const frame_ptr picture = black_frame(frame_);
-        return encode_key_picture(picture.get(), settings_, video_.output_name);
+        return encode_key_picture(picture.get(), motion_.moves.empty() ? settings_ : move_settings_,
+                                  video_.output_name);
     }
     // The photo as its check left it: its picture, or its bytes, moved here;
     // its path, sizes and identity stay with the photos too.
@@ -117,8 +121,8 @@ key_picture key_picture_jobs::make(job& j) {
     if (j.extend) {
         const shown_photo& photo = photos_.photos[k];
         const moving_photo moving{motion_.moves[k], place_on(frame_, photo.width, photo.height)};
-        return extend_move(*std::exchange(j.extend, nullptr), moving, motion_.times, motion_.until,
-                           video_.output_name, &stop_);
+        return extend_move(*std::exchange(j.extend, nullptr), moving, motion_.times, motion_.until, video_.output_name,
+                           &stop_);
     }
     if (!motion_.moves.empty()) {
         // The move's frames, drawn on a canvas of the photo decoded at its scale.
@@ -206,7 +210,8 @@ std::shared_ptr<const key_picture> key_picture_jobs::take(job& j) {
         if (!wait_unless_stopped(changed_, lock, video_.stop, [&] { return j.done; })) throw work_stopped();
     }
     if (j.failure) std::rethrow_exception(j.failure);
-    if (j.wanted && store_ && !j.kept) store_->keep(id_of(j, static_cast<std::size_t>(&j - jobs_.data())), j.photo.identity, j.result);
+    if (j.wanted && store_ && !j.kept)
+        store_->keep(id_of(j, static_cast<std::size_t>(&j - jobs_.data())), j.photo.identity, j.result);
     j.kept = true;
     // A photo's is taken once; the black frame's at the start and the end.
     return j.black ? j.result : std::move(j.result);

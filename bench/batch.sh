@@ -44,7 +44,7 @@ done < <(grep '^created_video_' "$plans")
 recipe_seconds=0 recipe_frames=0
 while read -r line; do
   t=$(sed -E 's/^[^:]*: ([0-9]+) photos x ([0-9]+) s.*/\2/' <<<"$line")
-  mapfile -t names < <(sed -E 's/.*, images //' <<<"$line" | tr ',' '\n' | sed 's/^ //')
+  mapfile -t names < <(sed -E 's/.*, photos //' <<<"$line" | tr ',' '\n' | sed 's/^ //')
   paths=()
   for name in "${names[@]}"; do paths+=("$photos/$name"); done
   mapfile -t command < <("$tool" recipe-of "$work/recipe.mp4" "$t" "$photos/music.mp3" "${paths[@]}")

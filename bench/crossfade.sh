@@ -69,7 +69,7 @@ for set in phone real-held; do
         # The ffmpeg command line's crossfade of the same plan.
         line=$(grep '^created_video_' "$work/xf-crossfade.err" | head -1)
         s=$(sed -E 's/^[^:]*: ([0-9]+) photos x ([0-9]+) s.*/\2/' <<<"$line")
-        mapfile -t names < <(sed -E 's/.*, images //' <<<"$line" | tr ',' '\n' | sed 's/^ //')
+        mapfile -t names < <(sed -E 's/.*, photos //' <<<"$line" | tr ',' '\n' | sed 's/^ //')
         paths=()
         for name in "${names[@]}"; do paths+=("$work/$set/$name"); done
         mapfile -t command < <(BENCH_FIT="$box" BENCH_TRANSITION=crossfade "$tool" recipe-of "$work/xfade.mp4" "$s" \

@@ -47,12 +47,13 @@ constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-1:subme
 constexpr int key_picture_slices = 2;
 // A moving photo's pictures (its key picture and its move's anchors, one
 // libx264 stream, shared by every moving photo of a video): the key
-// pictures' settings but for a faster preset and analysis, and a lower CRF:
-// a move's frames are as good as its anchors. Chosen on the real-tune
-// photos by bench/motion.sh (docs/benchmarks.md).
-constexpr const char* x264_move_preset = "superfast";
-constexpr const char* x264_move_params = "subme=2";
-constexpr double move_crf = 16;
+// pictures' settings but for a faster analysis, and a lower CRF: a move's
+// frames are as good as its anchors. Chosen on the real-tune photos by
+// bench/motion.sh (docs/benchmarks.md): subme 4 against 7, a third of the
+// time; the CRF a margin above the quality of x264's own on every frame.
+constexpr const char* x264_move_preset = "medium";
+constexpr const char* x264_move_params = "subme=4";
+constexpr double move_crf = 17;
 
 // Everything that shapes a key picture's bits, for one video.
 struct key_picture_settings {

@@ -7,6 +7,7 @@ extern "C" {
 #include <libavcodec/bsf.h>
 }
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -26,7 +27,10 @@ struct filter_deleter {
     void operator()(AVBSFContext* f) const { av_bsf_free(&f); }
 };
 
-void keep_frame(openh264_video& out, unsigned char* const planes[3], const SBufferInfo& info) {
+// Frames with the time of the packet they came from.
+using timed_frames = std::vector<std::pair<std::int64_t, std::vector<std::uint8_t>>>;
+
+void keep_frame(openh264_video& out, timed_frames& frames, unsigned char* const planes[3], const SBufferInfo& info) {
     if (info.iBufferStatus != 1) return;
     const SSysMEMBuffer& b = info.UsrData.sSystemBuffer;
     out.width = b.iWidth;
@@ -40,7 +44,7 @@ void keep_frame(openh264_video& out, unsigned char* const planes[3], const SBuff
             frame.insert(frame.end(), row, row + w);
         }
     }
-    out.frames.push_back(std::move(frame));
+    frames.emplace_back(static_cast<std::int64_t>(info.uiOutYuvTimeStamp), std::move(frame));
 }
 
 }  // namespace
@@ -71,13 +75,16 @@ openh264_video decode_with_openh264(const std::string& path) {
     if (decoder->Initialize(&parameters) != 0) throw std::runtime_error("cannot start OpenH264");
 
     openh264_video out;
+    timed_frames frames;
     packet_ptr packet = make_packet();
     auto decode = [&](AVPacket* p) {
         unsigned char* planes[3] = {};
         SBufferInfo info{};
+        const std::int64_t start = raw->streams[video]->start_time == AV_NOPTS_VALUE ? 0 : raw->streams[video]->start_time;
+        info.uiInBsTimeStamp = p ? static_cast<unsigned long long>(p->pts - start) : 0;
         const DECODING_STATE state = decoder->DecodeFrame2(p ? p->data : nullptr, p ? p->size : 0, planes, &info);
         if (state != dsErrorFree) out.errors.push_back("decoding state " + std::to_string(state));
-        keep_frame(out, planes, info);
+        keep_frame(out, frames, planes, info);
     };
     while (av_read_frame(raw, packet.get()) >= 0) {
         if (packet->stream_index == video) {
@@ -101,8 +108,10 @@ openh264_video decode_with_openh264(const std::string& path) {
         SBufferInfo info{};
         decoder->FlushFrame(planes, &info);
         if (info.iBufferStatus != 1) break;
-        keep_frame(out, planes, info);
+        keep_frame(out, frames, planes, info);
     }
+    std::stable_sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [time, frame] : frames) out.frames.push_back(std::move(frame));
     return out;
 }
 

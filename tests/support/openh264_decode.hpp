@@ -11,8 +11,11 @@ namespace tarnquill::check {
 
 struct openh264_video {
     int width = 0, height = 0;
-    // Every frame in showing order, its Y, U and V planes one after another
-    // (width x height, then two of half each side).
+    // Every frame in showing order (by its time in the file), its Y, U and
+    // V planes one after another (width x height, then two of half each
+    // side). OpenH264 guesses its output order from the pictures' order
+    // numbers and can guess wrong on pictures of several slices followed by
+    // B pictures: the order is the file's, the samples OpenH264's.
     std::vector<std::vector<std::uint8_t>> frames;
     std::vector<std::string> errors;  // what the decoder reported, per packet
 };

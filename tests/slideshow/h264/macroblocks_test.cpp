@@ -105,6 +105,7 @@ std::vector<planes> decode(const std::vector<std::uint8_t>& headers,
     frame_ptr frame = make_frame();
     for (std::size_t i = 0; i <= units.size(); ++i) {
         if (i < units.size()) {
+            av_packet_unref(packet.get());
             EXPECT_GE(av_new_packet(packet.get(), static_cast<int>(units[i].size())), 0);
             std::copy(units[i].begin(), units[i].end(), packet->data);
             EXPECT_GE(avcodec_send_packet(decoder.get(), packet.get()), 0);

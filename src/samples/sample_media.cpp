@@ -240,8 +240,12 @@ void write_music(const std::string& path, const audio_settings& settings) {
             const double envelope = 0.25 * std::exp(-beat * 4);
             for (int c = 0; c < settings.channels; ++c) {
                 double v = 0;
-                for (double f : chord) v += std::sin(2 * M_PI * f * (1 + 0.002 * c) * t);
-                v *= envelope / 3;
+                if (settings.tone_hertz > 0) {
+                    v = 0.5 * std::sin(2 * M_PI * settings.tone_hertz * t);
+                } else {
+                    for (double f : chord) v += std::sin(2 * M_PI * f * (1 + 0.002 * c) * t);
+                    v *= envelope / 3;
+                }
                 const bool planar = av_sample_fmt_is_planar(enc->sample_fmt);
                 const int index = planar ? i : i * settings.channels + c;
                 std::uint8_t* plane = frame->data[planar ? c : 0];

@@ -44,6 +44,7 @@ struct audio_settings {
     bool cover_picture = false;        // attach an ID3 cover (mp3 only)
     bool xing_header = true;           // mp3 only
     bool variable_bit_rate = false;    // libmp3lame only
+    double tone_hertz = 0;             // a steady tone of this pitch in place of the chords
 };
 
 // A few chords with rhythm, so the track sounds and looks like music.

@@ -16,21 +16,41 @@ sound_encoding::sound_encoding(music_source music, bool keep_samples) : music_(s
     AVCodecContext* enc = encoder_.get();
     if (keep_samples) samples_.resize(static_cast<std::size_t>(enc->ch_layout.nb_channels));
 
-    AVChannelLayout in_layout{};
-    if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&in_layout, decoder->ch_layout.nb_channels);
+    set_up_resampler(decoder->ch_layout, decoder->sample_fmt, decoder->sample_rate);
+    fifo_.reset(av_audio_fifo_alloc(enc->sample_fmt, enc->ch_layout.nb_channels, enc->frame_size * 4));
+    if (!fifo_) throw std::bad_alloc();
+}
+
+sound_encoding::resampler_input::~resampler_input() { av_channel_layout_uninit(&layout); }
+
+// A resampler from music of this layout, format and rate to the encoder's.
+// Music can change its layout or rate partway (files joined end to end),
+// so each part is converted from its own.
+void sound_encoding::set_up_resampler(const AVChannelLayout& layout, int format, int rate) {
+    AVCodecContext* enc = encoder_.get();
+    av_channel_layout_uninit(&input_.layout);
+    if (layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&input_.layout, layout.nb_channels);
     else
-        check_av(av_channel_layout_copy(&in_layout, &decoder->ch_layout),
-                 TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
+        check_av(av_channel_layout_copy(&input_.layout, &layout), TQ_WORDS("library", "cannot convert audio %1: %2"),
+                 music_.path);
+    input_.format = format;
+    input_.rate = rate;
     SwrContext* swr = nullptr;
-    const int made = swr_alloc_set_opts2(&swr, &enc->ch_layout, enc->sample_fmt, enc->sample_rate, &in_layout,
-                                         decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&in_layout);
+    const int made = swr_alloc_set_opts2(&swr, &enc->ch_layout, enc->sample_fmt, enc->sample_rate, &input_.layout,
+                                         static_cast<AVSampleFormat>(format), rate, 0, nullptr);
     resampler_.reset(swr);
     check_av(made, TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
     check_av(swr_init(swr), TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
-    fifo_.reset(av_audio_fifo_alloc(enc->sample_fmt, enc->ch_layout.nb_channels, enc->frame_size * 4));
-    if (!fifo_) throw std::bad_alloc();
+}
+
+bool sound_encoding::resampler_takes(const AVFrame* frame) const {
+    if (frame->format != input_.format || frame->sample_rate != input_.rate) return false;
+    if (frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
+        return av_channel_layout_compare(&frame->ch_layout, &input_.layout) == 0;
+    AVChannelLayout assumed{};  // a default layout holds nothing to free
+    av_channel_layout_default(&assumed, frame->ch_layout.nb_channels);
+    return av_channel_layout_compare(&assumed, &input_.layout) == 0;
 }
 
 std::uint64_t sound_encoding::bytes() const {
@@ -148,32 +168,42 @@ std::vector<packet_ptr> sound_encoding::faded_tail(const sound_fade& fade, const
 // the end of the music it fills up with silence.
 void sound_encoding::fill_fifo(int wanted) {
     const AVCodecContext* enc = encoder_.get();
-    SwrContext* swr = resampler_.get();
     AVFrame* converted = converted_.get();
-    auto keep = [&](int samples) {
-        if (av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(converted->data), samples) < samples)
+    // Converts `in` (null: what the resampler still holds) into the FIFO;
+    // the samples it gave.
+    auto convert = [&](const AVFrame* in) {
+        SwrContext* swr = resampler_.get();
+        const int capacity = swr_get_out_samples(swr, in ? in->nb_samples : 0);
+        if (capacity <= 0) return 0;
+        prepare_frame(converted, enc, capacity, music_.path);
+        const int produced = check_av(
+            swr_convert(swr, converted->data, capacity,
+                        in ? const_cast<const uint8_t**>(in->extended_data) : nullptr, in ? in->nb_samples : 0),
+            TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
+        if (produced > 0 && av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(converted->data), produced) <
+                                produced)
             throw std::bad_alloc();
+        return produced;
     };
     while (av_audio_fifo_size(fifo_.get()) < wanted) {
         const bool more = next_music_frame(music_);
         const AVFrame* in = more ? music_.frame.get() : nullptr;
-        const int capacity = swr_get_out_samples(swr, in ? in->nb_samples : 0);
-        int produced = 0;
-        if (capacity > 0) {
-            prepare_frame(converted, enc, capacity, music_.path);
-            produced = check_av(
-                swr_convert(swr, converted->data, capacity,
-                            in ? const_cast<const uint8_t**>(in->extended_data) : nullptr, in ? in->nb_samples : 0),
-                TQ_WORDS("library", "cannot convert audio %1: %2"), music_.path);
-            if (produced > 0) keep(produced);
+        if (in && !resampler_takes(in)) {
+            // The music changed its channels or rate: what the old
+            // resampler holds first, then a new one for the rest.
+            while (convert(nullptr) > 0) {
+            }
+            set_up_resampler(in->ch_layout, in->format, in->sample_rate);
         }
+        const int produced = convert(in);
         if (in) av_frame_unref(music_.frame.get());
         if (!more && produced == 0) {
             // The music has ended: silence for the rest.
             const int missing = wanted - av_audio_fifo_size(fifo_.get());
             prepare_frame(converted, enc, missing, music_.path);
             av_samples_set_silence(converted->data, 0, missing, enc->ch_layout.nb_channels, enc->sample_fmt);
-            keep(missing);
+            if (av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(converted->data), missing) < missing)
+                throw std::bad_alloc();
         }
     }
 }

@@ -71,9 +71,18 @@ private:
     void keep_samples_until(std::int64_t until, const stop_flag* stop);
     void encode_frame(int samples);
     void fill_fifo(int wanted);
+    void set_up_resampler(const AVChannelLayout& layout, int format, int rate);
+    bool resampler_takes(const AVFrame* frame) const;
 
     music_source music_;
     codec_context_ptr encoder_;
+    struct resampler_input {
+        AVChannelLayout layout{};
+        int format = -1;
+        int rate = 0;
+        ~resampler_input();
+    };
+    resampler_input input_;  // what the resampler converts from
     swr_ptr resampler_;
     audio_fifo_ptr fifo_;
     frame_ptr converted_ = make_frame();  // resampled music on its way into the FIFO

@@ -4,7 +4,9 @@
 #include <sys/syscall.h>
 
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "media_check.hpp"
 #include "samples/sample_media.hpp"
@@ -79,6 +81,66 @@ TEST(SoundEncoding, EachMusicFileIsEncodedOncePerBatch) {
     const std::vector<float> changed = f.sound(2, &stores, "after.mp4");
     EXPECT_EQ(stores.sounds.reused(), 0u);
     EXPECT_EQ(changed, f.sound(2, nullptr, "after-alone.mp4"));
+}
+
+// Songs joined end to end (a podcast, a radio rip) can change their channels
+// or rate partway: each part plays as it sounds, at its own pitch, for its
+// own length, with cuts and with a fade.
+TEST(SoundEncoding, MusicThatChangesChannelsOrRatePartwayPlaysAsItIs) {
+    struct part {
+        int rate, channels;
+    };
+    struct joined_case {
+        const char* name;
+        part first, second;
+    };
+    const joined_case cases[] = {
+        {"stereo, then mono", {44100, 2}, {44100, 1}},
+        {"mono, then stereo", {44100, 1}, {44100, 2}},
+        {"44.1 kHz, then 48 kHz", {44100, 2}, {48000, 2}},
+        {"48 kHz mono, then 22.05 kHz stereo", {48000, 1}, {22050, 2}},
+    };
+    // The pitch of `samples` from `from` to `to` seconds, by zero crossings.
+    const auto pitch = [](const std::vector<float>& samples, int rate, double from, double to) {
+        int crossings = 0;
+        const auto end = static_cast<std::size_t>(to * rate);
+        for (auto i = static_cast<std::size_t>(from * rate) + 1; i < end && i < samples.size(); ++i)
+            crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+        return crossings / 2.0 / (to - from);
+    };
+    // Two seconds of 440 Hz.
+    const auto tone = [](int rate, int channels) {
+        samples::audio_settings music{2, rate, channels};
+        music.tone_hertz = 440;
+        return music;
+    };
+    for (const joined_case& c : cases) {
+        for (const photo_transition transition : {photo_transition::cut, photo_transition::crossfade}) {
+            SCOPED_TRACE(std::string(c.name) + (transition == photo_transition::cut ? ", cuts" : ", crossfade"));
+            song_and_photos f;
+            const std::string first = f.root / "first.mp3", second = f.root / "second.mp3";
+            samples::write_music(first, tone(c.first.rate, c.first.channels));
+            samples::write_music(second, tone(c.second.rate, c.second.channels));
+            std::ofstream joined(f.song, std::ios::binary | std::ios::trunc);
+            joined << std::ifstream(first, std::ios::binary).rdbuf() << std::ifstream(second, std::ios::binary).rdbuf();
+            joined.close();
+            render_setup setup;
+            render_slideshow(f.plan(3), f.root / "out.mp4", {{}, {}, transition}, setup);
+            const decoded_video v = decode_video(f.root / "out.mp4");
+            EXPECT_EQ(v.decoder_messages, std::vector<std::string>{});
+            EXPECT_EQ(v.audio_rate, c.first.rate);
+            EXPECT_EQ(v.audio_channels, c.first.channels);
+            EXPECT_NEAR(pitch(v.audio_first_channel, v.audio_rate, 0.5, 1.5), 440, 3);
+            EXPECT_NEAR(pitch(v.audio_first_channel, v.audio_rate, 2.5, 3.5), 440, 3);
+            // Two seconds of each (and the encoders' padding): then silence.
+            ASSERT_GE(v.audio_peak_per_second.size(), 6u);
+            EXPECT_GT(v.audio_peak_per_second[3], 0.3f);
+            const auto quiet_from = static_cast<std::size_t>(4.2 * v.audio_rate);
+            EXPECT_LT(*std::max_element(v.audio_first_channel.begin() + static_cast<std::ptrdiff_t>(quiet_from),
+                                        v.audio_first_channel.begin() + 5 * v.audio_rate),
+                      0.001f);
+        }
+    }
 }
 
 // Once a music file's encoding has failed (here its reads fail, in a child

@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>Aufruf: tarnquill-batch [--seed N] [--output ORDNER] [--first-index K]
                         [--fit BREITExHÖHE] [--background black|blur]
@@ -135,8 +135,8 @@ negative ANZAHL wie -4 (kein Video) wird als ANZAHL gelesen.
 
 Rückgabewert: 0 fertig, 1 Erstellung fehlgeschlagen, 2 falscher Aufruf, 3 die
 Videos sind fertig, aber eine Zeile konnte nicht in die Standardausgabe oder
-Standardfehlerausgabe geschrieben werden, 130 oder 143 durch SIGINT oder SIGTERM
-beendet.
+Standardfehlerausgabe geschrieben werden, 129, 130, 131 oder 143 durch SIGHUP,
+SIGINT, SIGQUIT oder SIGTERM beendet.
 </translation>
     </message>
     <message>

@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>uso: tarnquill-batch [--seed N] [--output CARPETA] [--first-index K]
                      [--fit ANCHOxALTO] [--background black|blur]
@@ -136,7 +136,7 @@ negativa como -4 (ningún vídeo) se lee como CANTIDAD.
 
 Estado de salida: 0 hecho, 1 el lote falló, 2 error de uso, 3 los vídeos se
 crearon pero no se pudo escribir una línea en la salida estándar o de errores,
-130 o 143 detenido por SIGINT o SIGTERM.
+129, 130, 131 o 143 detenido por SIGHUP, SIGINT, SIGQUIT o SIGTERM.
 </translation>
     </message>
     <message>

@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>usage&#xa0;: tarnquill-batch [--seed N] [--output DOSSIER] [--first-index K]
                         [--fit LARGEURxHAUTEUR] [--background black|blur]
@@ -136,7 +136,8 @@ NOMBRE négatif comme -4 (aucune vidéo) est lu comme un NOMBRE.
 
 Code de sortie&#xa0;: 0 terminé, 1 le lot a échoué, 2 erreur d’utilisation, 3 les
 vidéos sont faites mais une ligne n’a pas pu être écrite sur la sortie standard
-ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
+ou d’erreur, 129, 130, 131 ou 143 arrêté par SIGHUP, SIGINT, SIGQUIT ou
+SIGTERM.
 </translation>
     </message>
     <message>
@@ -376,7 +377,7 @@ ou d’erreur, 130 ou 143 arrêté par SIGINT ou SIGTERM.
     </message>
     <message>
         <source>cannot draw a moving photo: %1</source>
-        <translation>impossible de dessiner une photo en mouvement : %1</translation>
+        <translation>impossible de dessiner une photo en mouvement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -683,7 +684,7 @@ les scripts, voir tarnquill-batch.
     </message>
     <message>
         <source>Whether photos move: each stays still, or slowly zooms in or out toward a point of it while it is shown. Pan and zoom takes about twice as long to make.</source>
-        <translation>Si les photos bougent : chacune reste fixe, ou pendant qu’elle est affichée, zoome lentement vers l’un de ses points ou s’en éloigne. Avec Panoramique et zoom, la création prend environ deux fois plus de temps.</translation>
+        <translation>Si les photos bougent&#xa0;: chacune reste fixe, ou pendant qu’elle est affichée, zoome lentement vers l’un de ses points ou s’en éloigne. Avec Panoramique et zoom, la création prend environ deux fois plus de temps.</translation>
     </message>
 </context>
 </TS>

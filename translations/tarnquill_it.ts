@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>uso: tarnquill-batch [--seed N] [--output CARTELLA] [--first-index K]
                      [--fit LARGHEZZAxALTEZZA] [--background black|blur]
@@ -135,7 +135,8 @@ come -4 (nessun video) viene letto come NUMERO.
 
 Stato di uscita: 0 fatto, 1 il lotto non è riuscito, 2 errore d’uso, 3 i video
 sono stati creati ma non è stato possibile scrivere una riga sullo standard
-output o error, 130 o 143 interrotto da SIGINT o SIGTERM.
+output o error, 129, 130, 131 o 143 interrotto da SIGHUP, SIGINT, SIGQUIT o
+SIGTERM.
 </translation>
     </message>
     <message>

@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>使い方：tarnquill-batch [--seed N] [--output フォルダー] [--first-index K]
                         [--fit 幅x高さ] [--background black|blur]
@@ -133,8 +133,8 @@ made but a line could not be written to standard output or error,
 （動画なし）は本数として読みます。
 
 終了ステータス：0 完了、1 一括処理の失敗、2 使い方の誤り、3 動画は作成したが
-標準出力または標準エラーに 1 行を書き込めなかった、130 または 143 SIGINT か
-SIGTERM で停止。
+標準出力または標準エラーに 1 行を書き込めなかった、129、130、131 または 143
+SIGHUP、SIGINT、SIGQUIT か SIGTERM で停止。
 </translation>
     </message>
     <message>

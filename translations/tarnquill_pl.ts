@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>użycie: tarnquill-batch [--seed N] [--output FOLDER] [--first-index K]
                         [--fit SZEROKOŚĆxWYSOKOŚĆ] [--background black|blur]
@@ -134,7 +134,7 @@ LICZBA lub folder zaczynające się od „-” idą po „--”; ujemna LICZBA, 
 
 Kod wyjścia: 0 gotowe, 1 partia się nie udała, 2 błąd użycia, 3 filmy powstały,
 ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błędów,
-130 lub 143 zatrzymano sygnałem SIGINT lub SIGTERM.
+129, 130, 131 lub 143 zatrzymano sygnałem SIGHUP, SIGINT, SIGQUIT lub SIGTERM.
 </translation>
     </message>
     <message>

@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>uso: tarnquill-batch [--seed N] [--output PASTA] [--first-index K]
                      [--fit LARGURAxALTURA] [--background black|blur]
@@ -135,8 +135,8 @@ Uma QUANTIDADE ou pasta que comece com “-” vem depois de “--”; uma QUANT
 negativa como -4 (nenhum vídeo) é lida como QUANTIDADE.
 
 Código de saída: 0 concluído, 1 o lote falhou, 2 erro de uso, 3 os vídeos foram
-criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 130 ou
-143 interrompido por SIGINT ou SIGTERM.
+criados mas uma linha não pôde ser escrita na saída padrão ou de erro, 129,
+130, 131 ou 143 interrompido por SIGHUP, SIGINT, SIGQUIT ou SIGTERM.
 </translation>
     </message>
     <message>

@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>использование: tarnquill-batch [--seed N] [--output ПАПКА] [--first-index K]
                                [--fit ШИРИНАxВЫСОТА] [--background black|blur]
@@ -134,9 +134,9 @@ made but a line could not be written to standard output or error,
 КОЛИЧЕСТВО или папка, начинающиеся с «-», пишутся после «--»; отрицательное
 КОЛИЧЕСТВО, например -4 (ни одного видео), читается как КОЛИЧЕСТВО.
 
-Код выхода: 0 готово, 1 серия не удалась, 2 ошибка вызова, 3 видео созданы,
-но строку не удалось записать в стандартный вывод или поток ошибок, 130 или 143
-остановлено сигналом SIGINT или SIGTERM.
+Код выхода: 0 готово, 1 серия не удалась, 2 ошибка вызова, 3 видео созданы, но
+строку не удалось записать в стандартный вывод или поток ошибок, 129, 130, 131
+или 143 остановлено сигналом SIGHUP, SIGINT, SIGQUIT или SIGTERM.
 </translation>
     </message>
     <message>

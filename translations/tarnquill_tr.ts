@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>kullanım: tarnquill-batch [--seed N] [--output KLASÖR] [--first-index K]
                           [--fit GENİŞLİKxYÜKSEKLİK] [--background black|blur]
@@ -137,7 +137,7 @@ negatif bir SAYI (hiç video yok) SAYI olarak okunur.
 
 Çıkış durumu: 0 tamamlandı, 1 toplu iş başarısız oldu, 2 kullanım hatası, 3
 videolar yapıldı ama standart çıktıya veya hata çıktısına bir satır yazılamadı,
-130 veya 143 SIGINT veya SIGTERM ile durduruldu.
+129, 130, 131 veya 143 SIGHUP, SIGINT, SIGQUIT veya SIGTERM ile durduruldu.
 </translation>
     </message>
     <message>

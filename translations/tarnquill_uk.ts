@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>використання: tarnquill-batch [--seed N] [--output ТЕКА] [--first-index K]
                               [--fit ШИРИНАxВИСОТА] [--background black|blur]
@@ -134,9 +134,9 @@ made but a line could not be written to standard output or error,
 КІЛЬКІСТЬ або тека, що починаються з «-», пишуться після «--»; від’ємна
 КІЛЬКІСТЬ, наприклад -4 (жодного відео), читається як КІЛЬКІСТЬ.
 
-Код виходу: 0 готово, 1 серія не вдалася, 2 помилка виклику, 3 відео
-створено, але рядок не вдалося записати у стандартний вивід або потік помилок,
-130 або 143 зупинено сигналом SIGINT або SIGTERM.
+Код виходу: 0 готово, 1 серія не вдалася, 2 помилка виклику, 3 відео створено,
+але рядок не вдалося записати у стандартний вивід або потік помилок, 129, 130,
+131 або 143 зупинено сигналом SIGHUP, SIGINT, SIGQUIT або SIGTERM.
 </translation>
     </message>
     <message>

@@ -100,7 +100,7 @@ such as -4 (no video) is read as a COUNT.
 
 Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were
 made but a line could not be written to standard output or error,
-130 or 143 stopped by SIGINT or SIGTERM.
+129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 </source>
         <translation>用法：tarnquill-batch [--seed N] [--output 文件夹] [--first-index K]
                       [--fit 宽x高] [--background black|blur]
@@ -131,7 +131,8 @@ made but a line could not be written to standard output or error,
 按数量读取。
 
 退出状态：0 完成，1 批次失败，2 用法错误，3 视频已生成但有一行无法写入标准
-输出或标准错误，130 或 143 被 SIGINT 或 SIGTERM 停止。
+输出或标准错误，129、130、131 或 143
+被 SIGHUP、SIGINT、SIGQUIT 或 SIGTERM 停止。
 </translation>
     </message>
     <message>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnquill-batch: the START button's batch run, for scripts and automation.
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -26,6 +27,16 @@
 #include "slideshow/slideshow.hpp"
 
 namespace {
+
+// The name of a signal that stops the batch.
+const char* signal_name(int signal) {
+    switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    case SIGQUIT: return "SIGQUIT";
+    default: return "SIGTERM";
+    }
+}
 
 // What begins each line of the command's own on standard error.
 constexpr const char* prefix = "tarnquill-batch: ";
@@ -68,7 +79,7 @@ std::string usage_text() {
                "\n"
                "Exit status: 0 done, 1 the batch failed, 2 usage error, 3 the videos were\n"
                "made but a line could not be written to standard output or error,\n"
-               "130 or 143 stopped by SIGINT or SIGTERM.\n")
+               "129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.\n")
         .toStdString();
 }
 
@@ -158,10 +169,12 @@ bool parse_box(const std::string& text, tarnquill::fit_box& box) {
     return true;
 }
 
-// SIGINT and SIGTERM stop the batch as Cancel does; a second one ends the
-// program at once. They are blocked in every thread (made before any other
-// thread starts, which inherits the mask) and taken by a thread of their
-// own, which requests the batch's stop.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT (Ctrl-C, a stop, a closed terminal or
+// a dropped session) stop the batch as Cancel does, and the program then
+// ends by that signal, so the shell of a script sees it and stops too; a
+// second one ends the program at once. They are blocked in every thread
+// (made before any other thread starts, which inherits the mask) and taken
+// by a thread of their own, which requests the batch's stop.
 class stop_signals {
 public:
     stop_signals() {
@@ -187,7 +200,7 @@ private:
     static sigset_t handled() {
         sigset_t set;
         sigemptyset(&set);
-        for (const int s : {SIGINT, SIGTERM, wake_signal}) sigaddset(&set, s);
+        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, wake_signal}) sigaddset(&set, s);
         return set;
     }
 
@@ -205,15 +218,27 @@ private:
                 stop_.request_stop();
                 continue;
             }
-            // The second: the program ends at once, as the signal ends it.
-            std::signal(signal, SIG_DFL);
-            sigset_t only;
-            sigemptyset(&only);
-            sigaddset(&only, signal);
-            pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-            raise(signal);
+            end_by(signal);  // the second: at once
         }
     }
+
+public:
+    // Ends the program as `signal` ends it, from any thread.
+    [[noreturn]] static void end_by(int signal) {
+        if (signal == SIGQUIT) {
+            const rlimit no_core{0, 0};  // stopped, not crashed: no core file
+            setrlimit(RLIMIT_CORE, &no_core);
+        }
+        std::signal(signal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        raise(signal);
+        std::_Exit(128 + signal);  // not reached
+    }
+
+private:
 
     std::stop_source stop_;
     std::atomic<int> received_{0};
@@ -380,9 +405,11 @@ int main(int argc, char** argv) {
         lines.writer.err(prefix +
                          QCoreApplication::translate(
                              "batch", "stopped by %1; the video in progress was not kept, finished videos stay")
-                             .arg(stopper.received() == SIGINT ? "SIGINT" : "SIGTERM")
+                             .arg(signal_name(stopper.received()))
                              .toStdString());
-        return written_status(lines, 128 + stopper.received());
+        std::cout.flush();
+        std::cerr.flush();
+        stop_signals::end_by(stopper.received());
     } catch (const std::exception& failure) {
         lines.end_progress_line();
         lines.writer.err(prefix + tarnquill::messages::failure_text(failure));

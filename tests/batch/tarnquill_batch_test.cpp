@@ -36,7 +36,8 @@ const bool in_english = [] {
 }();
 
 struct run_result {
-    int status = -1;
+    int status = -1;      // as a shell shows it: 128 + the signal that ended it
+    int ended_by = 0;     // the signal that ended it, if one did
     std::string out, err;
 };
 
@@ -70,8 +71,10 @@ pid_t start_command(const std::string& folder, std::vector<std::string> args, co
 run_result finish_command(const std::string& folder, pid_t pid, const std::string& tag = "") {
     run_result r;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid)
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+        r.ended_by = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
     const std::string out = folder + "/.stdout" + tag, err = folder + "/.stderr" + tag;
     r.out = tarnquill::check::read_file(out);
     r.err = tarnquill::check::read_file(err);
@@ -264,23 +267,26 @@ TEST(BatchCommand, SlicesOfOneBatchShareAFolder) {
     }
 }
 
-// SIGINT and SIGTERM stop a batch as Cancel does: the video in progress
-// leaves nothing, finished ones stay, one line says so, and the exit status
-// tells which signal it was.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT stop a batch as Cancel does: the video
+// in progress leaves nothing, finished ones stay, one line says so, and the
+// program ends by the signal (no core file for SIGQUIT), as the shell of a
+// script must see it to stop too.
 TEST(BatchCommand, SignalsStopTheBatchLikeCancel) {
     scratch_folder root;
     make_media(root, 320, 240);
-    for (int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
+    const std::pair<int, const char*> signals[] = {
+        {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGQUIT, "SIGQUIT"}};
+    for (const auto& [signal, name] : signals) {
+        SCOPED_TRACE(name);
         fs::remove_all(root / "videos");
         const pid_t pid = start_command(root.path, {"images", "audio", "1000"});
         ASSERT_TRUE(eventually([&] { return fs::exists(root / "videos/created_video_0.mp4"); }));
         kill(pid, signal);
         const run_result r = finish_command(root.path, pid);
-        EXPECT_EQ(r.status, 128 + signal) << r.err;
+        EXPECT_EQ(r.ended_by, signal) << r.status << " " << r.err;
         EXPECT_EQ(r.out, "");
-        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
-        EXPECT_NE(r.err.find("tarnquill-batch: stopped by " + name + "; the video in progress was not kept"),
+        EXPECT_NE(r.err.find("tarnquill-batch: stopped by " + std::string(name) +
+                             "; the video in progress was not kept"),
                   std::string::npos)
             << r.err;
         EXPECT_TRUE(temporary_files(root / "videos").empty());
@@ -288,7 +294,35 @@ TEST(BatchCommand, SignalsStopTheBatchLikeCancel) {
         ASSERT_GE(made.size(), 1u);
         for (const std::string& video : made)
             EXPECT_TRUE(tarnquill::check::decode_video(root / ("videos/" + video)).decoder_messages.empty());
+        EXPECT_FALSE(fs::exists(root / "core"));
     }
+
+    // Ctrl-C in a shell loop (the whole process group gets it) stops the
+    // loop: the second batch never starts.
+    const std::string loop = std::string("for d in a b; do '") + TARNQUILL_BATCH_COMMAND +
+                             "' --output \"$d\" images audio 1000 2>/dev/null; done; touch loop-went-on";
+    std::vector<std::string> args = {"/bin/bash", "-c", loop};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, root.path.c_str());
+    pid_t shell = -1;
+    ASSERT_EQ(posix_spawn(&shell, argv[0], &actions, &attributes, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ASSERT_TRUE(eventually([&] { return fs::exists(root / "a/created_video_0.mp4"); }));
+    kill(-shell, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(shell, &status, 0), shell);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_FALSE(fs::exists(root / "b"));
+    EXPECT_FALSE(fs::exists(root / "loop-went-on"));
 }
 
 // With standard output and error closed, what the batch prints (here the

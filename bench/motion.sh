@@ -16,7 +16,7 @@
 # from its ideal, changed from the frame before). Against it, the same ideal
 # frames encoded by x264 at its defaults (every frame, CRF 23), and the
 # usual ffmpeg recipe with zoompan on the same plan and moves (its time too).
-# Size at equal quality: Tarnquill at three CRFs of its moves (15, 17, 19),
+# Size at equal quality: Tarnquill at three CRFs of its moves (12, 14, 16),
 # x264 at three (20, 23, 26), the bytes each would take at the other's
 # median PSNR read off the other's curve (straight between its points, bytes
 # on a log scale).
@@ -78,12 +78,12 @@ for set in real-held phone; do
     export BENCH_FIT="$box"
     out="$work/motion-$set-$box"
     ours=()
-    for crf in 15 17 19; do
+    for crf in 12 14 16; do
       read -r _ median worst jitter < <(BENCH_MOVE_CRF=$crf "$tool" motion "$work/$set" all "$out-$crf.mp4")
       ours+=("$median $(video_bytes "$out-$crf.mp4")")
-      [ "$crf" = 17 ] && shipped="$median $worst $jitter $(video_bytes "$out-$crf.mp4")"
+      [ "$crf" = 14 ] && shipped="$median $worst $jitter $(video_bytes "$out-$crf.mp4")"
     done
-    moves="$out-17.mp4.moves"
+    moves="$out-14.mp4.moves"
     read -r w h < <(tr x ' ' <<<"$box")
     theirs=()
     for crf in 20 23 26; do

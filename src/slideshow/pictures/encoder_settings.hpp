@@ -50,10 +50,14 @@ constexpr int key_picture_slices = 2;
 // pictures' settings but for a faster analysis, and a lower CRF: a move's
 // frames are as good as its anchors. Chosen on the real-tune photos by
 // bench/motion.sh (docs/benchmarks.md): subme 4 against 7, a third of the
-// time; the CRF a margin above the quality of x264's own on every frame.
+// time. The CRF: the frames between anchors gain only a quarter of a dB a
+// step (their prediction, not the anchors, limits them), so photos differ
+// by more than the anchors can make up; 14 stands 0.8 dB above x264's own
+// quality on every frame on those photos, where 17 stood 0.2 dB above and
+// fell 0.4 dB short on others.
 constexpr const char* x264_move_preset = "medium";
 constexpr const char* x264_move_params = "subme=4";
-constexpr double move_crf = 17;
+constexpr double move_crf = 14;
 
 // Everything that shapes a key picture's bits, for one video.
 struct key_picture_settings {

@@ -10,7 +10,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libjpeg62-turbo-dev libzimg-dev
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-league-spartan fonts-dejavu-core fonts-noto-cjk
-  libgtest-dev dbus-daemon libopenh264-dev
+  libgtest-dev dbus-daemon libopenh264-dev xvfb xauth openbox wmctrl
   lintian desktop-file-utils appstream locales po4a gettext
 )
 # Extra packages for one purpose: "bench" (the ffmpeg command line to compare

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnquill-batch: the START button's batch run, for scripts and automation.
 #include <pthread.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -218,27 +217,10 @@ private:
                 stop_.request_stop();
                 continue;
             }
-            end_by(signal);  // the second: at once
+            tarnquill::end_by_signal(signal);  // the second: at once
         }
     }
 
-public:
-    // Ends the program as `signal` ends it, from any thread.
-    [[noreturn]] static void end_by(int signal) {
-        if (signal == SIGQUIT) {
-            const rlimit no_core{0, 0};  // stopped, not crashed: no core file
-            setrlimit(RLIMIT_CORE, &no_core);
-        }
-        std::signal(signal, SIG_DFL);
-        sigset_t only;
-        sigemptyset(&only);
-        sigaddset(&only, signal);
-        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-        raise(signal);
-        std::_Exit(128 + signal);  // not reached
-    }
-
-private:
 
     std::stop_source stop_;
     std::atomic<int> received_{0};
@@ -409,7 +391,7 @@ int main(int argc, char** argv) {
                              .toStdString());
         std::cout.flush();
         std::cerr.flush();
-        stop_signals::end_by(stopper.received());
+        tarnquill::end_by_signal(stopper.received());
     } catch (const std::exception& failure) {
         lines.end_progress_line();
         lines.writer.err(prefix + tarnquill::messages::failure_text(failure));

@@ -46,6 +46,10 @@ void seed_random_generator(std::uint64_t seed);
 // file can take one of their numbers) and FFmpeg's log is kept for the
 // failures it explains.
 void set_up_process();
+// Ends the program as `signal` (one that stopped a batch) ends it, so that
+// whatever started it sees the signal: a shell loop stops. No core file for
+// SIGQUIT: the program was stopped, it did not crash.
+[[noreturn]] void end_by_signal(int signal);
 
 // What a finished video is: facts for the programs to put into words.
 struct made_video {

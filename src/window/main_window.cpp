@@ -28,6 +28,7 @@
 
 #include "desktop_bus.hpp"
 #include "failure_report.hpp"
+#include "stop_signals.hpp"
 #include "slideshow/slideshow.hpp"
 
 namespace tarnquill {
@@ -432,8 +433,18 @@ void start_batch(main_window& window) {
     window.batch = std::make_unique<running_batch>(window.view.get(), window.services, std::move(request), [self] {
         self->batch.reset();
         self->start_button->setEnabled(true);
-        if (self->close_when_batch_ends) self->view->close();
+        if (self->quit_when_batch_ends) QCoreApplication::exit();
+        else if (self->close_when_batch_ends) self->view->close();
     });
+}
+
+void stop_for_signal(main_window& window) {
+    if (!window.batch) {
+        QCoreApplication::exit();
+        return;
+    }
+    window.quit_when_batch_ends = true;
+    window.batch->stop();
 }
 
 frame_background background_of(int choice) { return offered_backgrounds[choice].choice; }
@@ -446,8 +457,12 @@ photo_motion motion_of(int choice) { return offered_motions[choice].choice; }
 
 int build_main_window(QApplication& application, window_services services) {
     std::unique_ptr<main_window> window = lay_out_main_window(std::move(services));
+    const stop_signals from_outside([&window](int) { stop_for_signal(*window); });
     window->view->show();
-    return application.exec();
+    const int status = application.exec();
+    window.reset();  // the batch, if any, has ended
+    if (from_outside.first()) end_by_signal(from_outside.first());
+    return status;
 }
 
 }  // namespace tarnquill

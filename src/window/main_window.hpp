@@ -117,6 +117,7 @@ struct main_window {
     // first; the window closes once it has ended.
     std::unique_ptr<running_batch> batch;
     bool close_when_batch_ends = false;
+    bool quit_when_batch_ends = false;  // a signal came
 };
 
 // Lays out the window and its canvas (throws when the logo can't be read),
@@ -134,8 +135,13 @@ bool drop_folder(main_window& window, const QList<QUrl>& urls, QPointF at);
 void start_batch(main_window& window);
 void open_url_training(main_window& window);
 
+// A signal that ends the program from outside (stop_signals.hpp): a running
+// batch stops as with Cancel, then the event loop ends.
+void stop_for_signal(main_window& window);
+
 // Start-up: lays out and shows the window, then runs the event loop until
-// the window is closed; returns the exit status.
+// the window is closed; returns the exit status. Ended by a signal, the
+// program ends by it once the batch has stopped.
 int build_main_window(QApplication& application, window_services services = desktop_services());
 
 extern const char* const training_url;

@@ -71,15 +71,16 @@ running_batch::running_batch(QWidget* window, batch_services services, batch_req
       batch_lines_(std::make_unique<messages::batch_lines>(
           *lines_, in_words(QT_TRANSLATE_NOOP("window", "choose Full HD or 4K under Video size")).toStdString())),
       observer_(std::make_unique<forwarder>(*this)) {
-    // Modal to the window (START can't be pressed again), which still moves
-    // and repaints; Cancel (Qt's own button, in Qt's words) stops the batch.
+    // Not modal: START is disabled while the batch runs, and a window that a
+    // modal dialog blocks never hears the desktop's request to close it
+    // (its title bar's close button). Cancel (Qt's own button, in Qt's
+    // words) stops the batch.
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     dialog_->setLabel(label);  // the dialog's own
     dialog_->setLabelText(in_words(QT_TRANSLATE_NOOP("window", "Preparing…")));
     dialog_->setRange(0, 1000);
     dialog_->setWindowTitle("Tarnquill");
-    dialog_->setWindowModality(Qt::WindowModal);
     // A batch that ends at once (no video, a bad count) shows no dialog.
     dialog_->setMinimumDuration(300);
     dialog_->setAutoClose(false);

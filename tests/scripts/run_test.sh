@@ -30,7 +30,9 @@ $opened || { kill "$pid"; fail "the window did not open within 30 minutes"; }
 sleep 3
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the window closed by itself (status $?): $(tail -n 5 "$log")"; }
 kill "$pid"
-wait "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 143 ] || fail "the window's program did not end by SIGTERM (status $status)"
 for sample in images/photo_01.jpg audio/morning_walk.mp3; do
   [ -s "$source_dir/samples/$sample" ] || fail "no sample $source_dir/samples/$sample"
 done

@@ -5,6 +5,9 @@
 
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +40,7 @@
 #include "messages/language.hpp"
 #include "samples/sample_media.hpp"
 #include "slideshow/slideshow.hpp"
+#include "window/stop_signals.hpp"
 
 using namespace tarnquill;
 using tarnquill::check::scratch_folder;
@@ -517,6 +521,69 @@ TEST(Window, AnswersWhileABatchRunsAndClosesItCleanly) {
     EXPECT_LT(longest, 250) << "the event loop stood still for " << longest << " ms";
     EXPECT_FALSE(w->view->isVisible());
     EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_TRUE(desktop.warnings.empty());
+    expect_whole_videos_from_zero("videos", 2);
+}
+
+// Under a window manager, the title bar's close (the desktop's request,
+// here sent as wmctrl sends it) stops a running batch, with its progress
+// dialog open, and the window closes once it has ended. Runs under Xvfb
+// with a window manager (tests/window/under_window_manager.sh).
+TEST(WindowSystem, TheTitleBarsCloseStopsTheBatch) {
+    if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("TARNQUILL_WINDOW_MANAGER"))
+        GTEST_SKIP() << "needs X and a window manager";
+    in_scratch_folder here;
+    write_media(here.root / "images", here.root / "audio", 640, 480);
+    fake_desktop desktop;
+    desktop.folder_answers = {QString::fromStdString(here.root / "images"),
+                              QString::fromStdString(here.root / "audio")};
+    auto w = lay_out_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    w->view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->view.get()));
+    w->entry_number_of_videos->setText("1000");
+    capture([&] {
+        w->start_button->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists("videos/created_video_1.mp4"); }, 300000));
+        auto* progress = w->view->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10000));
+        const std::string close = "wmctrl -i -c " + std::to_string(w->view->winId());
+        ASSERT_EQ(std::system(close.c_str()), 0) << close;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->batch && !w->view->isVisible(); }, 60000));
+    });
+    EXPECT_TRUE(desktop.warnings.empty());
+    expect_whole_videos_from_zero("videos", 2);
+}
+
+// SIGTERM (a logout, a service manager), SIGINT, SIGHUP and SIGQUIT stop a
+// running batch as Cancel does, leaving whole videos only; then the event
+// loop ends, and the program ends by the signal (tests/scripts/run_test.sh).
+TEST(Window, SignalsStopTheBatchAsCancelDoes) {
+    in_scratch_folder here;
+    write_media(here.root / "images", here.root / "audio", 640, 480);
+    fake_desktop desktop;
+    desktop.folder_answers = {QString::fromStdString(here.root / "images"),
+                              QString::fromStdString(here.root / "audio")};
+    auto w = lay_out_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    w->view->show();
+    w->entry_number_of_videos->setText("1000");
+    int heard = 0;
+    const stop_signals from_outside([&](int signal) {
+        heard = signal;
+        stop_for_signal(*w);
+    });
+    capture([&] {
+        w->start_button->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists("videos/created_video_1.mp4"); }, 300000));
+        kill(getpid(), SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->batch; }, 60000));
+    });
+    EXPECT_EQ(heard, SIGTERM);
+    EXPECT_EQ(from_outside.first(), SIGTERM);
     EXPECT_TRUE(desktop.warnings.empty());
     expect_whole_videos_from_zero("videos", 2);
 }

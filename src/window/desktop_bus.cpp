@@ -4,6 +4,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -14,12 +16,23 @@ namespace tarnquill {
 void notify_desktop(const QString& summary, const QString& body) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify");
-    // A body may hold markup where the service reads it; a name in it is none.
-    call << QString("Tarnquill") << 0u << QString("tarnquill") << summary << body.toHtmlEscaped() << QStringList()
-         << QVariantMap{{"desktop-entry", QString("tarnquill")}} << -1;
-    bus.asyncCall(call);
+    const QString service = "org.freedesktop.Notifications", path = "/org/freedesktop/Notifications";
+    // The body is escaped only for a service that reads markup in it (a
+    // name may hold "&" or "<"); any other shows the text as it is. The
+    // service is asked each time: it may have been replaced since.
+    const QDBusPendingCall asked =
+        bus.asyncCall(QDBusMessage::createMethodCall(service, path, service, "GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(asked);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [=](QDBusPendingCallWatcher* answered) {
+        answered->deleteLater();
+        const QDBusPendingReply<QStringList> capabilities = *answered;
+        if (capabilities.isError()) return;  // no service
+        const bool markup = capabilities.value().contains("body-markup");
+        QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, "Notify");
+        call << QString("Tarnquill") << 0u << QString("tarnquill") << summary << (markup ? body.toHtmlEscaped() : body)
+             << QStringList() << QVariantMap{{"desktop-entry", QString("tarnquill")}} << -1;
+        QDBusConnection::sessionBus().asyncCall(call);
+    });
 }
 
 void show_taskbar_progress(double share) {

@@ -17,6 +17,7 @@
 
 #include "media_check.hpp"
 #include "messages/language.hpp"
+#include "window/desktop_bus.hpp"
 #include "window/main_window.hpp"
 
 using namespace tarnquill;
@@ -28,8 +29,10 @@ class fake_notifications : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
     QStringList seen;  // "app|icon|summary|body|desktop-entry"
+    QStringList capabilities{"body", "body-markup"};
 
 public slots:
+    QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString& app, uint, const QString& icon, const QString& summary, const QString& body,
                 const QStringList&, const QVariantMap& hints, int) {
         seen << QStringList{app, icon, summary, body, hints.value("desktop-entry").toString()}.join('|');
@@ -116,6 +119,26 @@ TEST(DesktopBus, ABatchThatEndsUnseenNotifiesAndShowsOnTheTaskbar) {
                      "Tarnquill|tarnquill|Tarnquill|The number of videos '2.5' is not a whole number|tarnquill"}));
     EXPECT_EQ(taskbar.seen, (QStringList{"shown 0", "hidden 0", "shown 0", "hidden 0"}));
     EXPECT_EQ(f.boxes.size(), 2u);
+    bus.unregisterObject("/org/freedesktop/Notifications");
+    bus.unregisterService("org.freedesktop.Notifications");
+}
+
+// A body is escaped where the service reads markup, and only there: a
+// service without it would show "&amp;".
+TEST(DesktopBus, TheBodyIsEscapedOnlyWhereMarkupIsRead) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.isConnected()) << "run under dbus-run-session";
+    fake_notifications notifications;
+    ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
+    ASSERT_TRUE(bus.registerObject("/org/freedesktop/Notifications", &notifications, QDBusConnection::ExportAllSlots));
+    const QString body = "Tom & <b>Jerry";
+    notify_desktop("Tarnquill", body);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.seen.size() == 1; }, 10000));
+    notifications.capabilities = QStringList{"body", "actions"};
+    notify_desktop("Tarnquill", body);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.seen.size() == 2; }, 10000));
+    EXPECT_EQ(notifications.seen, (QStringList{"Tarnquill|tarnquill|Tarnquill|Tom &amp; &lt;b&gt;Jerry|tarnquill",
+                                               "Tarnquill|tarnquill|Tarnquill|Tom & <b>Jerry|tarnquill"}));
     bus.unregisterObject("/org/freedesktop/Notifications");
     bus.unregisterService("org.freedesktop.Notifications");
 }

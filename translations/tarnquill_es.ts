@@ -124,8 +124,9 @@ las fotos «.jpg» de CARPETA_IMÁGENES y la música «.mp3» de CARPETA_AUDIO.
   --background F      alrededor de una foto: black (negro, por omisión) o blur:
                       la propia foto, desenfocada y oscurecida
   --transition T      entre fotos: cut (corte, por omisión) o crossfade: un
-                      fundido encadenado de medio segundo, el vídeo aparece
-                      desde negro y termina en negro, y su música se desvanece
+                      fundido encadenado de medio segundo, el vídeo empieza con
+                      un fundido desde negro y acaba con un fundido a negro, y
+                      su música se desvanece
   --motion M          fotos quietas (none, por omisión) o pan-zoom: cada foto
                       se acerca o se aleja despacio de uno de sus puntos
   --version           mostrar la versión
@@ -667,7 +668,7 @@ véase tarnquill-batch.
     </message>
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
-        <translation>Cómo una foto da paso a la siguiente: de golpe, o fundiéndose en ella durante medio segundo. Con «Fundido encadenado», cada vídeo además aparece desde negro y termina en negro, y su música se desvanece.</translation>
+        <translation>Cómo una foto da paso a la siguiente: de golpe, o fundiéndose en ella durante medio segundo. Con «Fundido encadenado», cada vídeo además empieza con un fundido desde negro y acaba con un fundido a negro, y su música se desvanece.</translation>
     </message>
     <message>
         <source>Motion</source>

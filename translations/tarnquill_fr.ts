@@ -135,7 +135,7 @@ Un NOMBRE ou un dossier qui commence par «&#xa0;-&#xa0;» se place après «&#x
 NOMBRE négatif comme -4 (aucune vidéo) est lu comme un NOMBRE.
 
 Code de sortie&#xa0;: 0 terminé, 1 le lot a échoué, 2 erreur d’utilisation, 3 les
-vidéos sont faites mais une ligne n’a pas pu être écrite sur la sortie standard
+vidéos sont créées mais une ligne n’a pas pu être écrite sur la sortie standard
 ou d’erreur, 129, 130, 131 ou 143 arrêté par SIGHUP, SIGINT, SIGQUIT ou
 SIGTERM.
 </translation>
@@ -265,11 +265,11 @@ SIGTERM.
     </message>
     <message>
         <source>cannot decode image %1: the file is empty</source>
-        <translation>impossible de décoder l’image %1&#xa0;: le fichier est vide</translation>
+        <translation>impossible de décoder la photo %1&#xa0;: le fichier est vide</translation>
     </message>
     <message>
         <source>cannot use image %1: it changed while the video was being made</source>
-        <translation>impossible d’utiliser l’image %1&#xa0;: elle a changé pendant la création de la vidéo</translation>
+        <translation>impossible d’utiliser la photo %1&#xa0;: elle a changé pendant la création de la vidéo</translation>
     </message>
     <message>
         <source>cannot scale image %1</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>the size %1 is not WIDTHxHEIGHT with sides from 16 to 16384</source>
-        <translation>il riquadro %1 non è nella forma LARGHEZZAxALTEZZA con lati da 16 a 16384</translation>
+        <translation>la dimensione %1 non è nella forma LARGHEZZAxALTEZZA con lati da 16 a 16384</translation>
     </message>
     <message>
         <source>--output needs a folder</source>
@@ -124,7 +124,7 @@ Scrive NUMERO video slideshow casuali (created_video_0.mp4, …) con le foto
                       foto stessa, sfocata e scurita
   --transition T      tra le foto: cut (stacco, predefinito) o crossfade: una
                       dissolvenza incrociata di mezzo secondo, il video si apre
-                      e si chiude in dissolvenza dal e al nero, la musica sfuma
+                      dal nero e si chiude al nero, la musica sfuma
   --motion M          foto ferme (none, predefinito) o pan-zoom: ogni foto si
                       avvicina o si allontana piano da un suo punto
   --version           mostra la versione

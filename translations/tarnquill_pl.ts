@@ -238,7 +238,7 @@ ale nie udało się zapisać wiersza na standardowe wyjście lub wyjście błęd
     </message>
     <message>
         <source>it is saved in so many progressive passes (%1 so far, each over its %2 pixels) that decoding it would take too long; saved again as an ordinary (baseline) JPEG it will work</source>
-        <translation>jest zapisane w tak wielu przebiegach progresywnych (dotąd %1, każdy po jego %2 pikselach), że dekodowanie trwałoby za długo; zapisane ponownie jako zwykły JPEG (baseline) zadziała</translation>
+        <translation>jest zapisane w tak wielu przebiegach progresywnych (dotąd %1, każdy obejmujący %2 pikseli), że dekodowanie trwałoby za długo; zapisane ponownie jako zwykły JPEG (baseline) zadziała</translation>
     </message>
     <message>
         <source>it holds %1 bytes, too few for the %2 pixels it claims: the file is damaged or cut short</source>

@@ -114,9 +114,9 @@ as fotos “.jpg” de PASTA_IMAGENS e as músicas “.mp3” de PASTA_ÁUDIO.
                       18446744073709551615): as mesmas pastas dão os mesmos
                       planos em qualquer máquina
   --output PASTA      pasta dos vídeos (padrão: videos)
-  --first-index K     numerar os vídeos a partir de K: created_video_K.mp4, K+1,
-                      … (padrão 0), para vários trabalhos compartilharem uma
-                      pasta
+  --first-index K     numerar os vídeos a partir de K: created_video_K.mp4,
+                      K+1, … (padrão 0), para vários trabalhos compartilharem
+                      uma pasta
   --fit LxA           fazer cada vídeo com L x A, cada foto ajustada dentro
                       dele: 1920x1080 (Full HD), 1080x1920 (vertical, para
                       Reels, Shorts, TikTok) ou 3840x2160 (4K) (padrão: o

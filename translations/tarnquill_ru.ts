@@ -124,8 +124,8 @@ made but a line could not be written to standard output or error,
   --background Ф      вокруг фото: black (чёрный, по умолчанию) или blur: само
                       фото, размытое и затемнённое
   --transition П      между фото: cut (склейка, по умолчанию) или crossfade:
-                      наплыв длиной полсекунды, видео начинается с затемнения и
-                      уходит в затемнение, музыка плавно затихает
+                      наплыв длиной полсекунды, видео появляется из затемнения
+                      и уходит в затемнение, музыка плавно затихает
   --motion Д          фото неподвижны (none, по умолчанию) или pan-zoom: каждое
                       фото медленно приближается к своей точке или отдаляется
   --version           показать версию
@@ -676,7 +676,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
-        <translation>Как одно фото сменяется следующим: сразу или плавно перетекая в него за полсекунды. С «Наплывом» каждое видео также начинается с затемнения и уходит в затемнение, а музыка плавно затихает.</translation>
+        <translation>Как одно фото сменяется следующим: сразу или плавно перетекая в него за полсекунды. При выборе «Наплыв» каждое видео также появляется из затемнения и уходит в затемнение, а музыка плавно затихает.</translation>
     </message>
     <message>
         <source>Motion</source>

@@ -115,8 +115,8 @@ müziklerden SAYI adet rastgele slayt gösterisi videosu yazar
                       arası): aynı klasörler her bilgisayarda aynı planları
                       verir
   --output KLASÖR     videoların klasörü (varsayılan: videos)
-  --first-index K     videoları K’den numaralandırır: created_video_K.mp4, K+1,
-                      … (varsayılan 0); böylece birkaç iş bir klasörü
+  --first-index K     videoları K’den numaralandırır: created_video_K.mp4,
+                      K+1, … (varsayılan 0); böylece birkaç iş bir klasörü
                       paylaşabilir
   --fit GxY           her videoyu G x Y yapar, her fotoğraf içine sığdırılır:
                       1920x1080 (Full HD), 1080x1920 (dikey; Reels, Shorts,
@@ -482,7 +482,7 @@ tarnquill-batch’e bakın.
     </message>
     <message>
         <source>cannot read the logo &apos;%1&apos;</source>
-        <translation>logo “%1” okunamıyor</translation>
+        <translation>“%1” logosu okunamıyor</translation>
     </message>
     <message>
         <source>Image Folder</source>
@@ -628,20 +628,20 @@ tarnquill-batch’e bakın.
     </message>
     <message>
         <source>The video is %1: phones and TVs may not play it. Choose Full HD or 4K for it.</source>
-        <translation>Video %1 boyutunda: telefonlar ve TV’ler onu oynatamayabilir. Onun için Full HD veya 4K seçin.</translation>
+        <translation>Video %1 boyutunda: telefonlar ve TV’ler onu oynatamayabilir. Bunun yerine Full HD veya 4K seçin.</translation>
     </message>
     <message numerus="yes">
         <source>All %Ln videos are %1: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
         <extracomment>Plural: %Ln is how many videos (2 or more); each form must read right for every number it covers.</extracomment>
         <translation>
-            <numerusform>%Ln videonun hepsi %1 boyutunda: telefonlar ve TV’ler onları oynatamayabilir. Onlar için Full HD veya 4K seçin.</numerusform>
+            <numerusform>%Ln videonun hepsi %1 boyutunda: telefonlar ve TV’ler onları oynatamayabilir. Bunun yerine Full HD veya 4K seçin.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln of the %L1 videos are %2: phones and TVs may not play them. Choose Full HD or 4K for those.</source>
         <extracomment>Plural: %Ln of the %L1 videos are too large. Each form must read right for every number it covers (in Russian and Ukrainian the form of 1 also serves 21, 31, ...: no pronoun that only suits one video).</extracomment>
         <translation>
-            <numerusform>%L1 videodan %Ln tanesi %2 boyutunda: telefonlar ve TV’ler onları oynatamayabilir. Onlar için Full HD veya 4K seçin.</numerusform>
+            <numerusform>%L1 videodan %Ln tanesi %2 boyutunda: telefonlar ve TV’ler onları oynatamayabilir. Bunun yerine Full HD veya 4K seçin.</numerusform>
         </translation>
     </message>
     <message>

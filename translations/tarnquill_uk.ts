@@ -124,8 +124,8 @@ made but a line could not be written to standard output or error,
   --background Т      навколо фото: black (чорне, типово) або blur: саме фото,
                       розмите й затемнене
   --transition П      між фото: cut (склейка, типово) або crossfade: наплив
-                      тривалістю пів секунди, відео починається з затемнення й
-                      завершується затемненням, музика плавно стихає
+                      тривалістю пів секунди, відео з’являється із затемнення
+                      та йде в затемнення, музика плавно стихає
   --motion Р          фото нерухомі (none, типово) або pan-zoom: кожне фото
                       повільно наближається до своєї точки або віддаляється
   --version           показати версію
@@ -486,7 +486,7 @@ tarnquill-batch.
         <translation>використання: tarnquill [--help | --version]
 
 Відкриває вікно Tarnquill: виберіть теку з фото «.jpg» і теку з музикою «.mp3»,
-введіть, скільки відео створити, і натисніть СТАРТ. Відео зберігаються в теку
+введіть, скільки відео створити, і натисніть СТАРТ. Відео зберігаються в теці
 «videos» у поточній теці. Для скриптів є tarnquill-batch.
 </translation>
     </message>
@@ -676,7 +676,7 @@ tarnquill-batch.
     </message>
     <message>
         <source>How one photo gives way to the next: at once, or dissolving into it over half a second. With Crossfade, each video also fades in from black and out to black, and its music fades out.</source>
-        <translation>Як одне фото змінюється наступним: одразу або плавно перетікаючи в нього за пів секунди. З «Напливом» кожне відео також починається з затемнення й завершується затемненням, а музика плавно стихає.</translation>
+        <translation>Як одне фото змінюється наступним: одразу або плавно перетікаючи в нього за пів секунди. Якщо вибрано «Наплив», кожне відео також з’являється із затемнення та йде в затемнення, а музика плавно стихає.</translation>
     </message>
     <message>
         <source>Motion</source>

@@ -113,7 +113,7 @@ made but a line could not be written to standard output or error,
   --seed N            随机选择的种子（0 到 18446744073709551615）：相同的文件夹
                       在任何电脑上都得到相同的安排
   --output 文件夹     视频所在的文件夹（默认：videos）
-  --first-index K     从 K 开始给视频编号：created_video_K.mp4、K+1…… （默认
+  --first-index K     从 K 开始给视频编号：created_video_K.mp4、K+1……（默认
                       0），以便多个任务共用一个文件夹
   --fit 宽x高         每个视频都是“宽 x 高”，每张照片缩放后放入其中：
                       1920x1080（Full HD）、1080x1920（竖屏，用于 Reels、
@@ -467,7 +467,7 @@ tarnquill-batch.
 
 打开 Tarnquill 窗口：选择一个存放“.jpg”照片的文件夹和一个存放“.mp3”音乐的
 文件夹，输入要制作的视频数量，然后按“开始”。视频保存在当前文件夹下的
-“videos”文件夹中。用于脚本，请参阅 tarnquill-batch。
+“videos”文件夹中。如需在脚本中使用，请参阅 tarnquill-batch。
 </translation>
     </message>
     <message>

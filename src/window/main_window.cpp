@@ -118,7 +118,9 @@ QComboBox* add_choice(main_window& window, canvas_item label_at, const char* lab
     add_text(window, label_at, {in_words(label), 10}, anchor::right);
     auto* choice = add_widget(window, at, new canvas_drop_down);
     for (const char* item : items) choice->addItem(in_words(item));
-    choice->setToolTip(in_words(tooltip));
+    // As rich text, which the toolkit wraps into a block: plain text would be
+    // one line as wide as the screen beside a 600-pixel window.
+    choice->setToolTip("<p>" + in_words(tooltip).toHtmlEscaped() + "</p>");
     return choice;
 }
 

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
@@ -338,6 +339,30 @@ TEST(Window, OpenListsAreOnTopAndEveryItemCanBeClicked) {
             QTest::mouseClick(w->view->viewport(), Qt::LeftButton, {}, w->view->mapFromScene(in_scene));
             QApplication::processEvents();
             EXPECT_EQ(choice->currentIndex(), i);
+        }
+    }
+}
+
+// Each choice's tooltip shows as a block no wider than the window, in the
+// languages with the longest texts, not as one line across the screen.
+TEST(Window, TooltipsAreWrappedToTheWindow) {
+    for (const auto& [language, locale] : {std::pair{"de", "de_DE.UTF-8"}, std::pair{"pl", "pl_PL.UTF-8"}}) {
+        SCOPED_TRACE(language);
+        const in_language speaking(language, locale);
+        fake_desktop desktop;
+        auto w = lay_out_main_window(desktop.services());
+        w->view->show();
+        QApplication::processEvents();
+        for (QComboBox* choice : {w->video_size, w->background, w->transition, w->motion}) {
+            SCOPED_TRACE(choice->accessibleName().toStdString());
+            QToolTip::showText(choice->mapToGlobal(QPoint(10, 10)), choice->toolTip(), choice);
+            QWidget* tip = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+            ASSERT_NE(tip, nullptr);
+            EXPECT_LE(tip->width(), canvas_width);
+            EXPECT_GT(tip->height(), 2 * tip->fontMetrics().height()) << "one line";
+            QToolTip::hideText();
         }
     }
 }

@@ -26,7 +26,7 @@ struct x264_setup {
 codec_context_ptr open_x264(const x264_setup& setup, const std::string& output_name) {
     const auto& [width, height, global_header, threads, preset, rate, params] = setup;
     const AVCodec* x264 = avcodec_find_encoder_by_name("libx264");
-    if (!x264) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"libx264\""}));
+    if (!x264) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {named("libx264")}));
     codec_context_ptr encoder(avcodec_alloc_context3(x264));
     if (!encoder) throw std::bad_alloc();
     AVCodecContext* venc = encoder.get();

@@ -31,7 +31,7 @@ void prepare_frame(AVFrame* frame, const AVCodecContext* encoder, int samples, c
 
 codec_context_ptr open_aac_encoder(int channels, int sample_rate, const std::string& file) {
     const AVCodec* codec = avcodec_find_encoder_by_name("aac");
-    if (!codec) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {"\"aac\""}));
+    if (!codec) throw failure(sentence(TQ_WORDS("library", "FFmpeg has no %1 encoder"), {named("aac")}));
     codec_context_ptr encoder(avcodec_alloc_context3(codec));
     if (!encoder) throw std::bad_alloc();
     AVCodecContext* enc = encoder.get();

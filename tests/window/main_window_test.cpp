@@ -135,6 +135,20 @@ captured capture(Body&& body) {
     return c;
 }
 
+// The window shown, its folders chosen (photos and music written in `here`)
+// and a count of 1000: a batch that runs until it is stopped.
+std::unique_ptr<main_window> window_for_a_long_batch(const in_scratch_folder& here, fake_desktop& desktop) {
+    write_media(here.root / "images", here.root / "audio", 640, 480);
+    desktop.folder_answers = {QString::fromStdString(here.root / "images"),
+                              QString::fromStdString(here.root / "audio")};
+    auto w = lay_out_main_window(desktop.services());
+    select_image_folder(*w);
+    select_audio_folder(*w);
+    w->view->show();
+    w->entry_number_of_videos->setText("1000");
+    return w;
+}
+
 // What a stopped batch leaves in `folder`: at least `least` whole videos,
 // numbered from 0 without a gap, each decoding cleanly, nothing temporary.
 void expect_whole_videos_from_zero(const std::string& folder, std::size_t least) {
@@ -558,16 +572,9 @@ TEST(WindowSystem, TheTitleBarsCloseStopsTheBatch) {
     if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("TARNQUILL_WINDOW_MANAGER"))
         GTEST_SKIP() << "needs X and a window manager";
     in_scratch_folder here;
-    write_media(here.root / "images", here.root / "audio", 640, 480);
     fake_desktop desktop;
-    desktop.folder_answers = {QString::fromStdString(here.root / "images"),
-                              QString::fromStdString(here.root / "audio")};
-    auto w = lay_out_main_window(desktop.services());
-    select_image_folder(*w);
-    select_audio_folder(*w);
-    w->view->show();
+    auto w = window_for_a_long_batch(here, desktop);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->view.get()));
-    w->entry_number_of_videos->setText("1000");
     capture([&] {
         w->start_button->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists("videos/created_video_1.mp4"); }, 300000));
@@ -587,15 +594,8 @@ TEST(WindowSystem, TheTitleBarsCloseStopsTheBatch) {
 // loop ends, and the program ends by the signal (tests/scripts/run_test.sh).
 TEST(Window, SignalsStopTheBatchAsCancelDoes) {
     in_scratch_folder here;
-    write_media(here.root / "images", here.root / "audio", 640, 480);
     fake_desktop desktop;
-    desktop.folder_answers = {QString::fromStdString(here.root / "images"),
-                              QString::fromStdString(here.root / "audio")};
-    auto w = lay_out_main_window(desktop.services());
-    select_image_folder(*w);
-    select_audio_folder(*w);
-    w->view->show();
-    w->entry_number_of_videos->setText("1000");
+    auto w = window_for_a_long_batch(here, desktop);
     int heard = 0;
     const stop_signals from_outside([&](int signal) {
         heard = signal;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pan and zoom against still photos, and against every frame encoded:
-# bench/motion.sh [RUNS]   (default 3)
+# bench/motion.sh [RUNS] [time|quality]   (default 3, both parts)
 #
 # Time: on the phone photos and the held-out real photographs, at Full HD and
 # Vertical Full HD, tarnquill-batch makes one video and a batch of ten (seed
@@ -16,12 +16,12 @@
 # from its ideal, changed from the frame before). Against it, the same ideal
 # frames encoded by x264 at its defaults (every frame, CRF 23), and the
 # usual ffmpeg recipe with zoompan on the same plan and moves (its time too).
-# Size at equal quality: Tarnquill at three CRFs of its moves (12, 14, 16),
+# Size at equal quality: Tarnquill at three CRFs of its moves (11, 13, 15),
 # x264 at three (20, 23, 26), the bytes each would take at the other's
 # median PSNR read off the other's curve (straight between its points, bytes
 # on a log scale).
 set -euo pipefail
-runs="${1:-3}"
+runs="${1:-3}" part="${2:-both}"
 cd "$(dirname "$0")/.."
 source bench/common.sh
 source bench/fixtures.sh
@@ -32,6 +32,7 @@ for set in phone real-held; do fixture "$set"; done
 seconds_of() { /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>"$work/last.err"; awk '{print $1, $2 + $3}' "$work/time"; }
 bytes_of() { du -cb "$1"/created_video_*.mp4 | tail -1 | cut -f1; }
 
+if [ "$part" != quality ]; then
 printf '| photos | size | videos | none (s) | pan and zoom (s) | time ratio | processor time ratio | none (MB) | pan and zoom (MB) |\n'
 printf '|---|---|---|---|---|---|---|---|---|\n'
 for set in phone real-held; do
@@ -61,6 +62,9 @@ for set in phone real-held; do
   done
 done
 
+fi
+[ "$part" = time ] && exit 0
+
 # The video stream's bytes (what the pictures cost; the sound is the same in all).
 video_bytes() { ffprobe -v error -select_streams v -show_entries packet=size -of csv=p=0 "$1" | awk '{s+=$1} END {print s}'; }
 # Bytes on a curve at a median PSNR: "psnr bytes" points on standard input.
@@ -78,12 +82,12 @@ for set in real-held phone; do
     export BENCH_FIT="$box"
     out="$work/motion-$set-$box"
     ours=()
-    for crf in 12 14 16; do
+    for crf in 11 13 15; do
       read -r _ median worst jitter < <(BENCH_MOVE_CRF=$crf "$tool" motion "$work/$set" all "$out-$crf.mp4")
       ours+=("$median $(video_bytes "$out-$crf.mp4")")
-      [ "$crf" = 14 ] && shipped="$median $worst $jitter $(video_bytes "$out-$crf.mp4")"
+      [ "$crf" = 13 ] && shipped="$median $worst $jitter $(video_bytes "$out-$crf.mp4")"
     done
-    moves="$out-14.mp4.moves"
+    moves="$out-13.mp4.moves"
     read -r w h < <(tr x ' ' <<<"$box")
     theirs=()
     for crf in 20 23 26; do

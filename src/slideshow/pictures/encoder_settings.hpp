@@ -46,18 +46,19 @@ constexpr double key_picture_crf = 17.25;
 constexpr const char* x264_key_picture_params = "psy=0:chroma-qp-offset=-1:subme=7:aq-strength=0.6";
 constexpr int key_picture_slices = 2;
 // A moving photo's pictures (its key picture and its move's anchors, one
-// libx264 stream, shared by every moving photo of a video): the key
-// pictures' settings but for a faster analysis, and a lower CRF: a move's
-// frames are as good as its anchors. Chosen on the real-tune photos by
-// bench/motion.sh (docs/benchmarks.md): subme 4 against 7, a third of the
-// time. The CRF: the frames between anchors gain only a quarter of a dB a
-// step (their prediction, not the anchors, limits them), so photos differ
-// by more than the anchors can make up; 14 stands 0.8 dB above x264's own
-// quality on every frame on those photos, where 17 stood 0.2 dB above and
-// fell 0.4 dB short on others.
-constexpr const char* x264_move_preset = "medium";
-constexpr const char* x264_move_params = "subme=4";
-constexpr double move_crf = 14;
+// libx264 stream, shared by every moving photo of a video): a fast
+// analysis and a low CRF, since a move's frames are as good as its anchors.
+// Chosen on the real-tune photos by bench/motion.sh (docs/benchmarks.md):
+// the frames between anchors gain only a quarter of a dB a CRF step (their
+// prediction, not the anchors, limits them), so photos differ by more than
+// the anchors make up, and the CRF stands 0.8 dB above x264's own quality
+// on every frame there (17 stood 0.2 dB above and fell 0.4 dB short on
+// other photos). At that CRF, preset medium with subme 4 made the smallest
+// files but a batch took over twice the time of still photos; veryfast
+// with subme 2 keeps within it, in files 12 % larger.
+constexpr const char* x264_move_preset = "veryfast";
+constexpr const char* x264_move_params = "subme=2";
+constexpr double move_crf = 13;
 
 // Everything that shapes a key picture's bits, for one video.
 struct key_picture_settings {

@@ -6,13 +6,12 @@
 
 #include <cerrno>
 #include <csignal>
-#include <stdexcept>
 
 namespace tarnquill {
 namespace {
 
 constexpr int taken[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
-int write_end = -1;  // the handler's only state: a pipe the GUI thread reads
+volatile std::sig_atomic_t write_end = -1;  // the handler's only state: a pipe the GUI thread reads
 
 void on_signal(int signal) {
     const int saved = errno;
@@ -24,7 +23,9 @@ void on_signal(int signal) {
 }  // namespace
 
 stop_signals::stop_signals(std::function<void(int)> received) : received_(std::move(received)) {
-    if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe for signals");
+    // Without a pipe (no descriptor left), the signals keep their default
+    // action: they end the program at once, as before.
+    if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
     write_end = pipe_[1];
     notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
@@ -42,6 +43,7 @@ stop_signals::stop_signals(std::function<void(int)> received) : received_(std::m
 }
 
 stop_signals::~stop_signals() {
+    if (pipe_[0] < 0) return;
     for (const int signal : taken) std::signal(signal, SIG_DFL);
     notifier_.reset();
     write_end = -1;

@@ -57,6 +57,18 @@ public slots:
 
 namespace {
 
+// The fake notification service on the session bus, for as long as it lives.
+struct notification_service {
+    fake_notifications notifications;
+    bool registered = QDBusConnection::sessionBus().registerService("org.freedesktop.Notifications") &&
+                      QDBusConnection::sessionBus().registerObject("/org/freedesktop/Notifications", &notifications,
+                                                                   QDBusConnection::ExportAllSlots);
+    ~notification_service() {
+        QDBusConnection::sessionBus().unregisterObject("/org/freedesktop/Notifications");
+        QDBusConnection::sessionBus().unregisterService("org.freedesktop.Notifications");
+    }
+};
+
 struct window_with_folders {
     check::scratch_folder root;
     fs::path previous = fs::current_path();
@@ -100,13 +112,12 @@ struct window_with_folders {
 // service is told, once a batch, naming the program; the taskbar entry
 // shows the bar while the batch runs and hides it at the end.
 TEST(DesktopBus, ABatchThatEndsUnseenNotifiesAndShowsOnTheTaskbar) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(bus.isConnected()) << "run under dbus-run-session";
-    fake_notifications notifications;
-    ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
-    ASSERT_TRUE(bus.registerObject("/org/freedesktop/Notifications", &notifications, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    notification_service service;
+    ASSERT_TRUE(service.registered);
+    fake_notifications& notifications = service.notifications;
     fake_taskbar taskbar;
-    ASSERT_TRUE(bus.connect("", "", "com.canonical.Unity.LauncherEntry", "Update", &taskbar,
+    ASSERT_TRUE(QDBusConnection::sessionBus().connect("", "", "com.canonical.Unity.LauncherEntry", "Update", &taskbar,
                             SLOT(update(QString, QVariantMap))));
 
     window_with_folders f;
@@ -119,18 +130,15 @@ TEST(DesktopBus, ABatchThatEndsUnseenNotifiesAndShowsOnTheTaskbar) {
                      "Tarnquill|tarnquill|Tarnquill|The number of videos '2.5' is not a whole number|tarnquill"}));
     EXPECT_EQ(taskbar.seen, (QStringList{"shown 0", "hidden 0", "shown 0", "hidden 0"}));
     EXPECT_EQ(f.boxes.size(), 2u);
-    bus.unregisterObject("/org/freedesktop/Notifications");
-    bus.unregisterService("org.freedesktop.Notifications");
 }
 
 // A body is escaped where the service reads markup, and only there: a
 // service without it would show "&amp;".
 TEST(DesktopBus, TheBodyIsEscapedOnlyWhereMarkupIsRead) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(bus.isConnected()) << "run under dbus-run-session";
-    fake_notifications notifications;
-    ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
-    ASSERT_TRUE(bus.registerObject("/org/freedesktop/Notifications", &notifications, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    notification_service service;
+    ASSERT_TRUE(service.registered);
+    fake_notifications& notifications = service.notifications;
     const QString body = "Tom & <b>Jerry";
     notify_desktop("Tarnquill", body);
     ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.seen.size() == 1; }, 10000));
@@ -139,8 +147,6 @@ TEST(DesktopBus, TheBodyIsEscapedOnlyWhereMarkupIsRead) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.seen.size() == 2; }, 10000));
     EXPECT_EQ(notifications.seen, (QStringList{"Tarnquill|tarnquill|Tarnquill|Tom &amp; &lt;b&gt;Jerry|tarnquill",
                                                "Tarnquill|tarnquill|Tarnquill|Tom & <b>Jerry|tarnquill"}));
-    bus.unregisterObject("/org/freedesktop/Notifications");
-    bus.unregisterService("org.freedesktop.Notifications");
 }
 
 // Without a notification service on the bus, a batch ends as it always

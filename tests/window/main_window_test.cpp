@@ -137,10 +137,12 @@ captured capture(Body&& body) {
 
 // The window shown, its folders chosen (photos and music written in `here`)
 // and a count of 1000: a batch that runs until it is stopped.
-std::unique_ptr<main_window> window_for_a_long_batch(const in_scratch_folder& here, fake_desktop& desktop) {
-    write_media(here.root / "images", here.root / "audio", 640, 480);
-    desktop.folder_answers = {QString::fromStdString(here.root / "images"),
-                              QString::fromStdString(here.root / "audio")};
+std::unique_ptr<main_window> window_for_a_long_batch(const in_scratch_folder& here, fake_desktop& desktop,
+                                                     const std::string& image_folder = "images",
+                                                     const std::string& audio_folder = "audio") {
+    const std::string images = here.root / image_folder, audio = here.root / audio_folder;
+    write_media(images, audio, 640, 480);
+    desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
     auto w = lay_out_main_window(desktop.services());
     select_image_folder(*w);
     select_audio_folder(*w);
@@ -529,15 +531,8 @@ TEST(Window, ProgressBarCoversTheWholeBatch) {
 // nothing, the batch's thread is gone, then the window closes.
 TEST(Window, AnswersWhileABatchRunsAndClosesItCleanly) {
     in_scratch_folder here;
-    const std::string images = here.root / "Fotos", audio = here.root / "Musik";
-    write_media(images, audio, 640, 480);
     fake_desktop desktop;
-    desktop.folder_answers = {QString::fromStdString(images), QString::fromStdString(audio)};
-    auto w = lay_out_main_window(desktop.services());
-    select_image_folder(*w);
-    select_audio_folder(*w);
-    w->view->show();
-    w->entry_number_of_videos->setText("1000");
+    auto w = window_for_a_long_batch(here, desktop, "Fotos", "Musik");
 
     QElapsedTimer clock;
     std::vector<qint64> ticks;

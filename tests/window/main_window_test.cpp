@@ -544,7 +544,9 @@ TEST(Window, AnswersWhileABatchRunsAndClosesItCleanly) {
         w->start_button->click();
         EXPECT_LT(clock.elapsed(), 500);  // START returns at once
         EXPECT_FALSE(w->start_button->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists("videos/created_video_1.mp4"); }, 300000));
+        // Half a second of the batch at least, however quick its videos are.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return fs::exists("videos/created_video_1.mp4") && clock.elapsed() > 500; }, 300000));
         ticker.stop();
         w->view->close();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w->batch && !w->view->isVisible(); }, 60000));

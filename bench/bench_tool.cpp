@@ -16,11 +16,15 @@
 //                                           weighted means of the frames around them (levels)
 //   bench_tool soak FOLDER OUTPUT COUNT     a batch of COUNT videos from the .jpg and .mp3 files of
 //                                           FOLDER; after each: index, resident kB, open descriptors
+//   bench_tool kept FOLDER OUTPUT COUNT     COUNT videos of one batch's stores (seed 2026); after each:
+//                                           index, anonymous resident kB over the start, and the same once
+//                                           the stores gave up their memory
 //   bench_tool breakdown FOLDER OUTPUT RUNS the "all" plan made once, then RUNS times more with its
 //                                           key pictures and sound kept: where each video's time went
 //   bench_tool need FOLDER PLAN             the memory the plan's video says it needs, and what it took:
 //                                           the stated need and the peak resident memory it added when
-//                                           made with just that much (MiB)
+//                                           made with just that much (BENCH_NEED_MORE: MB more), all of
+//                                           it and its anonymous part (MiB)
 //   bench_tool reused-encoder FOLDER PLAN   each photo's key picture from one libx264 opened for all of
 //                                           them in turn, against one opened for it alone: bytes of each,
 //                                           and whether they are the same
@@ -42,6 +46,7 @@
 // quality takes BENCH_FIT too.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -106,7 +111,7 @@ void make_set(const std::string& set, const std::string& folder) {
         } else if (set == "small") {
             w = i % 2 ? 480 : 640;
             h = i % 2 ? 640 : 480;
-        } else if (std::sscanf(set.c_str(), "%dx%d", &w, &h) != 2) {
+        } else if (set != "hd" && std::sscanf(set.c_str(), "%dx%d", &w, &h) != 2) {
             throw std::runtime_error("unknown set " + set);
         }
         // Two digits: name order is showing order.
@@ -227,11 +232,11 @@ void recipe(const std::string& out, const slideshow_plan& plan, const std::vecto
             fitted_size(pw, ph, settings.box);
             const photo_place place = place_on(frame_for({{width, height}}, settings), pw, ph);
             char zoom[512];
-            std::snprintf(zoom, sizeof zoom,
-                          "zoompan=z='pow(%.9g,%s)':x='%.9g*(1-1/zoom)':y='%.9g*(1-1/zoom)':d=1:s=%dx%d:fps=24,",
-                          m.closest, m.zoom_in ? ("on/" + std::to_string(m.frames)).c_str()
-                                               : ("1-on/" + std::to_string(m.frames)).c_str(),
-                          place.left + m.focus_x * place.width, place.top + m.focus_y * place.height, width, height);
+            std::snprintf(
+                zoom, sizeof zoom,
+                "zoompan=z='pow(%.9g,%s)':x='%.9g*(1-1/zoom)':y='%.9g*(1-1/zoom)':d=1:s=%dx%d:fps=24,", m.closest,
+                m.zoom_in ? ("on/" + std::to_string(m.frames)).c_str() : ("1-on/" + std::to_string(m.frames)).c_str(),
+                place.left + m.focus_x * place.width, place.top + m.focus_y * place.height, width, height);
             filter += zoom;
         }
         filter += "format=yuv420p[v" + std::to_string(k) + "];";
@@ -360,6 +365,16 @@ void reused_encoder(const slideshow_plan& plan) {
                     reused[k] == alone[k] ? "the same" : "different");
 }
 
+// Anonymous resident memory (kB): what a memory limit counts and the kernel
+// can't take back as it can a file's pages.
+long anonymous_memory() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("RssAnon:", 0) == 0) return std::atol(line.c_str() + 8);
+    return 0;
+}
+
 // Resident memory (kB) at its peak since the last reset_peak_memory().
 long peak_memory() {
     std::ifstream status("/proc/self/status");
@@ -370,25 +385,40 @@ long peak_memory() {
 }
 void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// The plan's video made with just the memory it says it needs: that need,
-// and the resident memory it added at its peak.
+// The plan's video made with just the memory it says it needs (and
+// BENCH_NEED_MORE MB more, if set): that need, and the resident memory it
+// added at its peak, all of it and the anonymous part.
 void need(const slideshow_plan& plan, render_setup setup) {
     const std::string out = "/dev/null/none.mp4";
     setup.machine.memory_available = 1;
+    const video_settings settings = settings_from_environment();
     std::uint64_t stated = 0;
     try {
-        render_slideshow(plan, out, {}, setup);
+        render_slideshow(plan, out, settings, setup);
     } catch (const video_memory_shortfall& shortfall) {
         stated = shortfall.needed;
     }
     const std::string video = (fs::temp_directory_path() / "bench-need.mp4").string();
     setup.machine.memory_available = stated;
-    const long before = resources().first;
+    if (const char* more = std::getenv("BENCH_NEED_MORE")) setup.machine.memory_available += std::stoull(more) << 20;
+    const long before = resources().first, anonymous_before = anonymous_memory();
+    // The anonymous memory's peak, looked at every millisecond.
+    std::atomic<bool> done{false};
+    std::atomic<long> anonymous_peak{anonymous_before};
+    std::thread watch([&] {
+        while (!done) {
+            anonymous_peak = std::max(anonymous_peak.load(), anonymous_memory());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
     reset_peak_memory();
-    render_slideshow(plan, video, {}, setup);
+    render_slideshow(plan, video, settings, setup);
     const long peak = peak_memory();
+    done = true;
+    watch.join();
     fs::remove(video);
-    std::printf("%.1f %.1f\n", static_cast<double>(stated) / (1 << 20), static_cast<double>(peak - before) / 1024);
+    std::printf("%.1f %.1f %.1f\n", static_cast<double>(stated) / (1 << 20), static_cast<double>(peak - before) / 1024,
+                static_cast<double>(anonymous_peak - anonymous_before) / 1024);
 }
 
 // A long batch from one folder: after each video, its index, resident memory
@@ -447,7 +477,7 @@ void floor(const slideshow_plan& plan, const render_setup& setup) {
     shown.frame = frame;
     const int threads =
         share_video_memory(setup.machine, shown,
-                           {static_cast<int>(files.size()), key_picture_memory(frame, largest_decode)}, "floor")
+                           {static_cast<int>(files.size()), key_picture_memory(frame, largest_decode)}, 0, "floor")
             .key_picture_threads;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> bytes{0};
@@ -509,6 +539,29 @@ void motion(const std::string& folder, const std::string& which, const std::stri
                          24 * plan.random_time);
 }
 
+// What a batch keeps that giving up its caches does not give back: COUNT
+// videos of fresh plans (seed 2026) with one batch's stores, as the batch
+// makes them, the settings from the environment. After each: its index,
+// the anonymous resident memory (kB) over that before the first video, and
+// the same once the stores have given up their memory.
+void kept(const std::string& folder, const std::string& output, int count) {
+    fs::create_directories(output);
+    seed_random_generator(2026);
+    const video_settings settings = settings_from_environment();
+    const render_setup base = setup_from_environment();
+    batch_stores stores(output);
+    const long start = anonymous_memory();
+    for (int i = 0; i < count; ++i) {
+        render_setup setup = base;
+        setup.stores = &stores;
+        create_video(output + "/created_video_" + std::to_string(i) + ".mp4", folder, folder, settings, setup);
+        const long held = anonymous_memory() - start;
+        stores.give_up_memory();
+        std::printf("%d %ld %ld\n", i, held, anonymous_memory() - start);
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -565,6 +618,8 @@ int main(int argc, char** argv) {
             need(plan_for(argv[2], argv[3]), setup_from_environment());
         } else if (command == "floor" && argc == 4) {
             floor(plan_for(argv[2], argv[3]), setup_from_environment());
+        } else if (command == "kept" && argc == 5) {
+            kept(argv[2], argv[3], std::atoi(argv[4]));
         } else if (command == "breakdown" && argc == 5) {
             breakdown(argv[2], argv[3], std::atoi(argv[4]));
         } else {

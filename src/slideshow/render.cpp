@@ -52,7 +52,8 @@ void check_plan(const slideshow_plan& plan, const std::string& output_name, cons
 // enough for the longest showing the programs draw, or this one.
 std::vector<photo_move> moves_of(const slideshow_plan& plan, std::map<std::string, photo_move>& drawn,
                                  const transition_plan& transition) {
-    const int frames = std::max(most_seconds, plan.random_time) * frames_per_second + static_cast<int>(move_lead(transition));
+    const int frames =
+        std::max(most_seconds, plan.random_time) * frames_per_second + static_cast<int>(move_lead(transition));
     std::vector<photo_move> moves;
     for (const std::string& photo : plan.selected_images) {
         auto found = drawn.find(photo);
@@ -109,8 +110,10 @@ made_video render_slideshow(const slideshow_plan& plan, const std::string& outpu
     // What runs at once, reckoned once: the photo checks and the key
     // pictures, each made as soon as its photo is checked; what the batch
     // keeps in memory is given up first when the video needs it.
+    const std::uint64_t kept_music =
+        video.transition.keeps_music_samples() ? kept_samples_memory(plan.selected_audio, plan.total_video_time) : 0;
     const video_memory memory = share_video_memory(video.machine, photos, jobs ? jobs->need() : key_picture_need{},
-                                                   output_name, [&] { return stores.give_up_memory(); });
+                                                   kept_music, output_name, [&] { return stores.give_up_memory(); });
     if (jobs) jobs->start(memory.key_picture_threads);
     measured(video.timing, &video_timing::photo_checks,
              [&] { check_photos(photos, video, memory.checks, &stores.photos); });

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "slideshow/base/ffmpeg.hpp"
+#include "slideshow/base/machine.hpp"
 #include "slideshow/files/standard_streams.hpp"
 #include "slideshow/slideshow.hpp"
 
@@ -15,6 +16,7 @@ namespace tarnquill {
 void set_up_process() {
     ensure_standard_descriptors();
     keep_ffmpeg_messages();
+    fit_allocator_to_memory();
 }
 
 void end_by_signal(int signal) {

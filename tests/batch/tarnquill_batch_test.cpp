@@ -624,10 +624,14 @@ private:
 }  // namespace
 
 // Under a memory limit that holds one video and the program's start-up, a
-// batch makes every video, and so does the next batch, in the same group,
+// batch makes every video, and so do the next batches, in the same group,
 // after the videos of the first fill its page cache: what the kernel takes
-// back when the group needs room is not counted as used. Measured on a
-// real control group, with the usage the kernel keeps live.
+// back when the group needs room is not counted as used, and what a video
+// freed is handed back. With room for more at once (more key pictures on
+// more threads), the videos take no more than their plans allow. Measured
+// on a real control group, with the usage the kernel keeps live; the
+// allocator's part shows in a build without sanitizers (scripts/test.sh
+// runs one), whose allocators are their own.
 TEST(BatchCommand, MakesEveryVideoUnderALimitThatHoldsOne) {
     memory_group group;
     if (!group.made) GTEST_SKIP() << "no memory control group of the test's own can be made here";
@@ -637,37 +641,51 @@ TEST(BatchCommand, MakesEveryVideoUnderALimitThatHoldsOne) {
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string kept = sanitizer ? sanitizer : "";
     setenv("ASAN_OPTIONS", (kept + ":quarantine_size_mb=8:thread_local_quarantine_size_kb=64").c_str(), 1);
-    const std::vector<std::string> vertical_blurred = {"--seed", "5", "--fit", "1080x1920", "--background", "blur"};
-    // What one video needs and what the start-up leaves, from the first
-    // limit too small for it (a smaller one would end the start-up itself).
-    unsigned long need = 0, left = 0;
-    std::uint64_t probed = 0;
-    for (std::uint64_t limit = 160; limit >= 48 && need == 0; limit -= 8) {
-        ASSERT_TRUE(group.limit(limit));
-        std::vector<std::string> args = vertical_blurred;
-        args.insert(args.end(), {"--output", "probe", "images", "audio", "1"});
-        const run_result probe = group.run(root.path, args);
-        if (probe.status > 128) GTEST_SKIP() << "the start-up alone exceeds " << limit << " MB here";
-        const std::size_t at = probe.err.find("needs about ");
-        if (at == std::string::npos) continue;
-        ASSERT_EQ(
-            std::sscanf(probe.err.c_str() + at, "needs about %lu MB of memory, and %lu MB are available", &need, &left),
-            2)
-            << probe.err;
-        probed = limit;
-    }
-    ASSERT_GT(need, 0u) << "no limit from 160 MB down refused the video";
-    const std::uint64_t start_up = probed - std::min<std::uint64_t>(left, probed);
-    ASSERT_TRUE(group.limit(need + start_up + 24));
-    // Clean page cache the group's limit makes the kernel take back.
-    group.fill_cache(root.path, need);
-    for (const char* output : {"first", "second"}) {
-        SCOPED_TRACE(output);
-        std::vector<std::string> args = vertical_blurred;
-        args.insert(args.end(), {"--output", output, "images", "audio", "4"});
-        const run_result batch = group.run(root.path, args);
-        EXPECT_EQ(batch.status, 0) << batch.err;
-        EXPECT_EQ(folder_entries(root / output).size(), 4u) << batch.err;
+    const struct {
+        const char* name;
+        std::vector<std::string> choices;
+    } cases[] = {
+        {"crossfade", {"--transition", "crossfade"}},
+        {"pan and zoom with crossfade", {"--transition", "crossfade", "--motion", "pan-zoom"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> choices = {"--seed", "5", "--fit", "1080x1920", "--background", "blur"};
+        choices.insert(choices.end(), c.choices.begin(), c.choices.end());
+        // What one video needs and what the start-up leaves, from the
+        // smallest limit the start-up lives through, which refuses the video.
+        unsigned long need = 0, left = 0;
+        std::uint64_t probed = 0;
+        for (std::uint64_t limit = 32; limit <= 256 && need == 0; limit += 8) {
+            ASSERT_TRUE(group.limit(limit));
+            std::vector<std::string> args = choices;
+            args.insert(args.end(), {"--output", "probe", "images", "audio", "1"});
+            const run_result probe = group.run(root.path, args);
+            if (probe.status > 128) continue;  // the start-up did not fit
+            const std::size_t at = probe.err.find("needs about ");
+            ASSERT_NE(at, std::string::npos) << "a video made within " << limit << " MB: " << probe.err;
+            ASSERT_EQ(std::sscanf(probe.err.c_str() + at, "needs about %lu MB of memory, and %lu MB are available",
+                                  &need, &left),
+                      2)
+                << probe.err;
+            probed = limit;
+        }
+        if (need == 0) GTEST_SKIP() << "the start-up alone exceeds 256 MB here";
+        const std::uint64_t start_up = probed - std::min<std::uint64_t>(left, probed);
+        // Clean page cache the group's limit makes the kernel take back; each
+        // batch's videos add theirs for the next.
+        ASSERT_TRUE(group.limit(need + start_up + 24));
+        group.fill_cache(root.path, need);
+        for (const std::uint64_t room : {24, 64, 128}) {
+            const std::string output = "room-" + std::to_string(room);
+            SCOPED_TRACE(output + " MB");
+            ASSERT_TRUE(group.limit(need + start_up + room));
+            std::vector<std::string> args = choices;
+            args.insert(args.end(), {"--output", output, "images", "audio", "4"});
+            const run_result batch = group.run(root.path, args);
+            EXPECT_EQ(batch.status, 0) << batch.err;
+            EXPECT_EQ(folder_entries(root / output).size(), 4u) << batch.err;
+        }
     }
     setenv("ASAN_OPTIONS", kept.c_str(), 1);
 }

@@ -121,6 +121,20 @@ std::uint64_t memory_left_in_groups(const std::string& proc_cgroup, const std::s
 
 void return_freed_memory() { malloc_trim(0); }
 
+void fit_allocator_to_memory() {
+    constexpr std::uint64_t scarce = std::uint64_t{2} << 30;
+    if (usable_memory({}) >= scarce) return;
+    // A fixed threshold: blocks above it are mapped on their own and
+    // unmapped when freed, and each heap's free top is trimmed past it. By
+    // default the C library raises both as large blocks are freed, up to
+    // 32 and 64 MB, and each thread's heap then keeps its freed memory at
+    // its top, where trimming can't reach: after a few videos, tens of
+    // megabytes a limit counts as used (a video refused that a fresh
+    // process would make), and more at a peak than the video's plan allows
+    // (the process killed for memory).
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+}
+
 int usable_threads(const machine_resources& machine) {
     if (machine.threads > 0) return machine.threads;
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));

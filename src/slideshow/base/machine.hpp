@@ -27,6 +27,12 @@ std::uint64_t usable_memory(const machine_resources& machine);
 // keeps it for reuse otherwise, and the system counts it as ours.
 void return_freed_memory();
 
+// Where memory is scarce (less than 2 GiB available, or left by a control
+// group's limit), has the allocator hand back what is freed as it is
+// freed; elsewhere it keeps it for the next picture, a few percent faster.
+// Once, before the process's threads start.
+void fit_allocator_to_memory();
+
 // The kernel's estimate of available memory in `meminfo` (/proc/meminfo),
 // in bytes; UINT64_MAX when it gives none, or more than bytes can count.
 std::uint64_t memory_available_in(const std::string& meminfo);

@@ -22,10 +22,10 @@ std::uint64_t memory_beside_files(const machine_resources& machine, std::uint64_
 }
 
 video_memory share_video_memory(const machine_resources& machine, const video_photos& photos,
-                                const key_picture_need& key_pictures, const std::string& output_name,
-                                const memory_give_up& give_up) {
+                                const key_picture_need& key_pictures, std::uint64_t music,
+                                const std::string& output_name, const memory_give_up& give_up) {
     std::uint64_t available = usable_memory(machine);
-    const std::uint64_t held = video_fixed_memory + photos.file_bytes;
+    const std::uint64_t held = video_fixed_memory + photos.file_bytes + key_pictures.made + music;
     const std::uint64_t least_check = photos.least_check();
     const std::uint64_t each = key_pictures.count > 0 ? key_pictures.each : 0;
     const std::uint64_t needed = held + each + least_check;

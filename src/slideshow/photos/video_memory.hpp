@@ -30,11 +30,13 @@ constexpr std::uint64_t video_fixed_memory = std::uint64_t{40} << 20;
 // (0 when nothing).
 std::uint64_t memory_beside_files(const machine_resources& machine, std::uint64_t photo_file_bytes);
 
-// The key pictures a video still has to make: how many, and what the
-// largest of them takes.
+// The key pictures a video still has to make: how many, what the largest
+// of them takes to make, and what all of them take once made, for as long
+// as the video holds them (a moving photo's pictures are many).
 struct key_picture_need {
     int count = 0;
     std::uint64_t each = 0;
+    std::uint64_t made = 0;
 };
 
 // How a video's memory is shared.
@@ -56,13 +58,14 @@ struct video_memory_shortfall : failure {
 // it back to the system; gives the bytes freed.
 using memory_give_up = std::function<std::uint64_t()>;
 
-// Shares what `machine` has among `photos`' checks and `key_pictures`. When
-// that is less than the video needs, the batch's caches are given up first
+// Shares what `machine` has among `photos`' checks and `key_pictures`,
+// beside the `music` the video keeps of its music's samples. When that is
+// less than the video needs, the batch's caches are given up first
 // (`give_up`, when there is one). Throws video_memory_shortfall, naming
 // `output_name` and its frame, when it is still less; with that much, the
 // video is made.
 video_memory share_video_memory(const machine_resources& machine, const video_photos& photos,
-                                const key_picture_need& key_pictures, const std::string& output_name,
-                                const memory_give_up& give_up = {});
+                                const key_picture_need& key_pictures, std::uint64_t music,
+                                const std::string& output_name, const memory_give_up& give_up = {});
 
 }  // namespace tarnquill

@@ -61,6 +61,9 @@ key_picture_jobs::key_picture_jobs(video_photos& photos, const key_picture_setti
             const std::uint64_t image = move_decode_bytes(photo.file.width, photo.file.height, video.settings.box);
             const int side = static_cast<int>(std::sqrt(static_cast<double>(image / 3)));
             decode += image + move_canvas::bytes(frame_, side, side);
+            // A move kept for a shorter showing is in memory already, but
+            // for the few frames added to it.
+            if (!j.extend) need_.made += move_pictures_memory(frame_);
         }
         largest_decode = std::max(largest_decode, decode);
         if (photo.known) largest_reread = std::max(largest_reread, photo.file.identity.size);

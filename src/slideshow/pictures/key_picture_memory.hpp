@@ -14,4 +14,7 @@ namespace tarnquill {
 // canvas, the frame and libx264's buffers at this frame size.
 std::uint64_t key_picture_memory(const video_frame& frame, std::uint64_t photo_decode_memory);
 
+// Bytes a moving photo's pictures take once made, at this frame size.
+std::uint64_t move_pictures_memory(const video_frame& frame);
+
 }  // namespace tarnquill

@@ -9,12 +9,11 @@ namespace {
 // libx264's own buffers for one key picture, in bytes per pixel of the
 // frame: the reconstructed picture with its half-pixel planes, the input
 // with its look-ahead planes, analysis buffers; of the 16.5 it allocates
-// at 4032x4032 (its output buffers are mostly never touched), the 11 that
-// makes each video's stated need cover the anonymous memory it took at its
-// peak (`bench_tool need`, frames from 64x64 to 6000x4000, photos scaled up
-// into 4K and moving photos among them: docs/benchmarks.md); 9 fell short
-// by up to 20 MB at 4K.
-constexpr double x264_bytes_per_pixel = 11.0;
+// at 4032x4032 (its output buffers are mostly never touched), the 9 that
+// makes each video's stated need cover what it took at its peak where
+// memory is scarce (`bench_tool need`, frames from 64x64 to 6000x4000 and
+// photos scaled up into 4K, still and moving: docs/benchmarks.md).
+constexpr double x264_bytes_per_pixel = 9.0;
 
 // A moving photo's pictures, in bytes per pixel of the frame: its key
 // picture, its anchors and the frames between, for the longest showing.

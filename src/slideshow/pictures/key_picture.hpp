@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "slideshow/base/stop.hpp"
 #include "slideshow/pictures/encoder_settings.hpp"
 
 namespace tarnquill {
@@ -23,5 +25,13 @@ struct key_picture {
 // Encodes `frame` as a key picture; `output_name` names the video in errors.
 key_picture encode_key_picture(const AVFrame* frame, const key_picture_settings& settings,
                                const std::string& output_name);
+
+// Codes `count` pictures with a libx264 opened for them at `width` x
+// `height`: the first an IDR picture, the others P pictures, picture i the
+// frame `picture(i)` gives (its time and type set here). Stops between
+// pictures when `stop` is requested.
+key_picture code_pictures(int width, int height, const key_picture_settings& settings, std::size_t count,
+                          const std::function<frame_ptr(std::size_t)>& picture, const std::string& output_name,
+                          const stop_flag* stop = nullptr);
 
 }  // namespace tarnquill

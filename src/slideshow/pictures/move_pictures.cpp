@@ -27,28 +27,10 @@ key_picture encode_move(const move_canvas& canvas, const moving_photo& photo, co
                         std::int64_t until, const key_picture_settings& settings, const std::string& output_name,
                         const stop_flag* stop) {
     const video_frame& frame = canvas.frame();
-    codec_context_ptr encoder = open_key_picture_encoder(frame.even_width, frame.even_height, settings, output_name);
-    key_picture result;
-    result.headers.assign(encoder->extradata, encoder->extradata + encoder->extradata_size);
-    packet_ptr packet = make_packet();
-    auto keep = [&](const AVPacket* p) {
-        const bool key = (p->flags & AV_PKT_FLAG_KEY) != 0;
-        if (key != result.pictures.empty())
-            throw failure(sentence(encoding_failed,
-                                   {named(output_name), "libx264 did not give a keyframe where one was forced"}));
-        result.pictures.emplace_back(p->data, p->data + p->size);
-    };
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        throw_if_stopped(stop);
-        frame_ptr picture = canvas.render(window_at(photo.move, static_cast<double>(times[i]), photo.place));
-        picture->pts = static_cast<std::int64_t>(i);
-        picture->pict_type = i == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_P;
-        encode_and_drain(encoder.get(), picture.get(), packet.get(), output_name, keep);
-    }
-    encode_and_drain(encoder.get(), nullptr, packet.get(), output_name, keep);
-    if (result.pictures.size() != times.size())
-        throw failure(sentence(encoding_failed, {named(output_name), "libx264 gave too few pictures"}));
-
+    key_picture result = code_pictures(
+        frame.even_width, frame.even_height, settings, times.size(),
+        [&](std::size_t i) { return canvas.render(window_at(photo.move, static_cast<double>(times[i]), photo.place)); },
+        output_name, stop);
     return extend_move(std::move(result), photo, times, until, output_name, stop);
 }
 

@@ -37,9 +37,13 @@ function next() {
 next();
 </script></body></html>
 HTML
-chromium --headless=new --no-sandbox --disable-gpu --autoplay-policy=no-user-gesture-required \
+# Chromium won't start as root with its sandbox; anyone else keeps it.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+chromium --headless=new "${sandbox[@]}" --disable-gpu --autoplay-policy=no-user-gesture-required \
   --allow-file-access-from-files --remote-debugging-port=0 --enable-logging=stderr --v=0 \
-  "file://$work/page.html" >"$work/log" 2>&1 &
+  --no-first-run --disable-background-networking --disable-component-update --disable-sync \
+  --user-data-dir="$work/profile" "file://$work/page.html" >"$work/log" 2>&1 &
 browser=$!
 # Real time: the videos play at their own speed.
 until grep -q 'PLAYED all' "$work/log" 2>/dev/null; do

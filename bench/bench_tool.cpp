@@ -321,13 +321,18 @@ void dissolves(const std::string& video, int seconds, int photos) {
     std::printf("%d dissolved frames: worst mean difference %.3f levels, mean %.3f\n", count, worst, sum / count);
 }
 
-// Resident memory (kB) and open file descriptors of this process.
-std::pair<long, int> resources() {
-    long rss = 0;
+// A figure of this process's /proc/self/status, such as "VmRSS" (kB).
+long status_figure(const std::string& name) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) rss = std::atol(line.c_str() + 6);
+        if (line.rfind(name + ":", 0) == 0) return std::atol(line.c_str() + name.size() + 1);
+    return 0;
+}
+
+// Resident memory (kB) and open file descriptors of this process.
+std::pair<long, int> resources() {
+    const long rss = status_figure("VmRSS");
     int descriptors = 0;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) descriptors += entry.path().filename() != ".";
     return {rss, descriptors};
@@ -367,22 +372,10 @@ void reused_encoder(const slideshow_plan& plan) {
 
 // Anonymous resident memory (kB): what a memory limit counts and the kernel
 // can't take back as it can a file's pages.
-long anonymous_memory() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("RssAnon:", 0) == 0) return std::atol(line.c_str() + 8);
-    return 0;
-}
+long anonymous_memory() { return status_figure("RssAnon"); }
 
 // Resident memory (kB) at its peak since the last reset_peak_memory().
-long peak_memory() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
-}
+long peak_memory() { return status_figure("VmHWM"); }
 void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The plan's video made with just the memory it says it needs (and

@@ -28,6 +28,10 @@ struct video_frame {
     // columns, so none shares its colour samples (one for 2x2 pixels) with
     // what surrounds it. At the photos' own size, they are centred exactly.
     bool boxed = false;
+    // The video's pixels.
+    std::uint64_t pixels() const {
+        return static_cast<std::uint64_t>(even_width) * static_cast<std::uint64_t>(even_height);
+    }
 };
 video_frame frame_for(const std::vector<picture_size>& sizes, const video_settings& settings = {});
 

@@ -123,8 +123,7 @@ std::uint64_t move_decode_bytes(int width, int height, const fit_box& box) {
 }
 
 std::uint64_t move_canvas::bytes(const video_frame& frame, int image_width, int image_height) {
-    const auto frame_pixels =
-        static_cast<std::uint64_t>(frame.even_width) * static_cast<std::uint64_t>(frame.even_height);
+    const std::uint64_t frame_pixels = frame.pixels();
     const std::uint64_t margins = 2 * (lanczos_taps + 1) * 4 * static_cast<std::uint64_t>(image_width + image_height);
     const std::uint64_t photo =
         (static_cast<std::uint64_t>(image_width) * static_cast<std::uint64_t>(image_height) + margins) * 4;

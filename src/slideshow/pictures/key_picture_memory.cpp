@@ -22,14 +22,10 @@ constexpr double x264_bytes_per_pixel = 9.0;
 // plan's moves all held until the video is written.
 constexpr double move_bytes_per_pixel = 1.25;
 
-std::uint64_t frame_pixels_of(const video_frame& frame) {
-    return static_cast<std::uint64_t>(frame.even_width) * static_cast<std::uint64_t>(frame.even_height);
-}
-
 }  // namespace
 
 std::uint64_t key_picture_memory(const video_frame& frame, std::uint64_t photo_decode_memory) {
-    const std::uint64_t frame_pixels = frame_pixels_of(frame);
+    const std::uint64_t frame_pixels = frame.pixels();
     const std::uint64_t canvas = frame_pixels * 3, yuv = frame_pixels * 3 / 2;
     const auto x264 = static_cast<std::uint64_t>(x264_bytes_per_pixel * static_cast<double>(frame_pixels));
     // The decoded photo is freed once it is on the canvas, the canvas once
@@ -38,7 +34,7 @@ std::uint64_t key_picture_memory(const video_frame& frame, std::uint64_t photo_d
 }
 
 std::uint64_t move_pictures_memory(const video_frame& frame) {
-    return static_cast<std::uint64_t>(move_bytes_per_pixel * static_cast<double>(frame_pixels_of(frame)));
+    return static_cast<std::uint64_t>(move_bytes_per_pixel * static_cast<double>(frame.pixels()));
 }
 
 }  // namespace tarnquill
